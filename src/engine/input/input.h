@@ -1,0 +1,79 @@
+#pragma once
+// Input state, polled. The platform feeds events; the world turns them into per-frame state at the
+// start of a frame. Positions are logical screen units, origin lower left (1080 wide). The mouse is
+// touch 0; an edge lasts one frame, and a down and an up never share a frame.
+
+#include "engine/math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace virir {
+
+struct InputEvent {
+  enum class Kind : uint8_t { Down, Move, Up, Back, Text, KeyboardDone, Gyro };
+  Kind kind = Kind::Move;
+  int touch = 0;
+  Vec2 position{0};  // logical units, origin lower left
+  std::string text;  // for Text: the committed text (UTF-8)
+  Vec3 gyro{0};      // for Gyro: attitude in degrees
+};
+
+/// The on-screen keyboard, as the game sees it: opened with a text and a placeholder; the platform
+/// shows it and reports text and "finished".
+struct KeyboardState {
+  bool visible = false;
+  bool done = false;
+  std::string text;
+  std::string placeholder;
+  Rect field;  // where the field is, so the input method's candidates sit beside it
+};
+
+class KeyboardHost {
+ public:
+  virtual ~KeyboardHost() = default;
+  virtual void Open(const KeyboardState& state) = 0;
+  virtual void Close() = 0;
+};
+
+class Input {
+ public:
+  static constexpr int kMaxTouches = 5;
+
+  /// Queued by the platform; applied by BeginFrame.
+  void Push(InputEvent e) { queue_.push_back(std::move(e)); }
+  /// Turns queued events into this frame's state; a second down or up waits for the next frame.
+  void BeginFrame();
+
+  bool Down(int touch = 0) const;      // went down this frame
+  bool Held(int touch = 0) const;      // is down
+  bool Up(int touch = 0) const;        // went up this frame
+  Vec2 Position(int touch = 0) const;  // last known position
+  int TouchCount() const;
+  bool Back() const { return back_; }  // the back key, for the whole frame
+
+  std::optional<Vec3> Gyro() const { return gyro_; }
+
+  // keyboard
+  void SetKeyboardHost(KeyboardHost* host) { keyboard_host_ = host; }
+  void OpenKeyboard(std::string text, std::string placeholder, Rect field = {});
+  void CloseKeyboard();
+  const KeyboardState& Keyboard() const { return keyboard_; }
+
+  Vec2 screen_size{1080, 1920};  // logical size, fixed for the run
+
+ private:
+  struct Touch {
+    bool held = false, down = false, up = false;
+    Vec2 position{0};
+  };
+  Touch touches_[kMaxTouches];
+  std::vector<InputEvent> queue_;
+  bool back_ = false;
+  std::optional<Vec3> gyro_;
+  KeyboardState keyboard_;
+  KeyboardHost* keyboard_host_ = nullptr;
+};
+
+}  // namespace virir

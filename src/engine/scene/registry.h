@@ -1,0 +1,67 @@
+#pragma once
+// The list of component types that content may name. app/ registers every type once at start-up;
+// a type's fields and handlers come from its static Describe(Fields<T>&), its base's first.
+
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace virir {
+
+namespace detail {
+template <class T>
+concept Describable = requires(Fields<T>& f) { T::Describe(f); };
+}
+
+class ComponentRegistry {
+ public:
+  ComponentRegistry();
+
+  /// Registers T under `name`. `Base` (a registered type) lends its fields and handlers first.
+  template <class T, class Base = void>
+  ComponentType& Add(std::string name, ComponentKind kind = ComponentKind::Script) {
+    auto type = std::make_unique<ComponentType>();
+    type->name = std::move(name);
+    type->type = typeid(T);
+    type->kind = kind;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+      type->make = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (!std::is_void_v<Base>) {
+      if (const ComponentType* b = Find(typeid(Base))) {
+        type->base = b;
+        type->fields = b->fields;
+        type->handlers = b->handlers;
+        type->update_order = b->update_order;
+      }
+    }
+    if constexpr (detail::Describable<T>) {
+      Fields<T> f(*type);
+      T::Describe(f);
+    }
+    // A type updates when it (or a base) declares the hook.
+    type->updates = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
+    type->lates = !std::is_same_v<decltype(&T::OnLate), void (Component::*)()>;
+    return Insert(std::move(type));
+  }
+
+  const ComponentType* Find(std::string_view name) const;
+  const ComponentType* Find(std::type_index type) const;
+  /// The type recorded for a component class that nobody registered (code-only components).
+  const ComponentType& Unlisted(std::type_index type) const;
+  const std::vector<std::unique_ptr<ComponentType>>& All() const { return types_; }
+
+ private:
+  ComponentType& Insert(std::unique_ptr<ComponentType> type);
+  std::vector<std::unique_ptr<ComponentType>> types_;
+  std::unordered_map<std::string, ComponentType*> by_name_;
+  std::unordered_map<std::type_index, ComponentType*> by_type_;
+  mutable std::unordered_map<std::type_index, std::unique_ptr<ComponentType>> unlisted_;
+};
+
+}  // namespace virir
