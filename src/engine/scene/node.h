@@ -52,7 +52,7 @@ class Node final : public Object {
   void SetParent(Node* parent, bool keep_world = true);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(int(ChildCount()) + 1 << 20); }
+  void SetAsLastSibling();
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   bool IsChildOf(const Node* ancestor) const;  // also true for the node itself
 

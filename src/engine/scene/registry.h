@@ -16,8 +16,21 @@ namespace virir {
 
 namespace detail {
 template <class T>
-concept Describable = requires(Fields<T>& f) { T::Describe(f); };
-}
+concept Describable = requires(Fields<T>& f) {
+  T::Describe(f);
+};
+
+// Sees T's protected hooks from a derived scope: a hook that T (or a base above Component)
+// declares has a member pointer type of that class, not of Component. Hooks are therefore
+// overridden as protected or public, never private.
+template <class T>
+struct HookProbe : T {
+  static constexpr bool kUpdates =
+      !std::is_same_v<decltype(&HookProbe::OnUpdate), void (Component::*)()>;
+  static constexpr bool kLates =
+      !std::is_same_v<decltype(&HookProbe::OnLate), void (Component::*)()>;
+};
+}  // namespace detail
 
 class ComponentRegistry {
  public:
@@ -45,8 +58,8 @@ class ComponentRegistry {
       T::Describe(f);
     }
     // A type updates when it (or a base) declares the hook.
-    type->updates = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
-    type->lates = !std::is_same_v<decltype(&T::OnLate), void (Component::*)()>;
+    type->updates = detail::HookProbe<T>::kUpdates;
+    type->lates = detail::HookProbe<T>::kLates;
     return Insert(std::move(type));
   }
 

@@ -9,9 +9,12 @@
 //     co_await NextFrame();
 //   }
 
+#include "engine/scene/object.h"
+
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace virir {
 
@@ -21,7 +24,8 @@ class Component;
 struct Wait {
   enum class Kind : uint8_t { Frame, Seconds, RealSeconds, Until, Routine };
   Kind kind = Kind::Frame;
-  float seconds = 0;            // remaining, for Seconds and RealSeconds
+  float seconds = 0;            // remaining, for Seconds
+  double deadline = 0;          // real clock, for RealSeconds
   std::function<bool()> until;  // for Until
   uint64_t routine = 0;         // for Routine: the id of the nested routine
 };
@@ -31,9 +35,9 @@ class Routine {
   struct promise_type {
     Wait wait;
     uint64_t id = 0;
+    ObjectId owner;
     uint64_t waited_frame = 0;  // frame in which it last suspended
     bool started = false;
-    std::coroutine_handle<> continuation;  // a routine that awaits this one
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }
@@ -63,7 +67,7 @@ class Routine {
 
   /// Awaiting a routine inside another runs it as a nested step: the outer one waits for its end.
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<promise_type> outer);
+  bool await_suspend(std::coroutine_handle<promise_type> outer);
   void await_resume() const noexcept {}
 
  private:
@@ -78,10 +82,10 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 inline WaitAwaiter NextFrame() { return {Wait{}}; }
-inline WaitAwaiter Seconds(float s) { return {Wait{Wait::Kind::Seconds, s, {}, 0}}; }
-inline WaitAwaiter RealSeconds(float s) { return {Wait{Wait::Kind::RealSeconds, s, {}, 0}}; }
+inline WaitAwaiter Seconds(float s) { return {Wait{Wait::Kind::Seconds, s, 0, {}, 0}}; }
+inline WaitAwaiter RealSeconds(float s) { return {Wait{Wait::Kind::RealSeconds, s, 0, {}, 0}}; }
 inline WaitAwaiter Until(std::function<bool()> f) {
-  return {Wait{Wait::Kind::Until, 0, std::move(f), 0}};
+  return {Wait{Wait::Kind::Until, 0, 0, std::move(f), 0}};
 }
 inline WaitAwaiter While(std::function<bool()> f) {
   return Until([f = std::move(f)] { return !f(); });
