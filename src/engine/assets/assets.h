@@ -1,0 +1,85 @@
+#pragma once
+// The asset store: loads typed assets by a path without extension ("Textures/T_UI_panel"), from the
+// asset root (a folder, or the mounted expansion archive). A miss answers null and is logged once.
+// Paths with "..", a leading '/', a backslash or a NUL are refused: table cells and saves end up in
+// paths, and must never reach outside the root.
+
+#include "engine/assets/asset.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace virir {
+
+class World;
+
+/// How to make one asset type from bytes; registered per type by the part of the engine that owns it.
+struct AssetLoader {
+  std::vector<std::string> extensions;  // tried in order: ".png", ".yaml", ...
+  /// Builds the asset; on failure returns null and fills `error`.
+  std::function<std::shared_ptr<void>(const std::string& path, std::string_view bytes,
+                                      std::string& error)>
+      load;
+};
+
+class Assets {
+ public:
+  Assets();
+  ~Assets();
+
+  /// Folders and archives searched in order of mounting, later ones first.
+  bool MountFolder(const std::string& dir);
+  bool MountArchive(const std::string& zip_file);
+  void UnmountAll();
+
+  static bool IsSafePath(std::string_view path);
+  /// Raw bytes of a file below the root, with its extension; none on a miss or a refused path.
+  std::optional<std::string> ReadFile(std::string_view path_with_extension) const;
+  bool Exists(std::string_view path_with_extension) const;
+  std::vector<std::string> List(std::string_view folder) const;
+
+  template <class T>
+  void RegisterLoader(AssetLoader loader) {
+    loaders_[typeid(T)] = std::move(loader);
+  }
+  template <class T>
+  std::shared_ptr<const T> Load(std::string_view path) {
+    return std::static_pointer_cast<const T>(LoadAny(typeid(T), path));
+  }
+  std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
+
+  /// Puts an asset made in memory under a path (tests, generated content, sprite sheets).
+  void Put(std::type_index type, std::string path, std::shared_ptr<void> asset);
+
+  /// Drops every cached asset that nothing else holds (between scenes).
+  size_t ReleaseUnused();
+
+  std::function<void(const std::string&)> on_error;
+
+ private:
+  struct Entry {
+    std::shared_ptr<void> strong;  // held while pinned
+    std::weak_ptr<void> weak;
+  };
+  struct Key {
+    std::type_index type;
+    std::string path;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  void Error(const std::string& message);
+  std::unordered_map<std::type_index, AssetLoader> loaders_;
+  std::unordered_map<Key, Entry, KeyHash> cache_;
+  std::unordered_map<Key, bool, KeyHash> reported_misses_;
+  std::vector<std::string> mounts_;
+};
+
+}  // namespace virir
