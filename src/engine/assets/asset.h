@@ -15,19 +15,19 @@ namespace virir {
 struct Texture {
   std::string name;
   int width = 0, height = 0;
-  std::vector<uint8_t> pixels;  // width * height * 4, rows from the top
-  mutable uint32_t gpu = 0;     // the renderer's handle once uploaded (0: not yet)
-  mutable uint64_t version = 1; // bumped when pixels change, so the renderer re-uploads
+  std::vector<uint8_t> pixels;   // width * height * 4, rows from the top
+  mutable uint32_t gpu = 0;      // the renderer's handle once uploaded (0: not yet)
+  mutable uint64_t version = 1;  // bumped when pixels change, so the renderer re-uploads
 };
 
 /// A named region of a texture; one texture can hold many sprites.
 struct Sprite {
   std::string name;
   std::shared_ptr<const Texture> texture;
-  Rect rect;                       // in texture pixels, origin lower left
-  Vec2 pivot{0.5f, 0.5f};          // fraction of the rect
-  Vec4 border{0};                  // 9-slice borders in pixels: left, bottom, right, top
-  float pixels_per_unit = 1;       // UI units per pixel (the design is 1080 wide)
+  Rect rect;                  // in texture pixels, origin lower left
+  Vec2 pivot{0.5f, 0.5f};     // fraction of the rect
+  Vec4 border{0};             // 9-slice borders in pixels: left, bottom, right, top
+  float pixels_per_unit = 1;  // UI units per pixel (the design is 1080 wide)
 };
 
 }  // namespace virir

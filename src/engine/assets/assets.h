@@ -19,7 +19,8 @@ namespace virir {
 
 class World;
 
-/// How to make one asset type from bytes; registered per type by the part of the engine that owns it.
+/// How to make one asset type from bytes; registered per type by the part of the engine that owns
+/// it.
 struct AssetLoader {
   std::vector<std::string> extensions;  // tried in order: ".png", ".yaml", ...
   /// Builds the asset; on failure returns null and fills `error`.
@@ -64,8 +65,7 @@ class Assets {
 
  private:
   struct Entry {
-    std::shared_ptr<void> strong;  // held while pinned
-    std::weak_ptr<void> weak;
+    std::shared_ptr<void> asset;  // the cache's own reference; released when it is the last
   };
   struct Key {
     std::type_index type;

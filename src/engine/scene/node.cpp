@@ -94,6 +94,7 @@ void Node::SetParent(Node* parent, bool keep_world) {
   parent_ = parent;
   if (parent) {
     kept_ = false;  // keeping counts for roots only
+    template_ = false;
     parent->children_.push_back(std::move(self));
   } else {
     scene_ = world_->Scenes().ActiveScene();

@@ -141,7 +141,7 @@ class MapImpl final : public CloneMap {
 };
 }  // namespace
 
-Node* World::Instantiate(const Node& original, Node* parent, bool keep_world) {
+std::unique_ptr<Node> World::CloneTree(const Node& original) {
   MapImpl map;
   std::vector<std::pair<const Component*, Component*>> pairs;
 
@@ -180,12 +180,15 @@ Node* World::Instantiate(const Node& original, Node* parent, bool keep_world) {
     return n;
   };
   std::unique_ptr<Node> root = copy(original, nullptr);
-
   for (auto [src, dst] : pairs) {
     auto& s = const_cast<Component&>(*src);
     for (const FieldInfo& f : dst->Type().fields) f.codec->Copy(f.address(s), f.address(*dst), map);
   }
+  return root;
+}
 
+Node* World::Instantiate(const Node& original, Node* parent, bool keep_world) {
+  std::unique_ptr<Node> root = CloneTree(original);
   Node* raw = root.get();
   if (keep_world) {
     raw->position_ = original.WorldPosition();
@@ -208,6 +211,14 @@ Node* World::Instantiate(const Node& original, Node* parent, bool keep_world) {
   raw->MarkTransformDirty();
   const bool active = raw->active_self_ && (parent ? parent->active_in_tree_ : true);
   if (active) raw->SetActiveInTree(true);
+  return raw;
+}
+
+Node* World::InstantiateTemplate(const Node& original) {
+  std::unique_ptr<Node> root = CloneTree(original);
+  Node* raw = root.get();
+  raw->template_ = true;
+  templates_.push_back(std::move(root));
   return raw;
 }
 

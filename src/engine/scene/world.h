@@ -69,6 +69,8 @@ class World {
   /// Copies a subtree with its current field values, remapping references inside it. The copy
   /// becomes the last child of `parent` (or a root) and its hooks run as for a new node.
   Node* Instantiate(const Node& original, Node* parent = nullptr, bool keep_world = false);
+  /// A dormant copy, held as a template (a template that builds on another starts this way).
+  Node* InstantiateTemplate(const Node& original);
 
   /// At the end of this frame, after `delay` seconds (running on while the node is inactive), or
   /// now.
@@ -132,6 +134,8 @@ class World {
   friend class Component;
   friend class Object;
   friend class SceneManager;
+
+  std::unique_ptr<Node> CloneTree(const Node& original);
 
   // object table
   ObjectId Register(Object* o);

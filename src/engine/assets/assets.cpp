@@ -1,0 +1,161 @@
+#include "engine/assets/assets.h"
+
+#include <physfs.h>
+
+#include <cstdio>
+
+namespace virir {
+
+namespace {
+int g_physfs_users = 0;
+
+const char* PhysfsError() { return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()); }
+}  // namespace
+
+size_t Assets::KeyHash::operator()(const Key& k) const {
+  return std::hash<std::string>()(k.path) ^ (k.type.hash_code() * 0x9E3779B97F4A7C15ull);
+}
+
+Assets::Assets() {
+  if (g_physfs_users++ == 0) PHYSFS_init(nullptr);
+}
+
+Assets::~Assets() {
+  cache_.clear();
+  UnmountAll();
+  if (--g_physfs_users == 0) PHYSFS_deinit();
+}
+
+bool Assets::MountFolder(const std::string& dir) {
+  if (!PHYSFS_mount(dir.c_str(), nullptr, 0)) {
+    Error("cannot use the asset folder " + dir + ": " + PhysfsError());
+    return false;
+  }
+  mounts_.push_back(dir);
+  return true;
+}
+
+bool Assets::MountArchive(const std::string& zip_file) {
+  if (!PHYSFS_mount(zip_file.c_str(), nullptr, 0)) {
+    Error("cannot open the content archive " + zip_file + ": " + PhysfsError());
+    return false;
+  }
+  mounts_.push_back(zip_file);
+  return true;
+}
+
+void Assets::UnmountAll() {
+  for (const auto& m : mounts_) PHYSFS_unmount(m.c_str());
+  mounts_.clear();
+}
+
+bool Assets::IsSafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  if (path.find('\\') != path.npos || path.find('\0') != path.npos || path.find(':') != path.npos)
+    return false;
+  size_t pos = 0;
+  while (pos <= path.size()) {
+    const size_t slash = path.find('/', pos);
+    const std::string_view part = path.substr(pos, slash == path.npos ? path.npos : slash - pos);
+    if (part == ".." || part == "." || part.empty()) return false;
+    if (slash == path.npos) break;
+    pos = slash + 1;
+  }
+  return true;
+}
+
+std::optional<std::string> Assets::ReadFile(std::string_view path) const {
+  if (!IsSafePath(path)) return std::nullopt;
+  const std::string p(path);
+  PHYSFS_File* f = PHYSFS_openRead(p.c_str());
+  if (!f) return std::nullopt;
+  std::string bytes;
+  const PHYSFS_sint64 len = PHYSFS_fileLength(f);
+  if (len > 0) {
+    bytes.resize(size_t(len));
+    if (PHYSFS_readBytes(f, bytes.data(), PHYSFS_uint64(len)) != len) {
+      PHYSFS_close(f);
+      return std::nullopt;
+    }
+  }
+  PHYSFS_close(f);
+  return bytes;
+}
+
+bool Assets::Exists(std::string_view path) const {
+  if (!IsSafePath(path)) return false;
+  return PHYSFS_exists(std::string(path).c_str()) != 0;
+}
+
+std::vector<std::string> Assets::List(std::string_view folder) const {
+  std::vector<std::string> out;
+  if (!folder.empty() && !IsSafePath(folder)) return out;
+  char** list = PHYSFS_enumerateFiles(std::string(folder).c_str());
+  if (!list) return out;
+  for (char** i = list; *i; ++i) out.emplace_back(*i);
+  PHYSFS_freeList(list);
+  return out;
+}
+
+std::shared_ptr<void> Assets::LoadAny(std::type_index type, std::string_view path) {
+  Key key{type, std::string(path)};
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second.asset;
+  auto loader = loaders_.find(type);
+  if (loader == loaders_.end()) {
+    Error("no loader for the asset type of " + key.path);
+    return nullptr;
+  }
+  if (!IsSafePath(path)) {
+    Error("refused asset path \"" + key.path + "\"");
+    return nullptr;
+  }
+  for (const std::string& ext : loader->second.extensions) {
+    const std::string file = key.path + ext;
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) continue;
+    std::string error;
+    std::shared_ptr<void> asset = loader->second.load(key.path, *bytes, error);
+    if (!asset) {
+      Error(file + ": " + (error.empty() ? "cannot be read" : error));
+      return nullptr;
+    }
+    cache_[key] = {asset};
+    return asset;
+  }
+  if (!reported_misses_[key]) {
+    reported_misses_[key] = true;
+    Error("missing asset " + key.path);
+  }
+  return nullptr;
+}
+
+void Assets::Put(std::type_index type, std::string path, std::shared_ptr<void> asset) {
+  cache_[Key{type, std::move(path)}] = {std::move(asset)};
+}
+
+size_t Assets::ReleaseUnused() {
+  // Releasing one asset (a template) can release what it held; repeat until nothing changes.
+  size_t total = 0;
+  for (;;) {
+    size_t n = 0;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->second.asset.use_count() == 1) {
+        it = cache_.erase(it);
+        ++n;
+      } else {
+        ++it;
+      }
+    }
+    total += n;
+    if (n == 0) return total;
+  }
+}
+
+void Assets::Error(const std::string& message) {
+  if (on_error)
+    on_error(message);
+  else
+    std::fprintf(stderr, "virir: %s\n", message.c_str());
+}
+
+}  // namespace virir

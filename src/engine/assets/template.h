@@ -1,0 +1,47 @@
+#pragma once
+// A template: a tree of nodes and components written in YAML, held dormant (no hooks) until it is
+// instantiated. One template may build on another ("base:") and override fields by path, so that
+// many dialog layouts share one window and one button.
+//
+//   base: Prefabs/DialogBase        # optional
+//   node: Dialog1000                # the root's name
+//   components:
+//     - type: Image
+//       sprite: Sprites/T_UI_panel
+//   children:
+//     - node: Title
+//     - template: Prefabs/Button    # a whole other template as a child
+//       node: ButtonOK
+//       set: {Text: {Text: {text: "OK"}}}
+//   set:                            # overrides, by path from the root
+//     Window/Title: {active: false, Text: {text: "..."}}
+//   add:                            # more children under a path
+//     Window: [{node: Extra}]
+//
+// Node and component references are paths from the template's root ("." is the node itself, a
+// leading '/' names a scene root); asset references are asset paths.
+
+#include "engine/scene/handle.h"
+#include "engine/scene/node.h"
+
+#include <memory>
+#include <string>
+
+namespace virir {
+
+class Assets;
+class World;
+
+struct Template {
+  std::string path;
+  Handle<Node> root;  // a dormant template node in the world
+  ~Template();
+};
+
+/// Registers the YAML template loader with the asset store (type Template, extension ".yaml").
+void RegisterTemplateLoader(Assets& assets, World& world);
+
+/// Builds a live copy of a template under `parent` (null: a root), as instantiating any node does.
+Node* Instantiate(const Template& t, Node* parent = nullptr, bool keep_world = false);
+
+}  // namespace virir

@@ -1,0 +1,323 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
+#include "engine/assets/template_scene_source.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+
+#include <set>
+
+namespace virir {
+
+Template::~Template() {
+  if (Node* n = root.Get()) n->GetWorld().DestroyNow(n);
+}
+
+Node* Instantiate(const Template& t, Node* parent, bool keep_world) {
+  Node* root = t.root.Get();
+  return root ? root->GetWorld().Instantiate(*root, parent, keep_world) : nullptr;
+}
+
+namespace {
+
+// Templates being read right now, to refuse one that includes itself.
+thread_local std::set<std::string> g_loading;
+
+class Builder final : public LoadContext {
+ public:
+  Builder(World& world, Assets& assets) : world_(world), assets_(assets) {}
+
+  void Error(const Value& at, std::string_view message) override {
+    errors_.push_back(at.Where() + ": " + std::string(message));
+  }
+  void DeferNode(const Value& path, std::function<void(Node*)> assign) override {
+    refs_.push_back({path, std::move(assign), Handle<Node>(self_)});
+  }
+  std::shared_ptr<void> LoadAsset(std::type_index type, const Value& path) override {
+    if (!path.IsScalar() || path.scalar.empty()) {
+      Error(path, "expected an asset path");
+      return nullptr;
+    }
+    auto asset = assets_.LoadAny(type, path.scalar);
+    if (!asset) Error(path, "missing asset \"" + path.scalar + "\"");
+    return asset;
+  }
+
+  /// Builds the file's root; null when the file is not a template at all.
+  Node* BuildRoot(const Value& v) {
+    if (!v.IsMap()) {
+      Error(v, "a template is a map with `node:` and `components:`");
+      return nullptr;
+    }
+    root_ = BuildNode(v, nullptr, "base");
+    if (!root_) return nullptr;
+    for (const Ref& r : refs_) {
+      Node* target = nullptr;
+      if (!r.path.IsScalar()) {
+        Error(r.path, "expected a node path");
+      } else if (r.path.scalar == ".") {
+        target = r.self.Get();
+      } else if (!r.path.scalar.empty() && r.path.scalar.front() == '/') {
+        Error(r.path, "a template cannot name a scene root");
+      } else {
+        target = root_->Find(r.path.scalar);
+        if (!target) Error(r.path, "no node at \"" + r.path.scalar + "\"");
+      }
+      r.assign(target);
+    }
+    return root_;
+  }
+
+  const std::vector<std::string>& Errors() const { return errors_; }
+
+ private:
+  struct Ref {
+    Value path;
+    std::function<void(Node*)> assign;
+    Handle<Node> self;
+  };
+
+  Node* BuildNode(const Value& v, Node* parent, const char* include_key) {
+    Node* node = nullptr;
+    const Value* include = v.Find(include_key);
+    if (!include && parent) include = v.Find("template");
+    if (include) {
+      auto t = std::static_pointer_cast<const Template>(LoadAsset(typeid(Template), *include));
+      if (!t || !t->root) return nullptr;
+      node = world_.InstantiateTemplate(*t->root);
+      if (parent) node->SetParent(parent, false);
+    } else {
+      const Value* name = v.Find("node");
+      std::string n = name && name->IsScalar() ? name->scalar : "Node";
+      node = parent ? world_.CreateNode(n, parent) : world_.CreateTemplateNode(n);
+    }
+    if (!root_ && !parent) root_ = node;
+    for (const auto& [key, value] : v.map) {
+      if (key == include_key || key == "template") continue;
+      if (key == "components") {
+        AddComponents(node, value);
+      } else if (key == "children" || key == "roots") {
+        if (!value.IsList()) {
+          Error(value, "expected a list of nodes");
+          continue;
+        }
+        for (const Value& child : value.list)
+          if (child.IsMap())
+            BuildNode(child, node, "template");
+          else
+            Error(child, "expected a node");
+      } else if (key == "set") {
+        ApplySets(value);
+      } else if (key == "add") {
+        ApplyAdds(value);
+      } else if (!ApplyNodeKey(node, key, value)) {
+        Error(value, "unknown key \"" + key + "\"");
+      }
+    }
+    return node;
+  }
+
+  bool ApplyNodeKey(Node* node, const std::string& key, const Value& value) {
+    LoadContext& ctx = *this;
+    if (key == "node") {
+      if (value.IsScalar()) node->SetName(value.scalar);
+    } else if (key == "tag") {
+      node->SetTag(value.scalar);
+    } else if (key == "layer") {
+      int layer = 0;
+      if (CodecFor<int>().Load(value, &layer, ctx)) node->SetLayer(layer);
+    } else if (key == "active") {
+      bool active = true;
+      if (CodecFor<bool>().Load(value, &active, ctx)) node->SetActive(active);
+    } else if (key == "position") {
+      Vec3 p{0};
+      if (CodecFor<Vec3>().Load(value, &p, ctx)) node->SetLocalPosition(p);
+    } else if (key == "rotation") {
+      Vec3 e{0};
+      if (CodecFor<Vec3>().Load(value, &e, ctx)) node->SetLocalEuler(e);
+    } else if (key == "scale") {
+      Vec3 s{1};
+      if (CodecFor<Vec3>().Load(value, &s, ctx)) node->SetLocalScale(s);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void AddComponents(Node* node, const Value& list) {
+    if (!list.IsList()) {
+      Error(list, "expected a list of components");
+      return;
+    }
+    for (const Value& spec : list.list) {
+      const Value* type_name = spec.Find("type");
+      if (!spec.IsMap() || !type_name || !type_name->IsScalar()) {
+        Error(spec, "a component needs `type:`");
+        continue;
+      }
+      const ComponentType* type = world_.Registry().Find(type_name->scalar);
+      if (!type || !type->make) {
+        Error(*type_name, "unknown component \"" + type_name->scalar + "\"");
+        continue;
+      }
+      Component* c = node->Add(*type);
+      LoadFields(*c, spec);
+    }
+  }
+
+  void LoadFields(Component& c, const Value& spec) {
+    Node* saved = self_;
+    self_ = &c.GetNode();
+    for (const auto& [key, value] : spec.map) {
+      if (key == "type") continue;
+      if (key == "enabled") {
+        bool e = true;
+        if (CodecFor<bool>().Load(value, &e, *this)) c.SetEnabled(e);
+        continue;
+      }
+      if (key == "order") {
+        int o = 0;
+        if (CodecFor<int>().Load(value, &o, *this)) c.SetUpdateOrder(o);
+        continue;
+      }
+      const FieldInfo* f = c.Type().FindField(key);
+      if (!f) {
+        Error(value, "unknown field \"" + key + "\" of " + c.Type().name);
+        continue;
+      }
+      f->codec->Load(value, f->address(c), *this);
+    }
+    self_ = saved;
+  }
+
+  Node* Target(const Value& at, const std::string& path) {
+    Node* n = root_->Find(path);
+    if (!n) Error(at, "no node at \"" + path + "\"");
+    return n;
+  }
+
+  void ApplySets(const Value& sets) {
+    if (!sets.IsMap()) {
+      Error(sets, "expected a map of paths");
+      return;
+    }
+    for (const auto& [path, overrides] : sets.map) {
+      Node* n = Target(overrides, path);
+      if (!n) continue;
+      if (!overrides.IsMap()) {
+        Error(overrides, "expected a map of overrides");
+        continue;
+      }
+      for (const auto& [key, value] : overrides.map) {
+        if (ApplyNodeKey(n, key, value)) continue;
+        if (key == "components") {
+          AddComponents(n, value);
+          continue;
+        }
+        // "Type" or "Type#2": fields of the first (or n-th) component of that type.
+        std::string type = key;
+        int index = 0;
+        if (auto hash = key.find('#'); hash != std::string::npos) {
+          type = key.substr(0, hash);
+          index = std::atoi(key.c_str() + hash + 1) - 1;
+        }
+        Component* found = nullptr;
+        for (size_t i = 0, seen = 0; i < n->ComponentCount(); ++i) {
+          Component* c = n->ComponentAt(i);
+          for (const ComponentType* t = &c->Type(); t; t = t->base)
+            if (t->name == type) {
+              if (int(seen++) == index) found = c;
+              break;
+            }
+          if (found) break;
+        }
+        if (!found) {
+          Error(value, "no component " + key + " at \"" + path + "\"");
+          continue;
+        }
+        if (!value.IsMap()) {
+          Error(value, "expected a map of fields");
+          continue;
+        }
+        LoadFields(*found, value);
+      }
+    }
+  }
+
+  void ApplyAdds(const Value& adds) {
+    if (!adds.IsMap()) {
+      Error(adds, "expected a map of paths");
+      return;
+    }
+    for (const auto& [path, list] : adds.map) {
+      Node* n = path == "." ? root_ : Target(list, path);
+      if (!n) continue;
+      if (!list.IsList()) {
+        Error(list, "expected a list of nodes");
+        continue;
+      }
+      for (const Value& child : list.list) BuildNode(child, n, "template");
+    }
+  }
+
+  World& world_;
+  Assets& assets_;
+  Node* root_ = nullptr;
+  Node* self_ = nullptr;
+  std::vector<Ref> refs_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace
+
+void RegisterTemplateLoader(Assets& assets, World& world) {
+  AssetLoader loader;
+  loader.extensions = {".yaml"};
+  loader.load = [&assets, &world](const std::string& path, std::string_view bytes,
+                                  std::string& error) -> std::shared_ptr<void> {
+    if (g_loading.count(path)) {
+      error = "includes itself";
+      return nullptr;
+    }
+    ParseResult parsed = ParseYaml(bytes, path + ".yaml");
+    if (!parsed.error.empty()) {
+      error = parsed.error;
+      return nullptr;
+    }
+    g_loading.insert(path);
+    Builder builder(world, assets);
+    Node* root = builder.BuildRoot(parsed.value);
+    g_loading.erase(path);
+    if (!builder.Errors().empty() || !root) {
+      for (size_t i = 0; i < builder.Errors().size(); ++i)
+        error += (i ? "\n" : "") + builder.Errors()[i];
+      if (error.empty()) error = "not a template";
+      if (root) world.DestroyNow(root);
+      return nullptr;
+    }
+    auto t = std::make_shared<Template>();
+    t->path = path;
+    t->root = root;
+    return t;
+  };
+  assets.RegisterLoader<Template>(std::move(loader));
+}
+
+bool TemplateSceneSource::Prepare(int index) {
+  const std::string& name = world_.Scenes().NameOf(index);
+  auto t = assets_.Load<Template>("Scenes/" + name);
+  if (!t) return false;
+  prepared_[index] = std::move(t);
+  return true;
+}
+
+void TemplateSceneSource::Build(int index, World& world) {
+  auto it = prepared_.find(index);
+  if (it == prepared_.end()) return;
+  std::shared_ptr<const Template> t = std::move(it->second);
+  prepared_.erase(it);
+  Node* root = t->root.Get();
+  if (!root) return;
+  for (size_t i = 0; i < root->ChildCount(); ++i) world.Instantiate(*root->Child(i));
+}
+
+}  // namespace virir
