@@ -41,6 +41,9 @@ class Component : public Object {
   template <class T>
   T* Get() const;  // defined in node.h
 
+  /// Called after an animation wrote some of this component's listed fields this frame.
+  virtual void OnAnimated() {}
+
  protected:
   Component();
 

@@ -547,14 +547,21 @@ void World::Step(float dt) {
 
   input_->BeginFrame();
   scenes_->Step();
+  Boundary();
   RunStarts();
+  Boundary();
   for (auto& s : systems_[size_t(Phase::Input)]) s->Step(*this);
+  Boundary();
   RunUpdates(false);
+  Boundary();
   RunRoutines();
+  Boundary();
   for (auto& s : systems_[size_t(Phase::Animate)]) s->Step(*this);
   RunStarts();
+  Boundary();
   RunUpdates(true);
   for (auto& s : systems_[size_t(Phase::Late)]) s->Step(*this);
+  Boundary();
   RunDeferredDestroys();
   for (Phase p : {Phase::Layout, Phase::Audio, Phase::Draw})
     for (auto& s : systems_[size_t(p)]) s->Step(*this);
@@ -562,6 +569,11 @@ void World::Step(float dt) {
   --stepping_depth_;
   graveyard_components_.clear();
   graveyard_nodes_.clear();
+}
+
+void World::Boundary() {
+  for (auto& phase : systems_)
+    for (auto& s : phase) s->Boundary(*this);
 }
 
 void World::SetBackground(bool background) {

@@ -37,6 +37,8 @@ class WorldSystem {
  public:
   virtual ~WorldSystem() = default;
   virtual void Step(World&) {}
+  /// Between the steps of a frame (queued animator requests land here).
+  virtual void Boundary(World&) {}
 };
 
 enum class Phase : uint8_t { Input, Animate, Late, Layout, Audio, Draw, Count };
@@ -151,6 +153,7 @@ class World {
   void RunUpdates(bool late);
   void RunRoutines();
   void RunDeferredDestroys();
+  void Boundary();
   void DestroyNodeNow(Node* node);
   void DestroyComponentNow(Component* c);
   void Bury(std::unique_ptr<Node> node);
