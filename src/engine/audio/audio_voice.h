@@ -23,6 +23,7 @@ class AudioVoice {
   /// A silent voice in `group`, or in the master when none is given.
   explicit AudioVoice(Mixer& mixer, MixerGroup* group = nullptr);
   ~AudioVoice();
+  /// A moved-from voice may only be destroyed or assigned to.
   AudioVoice(AudioVoice&& other) noexcept;
   AudioVoice& operator=(AudioVoice&& other) noexcept;
 
@@ -37,6 +38,7 @@ class AudioVoice {
   /// IsPlaying is true before any audio is mixed. Also ends a pause.
   void Play();
   /// Plays `clip` once on top of whatever this voice plays, at `volume_scale` times its volume.
+  /// On a paused voice it waits for Unpause.
   void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume_scale = 1);
   /// Holds the clip and the one-shots where they are.
   void Pause();

@@ -56,7 +56,8 @@ void MixerCore::Mix(float* stereo, int64_t frames) {
 void MixerCore::Advance(double seconds) {
   std::lock_guard lock(mutex_);
   if (device_driven_ || paused_ || !(seconds > 0)) return;
-  pending_frames_ += seconds * AudioClip::kSampleRate;
+  constexpr double kLongest = 1e9;  // seconds; keeps the frame count far inside 64 bits
+  pending_frames_ += std::min(seconds, kLongest) * AudioClip::kSampleRate;
   const double whole = std::floor(pending_frames_);
   pending_frames_ -= whole;
   const auto frames = static_cast<int64_t>(whole);

@@ -78,7 +78,10 @@ bool DecodeOggVorbis(std::span<const std::byte> bytes, DecodedPcm& out, std::str
     error = "has " + std::to_string(out.channels) + " channels; only mono and stereo are supported";
     ok = false;
   }
-  if (ogg_int64_t total = ov_pcm_total(&file, -1); ok && total > 0) {
+  // The length comes from the last page's header, which a damaged file can make absurd: trust it
+  // only as far as the file's size could hold.
+  const auto plausible = static_cast<ogg_int64_t>(bytes.size()) * 64;
+  if (ogg_int64_t total = ov_pcm_total(&file, -1); ok && total > 0 && total <= plausible) {
     out.interleaved.reserve(static_cast<size_t>(total) * out.channels);
   }
 

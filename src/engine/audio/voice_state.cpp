@@ -33,6 +33,11 @@ bool Play(const AudioClip& clip, int64_t& position, bool loop, int64_t loop_star
       position = loop_start;
       continue;
     }
+    if (!out && loop && position >= loop_start) {
+      // Nothing to write: step straight to where the loop stands, however long the time.
+      position = loop_start + (position - loop_start + frames - done) % (loop_end - loop_start);
+      return true;
+    }
     const int64_t run = std::min(frames - done, end - position);
     if (out) AddFrames(clip, position, run, scale, out + 2 * done);
     position += run;

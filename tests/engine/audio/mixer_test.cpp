@@ -71,9 +71,18 @@ INSTANTIATE_TEST_SUITE_P(Mixer, LoopSeam,
                                          SeamCase{"CutAtCrest", 4825, 4825}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// Where a split loop stands after `frames`, stepped one sample at a time.
+int64_t SplitLoopPosition(int64_t frames, int64_t start, int64_t end) {
+  int64_t position = 0;
+  for (int64_t i = 0; i < frames; ++i) {
+    if (++position == end) position = start;
+  }
+  return position;
+}
+
 TEST(Mixer, SplitLoopPlaysIntroOnceThenRegion) {
   // Each sample tells its own index, so the output spells out the order of play.
-  constexpr int64_t kLength = 1000, kStart = 600, kEnd = 900;
+  constexpr int64_t kLength = 1000, kStart = 600, kEnd = 907;
   std::vector<float> ramp;
   for (int64_t i = 0; i < kLength; ++i) ramp.push_back(static_cast<float>(i + 1) / 4000);
   Mixer mixer;
@@ -85,12 +94,10 @@ TEST(Mixer, SplitLoopPlaysIntroOnceThenRegion) {
   auto left = Left(RenderMix(mixer, 2000.0 / 48000, 128));
 
   ASSERT_EQ(left.size(), 2000u);
-  int64_t expected = 0;
-  for (size_t i = 0; i < left.size(); ++i) {
-    ASSERT_EQ(left[i], ramp[expected]) << "output frame " << i;
-    if (++expected == kEnd) expected = kStart;
+  for (int64_t i = 0; i < 2000; ++i) {
+    ASSERT_EQ(left[i], ramp[SplitLoopPosition(i, kStart, kEnd)]) << "output frame " << i;
   }
-  EXPECT_EQ(voice.TimeSamples(), expected);
+  EXPECT_EQ(voice.TimeSamples(), SplitLoopPosition(2000, kStart, kEnd));
   EXPECT_EQ(voice.LoopStartSamples(), kStart);
   EXPECT_EQ(voice.LoopEndSamples(), kEnd);
 
@@ -98,6 +105,21 @@ TEST(Mixer, SplitLoopPlaysIntroOnceThenRegion) {
   voice.SetLoop(false);
   RenderMix(mixer, 1000.0 / 48000);
   EXPECT_FALSE(voice.IsPlaying());
+}
+
+TEST(Mixer, AdvanceMovesALoopAsMixingWould) {
+  constexpr int64_t kStart = 600, kEnd = 907;
+  Mixer mixer;
+  AudioVoice voice(mixer);
+  voice.SetClip(MakeClip(std::vector<float>(1000, 0.1f)));
+  voice.SetLoop(true);
+  voice.SetLoopRegion(kStart, kEnd);
+  voice.Play();
+  mixer.Advance(0.5);
+  EXPECT_EQ(voice.TimeSamples(), SplitLoopPosition(24000, kStart, kEnd));
+  mixer.Advance(3600);  // an hour in one call
+  EXPECT_EQ(voice.TimeSamples(), SplitLoopPosition(24000 + 3600 * 48000LL, kStart, kEnd));
+  EXPECT_TRUE(voice.IsPlaying());
 }
 
 TEST(Mixer, ManyLoudVoicesNeverClip) {
