@@ -196,7 +196,7 @@ TEST_P(GroupVolume, ScalesVoicesDownTheTree) {
 
 INSTANTIATE_TEST_SUITE_P(
     MixerGroup, GroupVolume,
-    testing::Values(DbCase{"Unity", 0, 0, false, false, 0, 1.0},
+    testing::Values(DbCase{"UnitGain", 0, 0, false, false, 0, 1.0},
                     DbCase{"Minus6IsAboutHalf", 0, -6, false, false, -6, 0.50119},
                     DbCase{"NestedGroupsMultiply", -6, -6, false, false, -6, 0.25119},
                     DbCase{"Plus4", 0, 4, false, false, 4, 1.58489},
