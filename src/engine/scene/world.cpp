@@ -579,6 +579,8 @@ void World::Boundary() {
 void World::SetBackground(bool background) {
   if (background_ == background) return;
   background_ = background;
+  for (auto& phase : systems_)
+    for (auto& s : phase) s->Background(*this, background);
   std::vector<Handle<Component>> all;
   ForEachComponent([&](Component& c) {
     if (c.IsActiveAndEnabled()) all.emplace_back(&c);

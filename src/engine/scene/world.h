@@ -39,6 +39,8 @@ class WorldSystem {
   virtual void Step(World&) {}
   /// Between the steps of a frame (queued animator requests land here).
   virtual void Boundary(World&) {}
+  /// The app went to the background (true) or came back.
+  virtual void Background(World&, bool) {}
 };
 
 enum class Phase : uint8_t { Input, Animate, Late, Layout, Audio, Draw, Count };
