@@ -107,8 +107,8 @@ size_t ForcedBreak(const Paragraph& p, const std::vector<LineBreak>& breaks, siz
                    size_t overflow) {
   const std::u32string& text = p.text;
   const auto can_start = [&](size_t j) {
-    return p.chars[j].cluster_start && !IsClosingPunctuation(text[j]) &&
-           !IsOpeningPunctuation(text[j - 1]);
+    return p.chars[j].cluster_start && !IsSpace(text[j]) && !IsControl(text[j]) &&
+           !IsClosingPunctuation(text[j]) && !IsOpeningPunctuation(text[j - 1]);
   };
   for (size_t j = overflow; j > begin; --j) {
     if (can_start(j)) return j;
@@ -139,7 +139,8 @@ std::vector<LineSpan> BreakLines(const Paragraph& p, const LayoutSettings& s) {
           end = next = last_allow + 1;
         } else {
           end = ForcedBreak(p, breaks, begin, i);
-          next = end == n ? n + 1 : end;  // ran on to the end of the text
+          // It may run on to the end of the text, where only a final line end opens another line.
+          next = end == n && !IsNewline(text[n - 1]) ? n + 1 : end;
         }
         break;
       }

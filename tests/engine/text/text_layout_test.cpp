@@ -169,8 +169,11 @@ TEST_F(TextLayoutTest, ReportsOverflowAndTruncates) {
   EXPECT_EQ(cut.glyphs.size(), 3u);
   EXPECT_NEAR(cut.size.y, kLine40, 0.01f);
 
-  // A character wider than the box cannot wrap.
+  // A character wider than the box cannot wrap; nor can punctuation be pushed to a line's start.
   EXPECT_TRUE(LayOutText(font_, "一", Settings(30)).overflows);
+  const TextLayout narrow = LayOutText(font_, "一。」\n", Settings(50));
+  EXPECT_TRUE(narrow.overflows);
+  EXPECT_EQ(Lines(narrow, "一。」\n"), (std::vector<std::string>{"一。」", ""}));
 }
 
 TEST_F(TextLayoutTest, FitsTheLargestSizeThatFits) {
