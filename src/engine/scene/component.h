@@ -59,10 +59,10 @@ class Component : public Object {
   friend class World;
   Node* node_ = nullptr;
   const ComponentType* type_ = nullptr;
-  uint64_t serial_ = 0;      // creation order
+  uint64_t serial_ = 0;  // creation order
   int update_order_ = 0;
   bool enabled_ = true;
-  bool created_ = false;     // the create hook has run
+  bool created_ = false;  // the create hook has run
   bool started_ = false;
   bool start_queued_ = false;
   bool live_enabled_ = false;  // enable hook has run without a matching disable

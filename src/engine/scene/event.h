@@ -27,10 +27,14 @@ void InvokeBound(const BoundHandler& b, const HandlerArg* event_arg);
 template <class A>
 HandlerArg ToHandlerArg(const A& a) {
   HandlerArg h;
-  if constexpr (std::is_same_v<A, bool>) h.kind = HandlerArg::Kind::Bool, h.b = a;
-  else if constexpr (std::is_integral_v<A>) h.kind = HandlerArg::Kind::Int, h.i = int(a);
-  else if constexpr (std::is_floating_point_v<A>) h.kind = HandlerArg::Kind::Float, h.f = float(a);
-  else if constexpr (std::is_convertible_v<A, std::string>) h.kind = HandlerArg::Kind::String, h.s = a;
+  if constexpr (std::is_same_v<A, bool>)
+    h.kind = HandlerArg::Kind::Bool, h.b = a;
+  else if constexpr (std::is_integral_v<A>)
+    h.kind = HandlerArg::Kind::Int, h.i = int(a);
+  else if constexpr (std::is_floating_point_v<A>)
+    h.kind = HandlerArg::Kind::Float, h.f = float(a);
+  else if constexpr (std::is_convertible_v<A, std::string>)
+    h.kind = HandlerArg::Kind::String, h.s = a;
   return h;
 }
 }  // namespace detail

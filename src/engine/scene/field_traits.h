@@ -71,7 +71,9 @@ template <>
 struct FieldTraits<bool> : ValueCodec<bool> {
   bool Load(const Value& v, void* f, LoadContext& ctx) const override;
   int FloatCount() const override { return 1; }
-  float GetFloat(const void* f, int) const override { return *static_cast<const bool*>(f) ? 1.f : 0.f; }
+  float GetFloat(const void* f, int) const override {
+    return *static_cast<const bool*>(f) ? 1.f : 0.f;
+  }
   void SetFloat(void* f, int, float x) const override { *static_cast<bool*>(f) = x > 0.5f; }
 };
 template <>
@@ -103,20 +105,25 @@ struct FloatsCodec : ValueCodec<M> {
   void SetFloat(void* f, int i, float x) const override { reinterpret_cast<float*>(f)[i] = x; }
   bool Load(const Value& v, void* f, LoadContext& ctx) const override;
 };
-template <> struct FieldTraits<Vec2> : FloatsCodec<Vec2, 2> {};
-template <> struct FieldTraits<Vec3> : FloatsCodec<Vec3, 3> {};
-template <> struct FieldTraits<Vec4> : FloatsCodec<Vec4, 4> {};
-template <> struct FieldTraits<Color> : FloatsCodec<Color, 4> {
+template <>
+struct FieldTraits<Vec2> : FloatsCodec<Vec2, 2> {};
+template <>
+struct FieldTraits<Vec3> : FloatsCodec<Vec3, 3> {};
+template <>
+struct FieldTraits<Vec4> : FloatsCodec<Vec4, 4> {};
+template <>
+struct FieldTraits<Color> : FloatsCodec<Color, 4> {
   bool Load(const Value& v, void* f, LoadContext& ctx) const override;
 };
-template <> struct FieldTraits<Rect> : FloatsCodec<Rect, 4> {};
+template <>
+struct FieldTraits<Rect> : FloatsCodec<Rect, 4> {};
 
 /// Enumerations list their names once with EnumNames<E>; content may use a name or a number.
 template <class E>
 struct EnumNames;  // static constexpr std::string_view names[] = {...}; values 0..N-1
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> : ValueCodec<E> {
   bool Load(const Value& v, void* f, LoadContext& ctx) const override {
     if (auto i = v.AsInt()) {
@@ -138,7 +145,9 @@ struct FieldTraits<E> : ValueCodec<E> {
   }
   int FloatCount() const override { return 1; }
   float GetFloat(const void* f, int) const override { return float(*static_cast<const E*>(f)); }
-  void SetFloat(void* f, int, float x) const override { *static_cast<E*>(f) = static_cast<E>(int(x)); }
+  void SetFloat(void* f, int, float x) const override {
+    *static_cast<E*>(f) = static_cast<E>(int(x));
+  }
 };
 
 /// Lists of any field type.

@@ -74,8 +74,7 @@ class Fields {
   explicit Fields(ComponentType& type) : type_(type) {}
 
   template <class M, class C>
-    requires std::is_base_of_v<C, T>
-  Fields& Field(std::string name, M C::*member) {
+  requires std::is_base_of_v<C, T> Fields& Field(std::string name, M C::*member) {
     type_.fields.push_back({std::move(name), &CodecFor<M>(), [member](Component& c) -> void* {
                               return &(static_cast<T&>(c).*member);
                             }});
@@ -83,30 +82,34 @@ class Fields {
   }
 
   template <class C>
-    requires std::is_base_of_v<C, T>
-  Fields& Handler(std::string name, void (C::*method)()) {
-    type_.handlers.push_back({std::move(name), HandlerArg::Kind::None,
-                              [method](Component& c, const HandlerArg&) {
-                                (static_cast<T&>(c).*method)();
-                              }});
+  requires std::is_base_of_v<C, T> Fields& Handler(std::string name, void (C::*method)()) {
+    type_.handlers.push_back(
+        {std::move(name), HandlerArg::Kind::None,
+         [method](Component& c, const HandlerArg&) { (static_cast<T&>(c).*method)(); }});
     return *this;
   }
   template <class C, class A>
-    requires std::is_base_of_v<C, T>
-  Fields& Handler(std::string name, void (C::*method)(A)) {
+  requires std::is_base_of_v<C, T> Fields& Handler(std::string name, void (C::*method)(A)) {
     using Arg = std::remove_cvref_t<A>;
     HandlerArg::Kind kind;
-    if constexpr (std::is_same_v<Arg, bool>) kind = HandlerArg::Kind::Bool;
-    else if constexpr (std::is_integral_v<Arg> || std::is_enum_v<Arg>) kind = HandlerArg::Kind::Int;
-    else if constexpr (std::is_floating_point_v<Arg>) kind = HandlerArg::Kind::Float;
-    else kind = HandlerArg::Kind::String;
+    if constexpr (std::is_same_v<Arg, bool>)
+      kind = HandlerArg::Kind::Bool;
+    else if constexpr (std::is_integral_v<Arg> || std::is_enum_v<Arg>)
+      kind = HandlerArg::Kind::Int;
+    else if constexpr (std::is_floating_point_v<Arg>)
+      kind = HandlerArg::Kind::Float;
+    else
+      kind = HandlerArg::Kind::String;
     type_.handlers.push_back({std::move(name), kind, [method](Component& c, const HandlerArg& a) {
                                 T& self = static_cast<T&>(c);
-                                if constexpr (std::is_same_v<Arg, bool>) (self.*method)(a.b);
+                                if constexpr (std::is_same_v<Arg, bool>)
+                                  (self.*method)(a.b);
                                 else if constexpr (std::is_integral_v<Arg> || std::is_enum_v<Arg>)
                                   (self.*method)(static_cast<Arg>(a.i));
-                                else if constexpr (std::is_floating_point_v<Arg>) (self.*method)(a.f);
-                                else (self.*method)(a.s);
+                                else if constexpr (std::is_floating_point_v<Arg>)
+                                  (self.*method)(a.f);
+                                else
+                                  (self.*method)(a.s);
                               }});
     return *this;
   }

@@ -15,10 +15,7 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(T* target) { Reset(target); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) {
-    Reset(other.Get());
-  }
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) { Reset(other.Get()); }
 
   T* Get() const { return ptr_ && Object::Resolve(id_) ? ptr_ : nullptr; }
   T* operator->() const { return Get(); }

@@ -16,8 +16,10 @@ namespace virir {
 
 namespace detail {
 template <class T>
-concept Describable = requires(Fields<T>& f) { T::Describe(f); };
-}
+concept Describable = requires(Fields<T>& f) {
+  T::Describe(f);
+};
+}  // namespace detail
 
 class ComponentRegistry {
  public:

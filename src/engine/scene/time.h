@@ -24,7 +24,7 @@ struct Time {
   float real_delta = 0;  // real seconds since the last frame, capped the same way
   double game_seconds = 0;
   uint64_t frame = 0;
-  int target_fps = 30;   // asked of the runner; the game sets 30 or 60
+  int target_fps = 30;  // asked of the runner; the game sets 30 or 60
   Clocks clocks;
 
   double RealSeconds() const { return clocks.real_seconds(); }

@@ -70,13 +70,15 @@ class World {
   /// becomes the last child of `parent` (or a root) and its hooks run as for a new node.
   Node* Instantiate(const Node& original, Node* parent = nullptr, bool keep_world = false);
 
-  /// At the end of this frame, after `delay` seconds (running on while the node is inactive), or now.
+  /// At the end of this frame, after `delay` seconds (running on while the node is inactive), or
+  /// now.
   void Destroy(Node* node, float delay = 0);
   void DestroyNow(Node* node);
   void Destroy(Component* component);
 
   const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
-  /// First active component of type T in tree order over all roots; finds one inside its own create.
+  /// First active component of type T in tree order over all roots; finds one inside its own
+  /// create.
   template <class T>
   T* FindFirst() const {
     for (const auto& r : roots_)
@@ -137,7 +139,7 @@ class World {
   Object* Lookup(ObjectId id) const;
 
   // hooks
-  void Created(Component& c);       // after adding to an active node, or when a node first activates
+  void Created(Component& c);  // after adding to an active node, or when a node first activates
   void Enabled(Component& c);
   void Disabled(Component& c);
   void QueueStart(Component& c);
