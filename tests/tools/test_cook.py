@@ -36,7 +36,10 @@ def png_size(data):
 
 
 def tree(root):
-    return sorted(cooker.walk_all(root))
+    found = []
+    for here, _, files in os.walk(root):
+        found += [os.path.relpath(os.path.join(here, f), root).replace(os.sep, "/") for f in files]
+    return sorted(found)
 
 
 def read(path):
@@ -119,12 +122,14 @@ class CookTest(unittest.TestCase):
         cooker.Cook(self.data, self.out, self.work, scale=1, log=self.messages.append).run()
         self.assertIn("2 cooked, 5 unchanged", self.messages[-1])
 
-    def test_a_removed_source_leaves_no_output_behind(self):
+    def test_a_removed_source_leaves_no_output_behind_and_other_files_alone(self):
         self.assertEqual(self.cook(), [])
+        with open(os.path.join(self.out, "notes.txt"), "w") as f:
+            f.write("not the cook's")
         os.remove(os.path.join(self.data, "Scenes", "Title.yaml"))
         os.remove(os.path.join(self.data, "boot.txt"))
         self.assertEqual(self.cook(), [])
-        self.assertEqual(tree(self.out), ["virir-content.zip"])
+        self.assertEqual(tree(self.out), ["notes.txt", "virir-content.zip"])
         self.assertEqual(sorted(self.archive()),
                          sorted(set(IN_ARCHIVE + ["Textures/Boot/logo.png"])
                                 - {"Scenes/Title.yaml"}))

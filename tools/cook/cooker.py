@@ -78,14 +78,14 @@ class Cook:
             self.save_manifest(manifest)
             return self.errors
         planned = {job.out for job in plan}
-        prune(self.stage_dir, planned)
+        for rel in [k for k in manifest["files"] if ":" not in k and k not in planned]:
+            remove_output(self.stage_dir, rel)
+            del manifest["files"][rel]
         boot = self.boot_set(planned, BOOT_LIST in files)
         if self.errors:
             self.save_manifest(manifest)
             return self.errors
         archive_state = self.assemble(planned, boot, manifest)
-        manifest["files"] = {k: v for k, v in manifest["files"].items()
-                             if k in planned or k.startswith("data:")}
         self.save_manifest(manifest)
         self.log(f"cook: {made} cooked, {kept} unchanged, {len(boot)} outside the archive, "
                  f"archive {archive_state}")
@@ -275,14 +275,21 @@ class Cook:
         return chosen
 
     def assemble(self, planned, boot, manifest):
-        wanted = set(boot) | {ARCHIVE_NAME}
+        # Only files that the manifest records as the cook's own are ever removed, so that a
+        # wrong --out never costs anyone a file.
+        files = manifest["files"]
+        wanted = {"data:" + rel for rel in boot} | {"data:" + ARCHIVE_NAME}
+        for key in [k for k in files if k.startswith("data:") and k not in wanted]:
+            remove_output(self.out_dir, key[len("data:"):])
+            del files[key]
         for rel in sorted(boot):
             staged = os.path.join(self.stage_dir, *rel.split("/"))
             target = os.path.join(self.out_dir, *rel.split("/"))
-            digest = manifest["files"][rel]["sha256"]
+            digest = files[rel]["sha256"]
             if file_hash(target) != digest:
                 with open(staged, "rb") as f:
                     write_atomic(target, f.read())
+            files["data:" + rel] = {"key": digest, "sha256": digest}
 
         inside = sorted(planned - boot)
         h = hashlib.sha256()
@@ -301,7 +308,6 @@ class Cook:
             write_atomic(target, data)
             manifest["files"]["data:" + ARCHIVE_NAME] = {"key": key, "sha256": sha256(data)}
             state = f"written ({len(inside)} files)"
-        prune(self.out_dir, wanted)
         return state
 
     # --- manifest ----------------------------------------------------------------------------
@@ -336,26 +342,18 @@ def walk(root):
     return sorted(found)
 
 
-def prune(root, keep):
-    """Removes every file under root that is not in keep, then the folders left empty."""
-    if not os.path.isdir(root):
-        return
-    for rel in walk_all(root):
-        if rel not in keep:
-            os.remove(os.path.join(root, *rel.split("/")))
-    for here, dirs, files in os.walk(root, topdown=False):
-        if here != root and not os.listdir(here):
-            os.rmdir(here)
-
-
-def walk_all(root):
-    found = []
-    for here, _, files in os.walk(root):
-        rel_here = os.path.relpath(here, root)
-        for name in files:
-            rel = name if rel_here == "." else os.path.join(rel_here, name)
-            found.append(rel.replace(os.sep, "/"))
-    return found
+def remove_output(root, rel):
+    """Removes one earlier output, then the folders that this leaves empty."""
+    path = os.path.join(root, *rel.split("/"))
+    if os.path.isfile(path):
+        os.remove(path)
+    parent = os.path.dirname(path)
+    while parent != root and parent.startswith(root + os.sep):
+        try:
+            os.rmdir(parent)  # only succeeds while the folder is empty
+        except OSError:
+            break
+        parent = os.path.dirname(parent)
 
 
 def sha256(data):
