@@ -14,7 +14,8 @@ std::shared_ptr<const AudioClip> Silence(int64_t frames) {
 }
 
 TEST(AudioDevice, WithoutDeviceReportsOnceAndRunsOnFrameTime) {
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-driver");
+  // Override: the test launcher names the dummy driver in the environment.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
   Mixer mixer;
   AudioVoice voice(mixer);
   voice.SetClip(Silence(4800));
@@ -33,7 +34,7 @@ TEST(AudioDevice, WithoutDeviceReportsOnceAndRunsOnFrameTime) {
 
 // The dummy driver stands in for hardware: it opens everywhere and pulls on its own thread.
 TEST(AudioDevice, OpenDeviceDrivesTheMixerUntilClosed) {
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   Mixer mixer;
   std::vector<std::string> log;
   {
