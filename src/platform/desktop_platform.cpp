@@ -1,3 +1,5 @@
+#include "platform/platform.h"
+
 #include "platform/desktop_browser.h"
 #include "platform/desktop_expansion.h"
 #include "platform/desktop_files.h"
@@ -7,7 +9,6 @@
 #include "platform/desktop_permission.h"
 #include "platform/desktop_runner.h"
 #include "platform/desktop_window.h"
-#include "platform/platform.h"
 #include "platform/system_clock.h"
 
 #include <SDL.h>

@@ -10,7 +10,6 @@
 namespace virir {
 
 void DesktopRunner::Run(FrameClient& client) {
-  ClearQuit();
   QuitSignal::Install();
   last_frame_ = due_ = clock_.RealSeconds();
   redraw_ = true;

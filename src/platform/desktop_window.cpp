@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace virir {
 
@@ -45,6 +46,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, std
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return Refuse(error,
                   std::string("virir: no display to open a window on (") + SDL_GetError() + ")");
+  // With no display SDL falls back to drivers that show nothing. Those are for tests that ask for
+  // them by name; a player would get a game running where no one can see it.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+    return Refuse(error, "virir: no display to open a window on (DISPLAY is not set)");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -9,7 +9,8 @@ namespace virir {
 class FrameRunner {
  public:
   virtual ~FrameRunner() = default;
-  /// Returns once quitting was asked for (by the game, the window, a signal or a kill).
+  /// Returns once quitting was asked for (by the game, the window or a signal); at once if it
+  /// already was.
   virtual void Run(FrameClient& client) = 0;
   /// Ends Run after the current frame; the game calls it when the player leaves from the title.
   void RequestQuit() { quit_ = true; }

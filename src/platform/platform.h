@@ -1,7 +1,8 @@
 #pragma once
 // Everything the game gets from the device, in one place: main builds the desktop one, the driver
 // and the tests the scripted one, and nothing else touches the clock, the files or the screen.
-// Members are declared so that the runner goes first and the window last.
+// The game implements FrameClient for the runner and hands `keyboard` to its Input
+// (SetKeyboardHost). Members are declared so that the runner is destroyed first and the log last.
 
 #include "engine/input/input.h"
 #include "platform/browser.h"

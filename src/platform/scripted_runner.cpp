@@ -27,7 +27,6 @@ void ScriptedRunner::Step(FrameClient& client) {
 }
 
 void ScriptedRunner::Run(FrameClient& client) {
-  ClearQuit();
   for (uint64_t i = 0; i < kRunLimit && !QuitRequested(); ++i) Step(client);
 }
 
