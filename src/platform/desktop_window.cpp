@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace virir {
 
 namespace {
@@ -27,6 +31,16 @@ std::unique_ptr<DesktopWindow> Refuse(std::string& error, std::string line) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return nullptr;
 }
+
+// Mesa and the GL dispatch library keep allocations for the life of the process from the first
+// window and context on; the leak checker would otherwise blame every test that opens a window.
+class DriverAllocations {
+ public:
+#if defined(__SANITIZE_ADDRESS__)
+  DriverAllocations() { __lsan_disable(); }
+  ~DriverAllocations() { __lsan_enable(); }
+#endif
+};
 
 }  // namespace
 
@@ -63,6 +77,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, std
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
+  [[maybe_unused]] DriverAllocations ignored;
   SDL_Rect usable{0, 0, 540, 1008};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   Vec2 size =
