@@ -80,14 +80,14 @@ void DesktopExpansion::StartDownload() {
 
 DesktopExpansion::Progress DesktopExpansion::Poll() {
   if (progress_.status != Status::Downloading) return progress_;
-  std::vector<char> buffer(chunk_);
+  buffer_.resize(chunk_);
   ssize_t n;
-  do n = ::read(in_, buffer.data(), buffer.size());
+  do n = ::read(in_, buffer_.data(), buffer_.size());
   while (n < 0 && errno == EINTR);
   if (n < 0) return Fail(Status::Cut, Why("cannot read", source_));
   if (n == 0) return Finish();
   for (ssize_t done = 0; done < n;) {
-    ssize_t w = ::write(out_, buffer.data() + done, static_cast<size_t>(n - done));
+    ssize_t w = ::write(out_, buffer_.data() + done, static_cast<size_t>(n - done));
     if (w < 0 && errno == EINTR) continue;
     if (w < 0) return Fail(Status::Cut, Why("cannot write", temp_));
     done += w;
@@ -126,6 +126,7 @@ DesktopExpansion::Progress DesktopExpansion::Finish() {
     ::close(dir);
   }
   CloseFiles();
+  buffer_ = {};
   progress_ = {Status::Done, 1, {}};
   return progress_;
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace virir {
 
@@ -34,6 +35,7 @@ class DesktopExpansion final : public ExpansionFile {
   Progress progress_;
   int in_ = -1, out_ = -1;
   uint64_t total_ = 0, copied_ = 0;
+  std::vector<char> buffer_;
 };
 
 }  // namespace virir

@@ -13,8 +13,8 @@ void DesktopKeyboard::Open(const KeyboardState& state) {
   field_ = state.field;
   open_ = true;
   composing_ = false;
-  Refit();
   SDL_StartTextInput();
+  Refit();
 }
 
 void DesktopKeyboard::Close() {
