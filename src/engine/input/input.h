@@ -16,7 +16,7 @@ struct InputEvent {
   Kind kind = Kind::Move;
   int touch = 0;
   Vec2 position{0};  // logical units, origin lower left
-  std::string text;  // for Text: the committed text (UTF-8)
+  std::string text;  // for Text: the keyboard's whole new text (UTF-8), not a fragment
   Vec3 gyro{0};      // for Gyro: attitude in degrees
 };
 

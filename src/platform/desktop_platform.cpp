@@ -1,0 +1,69 @@
+#include "platform/platform.h"
+
+#include "platform/desktop_browser.h"
+#include "platform/desktop_expansion.h"
+#include "platform/desktop_files.h"
+#include "platform/desktop_gyroscope.h"
+#include "platform/desktop_keyboard.h"
+#include "platform/desktop_log.h"
+#include "platform/desktop_permission.h"
+#include "platform/desktop_runner.h"
+#include "platform/desktop_window.h"
+#include "platform/system_clock.h"
+
+#include <SDL.h>
+
+namespace virir {
+
+namespace {
+
+// The build's archive: an absolute path as it stands, a relative one beside the binary.
+std::string ExpansionSource() {
+  std::string setting = VIRIR_EXPANSION_SOURCE;
+  if (!setting.empty() && setting.front() == '/') return setting;
+  std::string base;
+  if (char* p = SDL_GetBasePath()) {
+    base = p;
+    SDL_free(p);
+  }
+  return base + setting;
+}
+
+std::string BaseName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeDesktopPlatform(std::string& error) {
+  std::optional<std::string> folder = DesktopDataFolder();
+  if (!folder) {
+    error = "virir: no home folder to keep the game's files in (set HOME or XDG_DATA_HOME)";
+    return nullptr;
+  }
+  if (FileError e = MakeDirs(*folder); !e.ok()) {
+    error = "virir: cannot use the data folder: " + e.message;
+    return nullptr;
+  }
+  std::unique_ptr<DesktopWindow> window = DesktopWindow::Open("VIRIR", error);
+  if (!window) return nullptr;
+
+  auto p = std::make_unique<Platform>();
+  p->log = std::make_unique<DesktopLog>();
+  auto clock = std::make_unique<SystemClock>();
+  auto keyboard = std::make_unique<DesktopKeyboard>(*window);
+  p->runner = std::make_unique<DesktopRunner>(*window, *keyboard, *clock);
+  p->clock = std::move(clock);
+  p->keyboard = std::move(keyboard);
+  p->display = std::move(window);
+  p->files = std::make_unique<DesktopFiles>(*folder);
+  p->permission = std::make_unique<DesktopPermission>();
+  std::string source = ExpansionSource();
+  p->expansion = std::make_unique<DesktopExpansion>(source, *folder + "/" + BaseName(source));
+  p->browser = std::make_unique<DesktopBrowser>();
+  p->gyroscope = std::make_unique<DesktopGyroscope>();
+  return p;
+}
+
+}  // namespace virir
