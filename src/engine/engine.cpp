@@ -1,0 +1,53 @@
+#include "engine/engine.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
+#include "engine/anim/controller.h"
+#include "engine/anim/tween.h"
+#include "engine/assets/template.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+
+namespace virir {
+
+Engine::Engine() {
+  registry_.Add<Animator>("Animator", ComponentKind::Animator);
+  registry_.Add<AudioSource>("AudioSource", ComponentKind::Engine);
+}
+
+Engine::~Engine() {
+  // Templates hold nodes of the world: drop the assets while the world is still there.
+  scene_source_.reset();
+  if (assets_) assets_.reset();
+  world_.reset();
+}
+
+void Engine::Boot(EngineSettings settings) {
+  scene_source_.reset();
+  assets_.reset();
+  world_.reset();
+  world_ = std::make_unique<World>(registry_, std::move(settings.clocks), settings.seed);
+  world_->on_error = settings.log;
+  world_->GetInput().screen_size = settings.screen;
+  assets_ = std::make_unique<Assets>();
+  assets_->on_error = settings.log;
+
+  world_->AddSystem<AnimatorSystem>(Phase::Animate);
+  world_->AddSystem<Tweens>(Phase::Animate);
+  world_->AddSystem<AudioSystem>(Phase::Audio);
+
+  RegisterTemplateLoader(*assets_, *world_);
+  RegisterClipLoader(*assets_);
+  RegisterControllerLoader(*assets_);
+  RegisterAudioClipLoader(*assets_);
+
+  scene_source_ = std::make_unique<TemplateSceneSource>(*assets_, *world_);
+  world_->Scenes().SetSource(scene_source_.get());
+  world_->Scenes().SetNames(std::move(settings.scenes));
+}
+
+Mixer& Engine::GetMixer() { return world_->System<AudioSystem>().GetMixer(); }
+
+void Engine::Frame(float dt) { world_->Step(dt); }
+
+}  // namespace virir
