@@ -74,26 +74,26 @@ TweenId Tweens::ColorTo(Component& owner, Color from, Color to, TweenArgs args,
   return Add(owner, std::move(args));
 }
 
-TweenId Tweens::ScaleTo(Node& node, Vec3 to, TweenArgs args) {
-  const Vec3 from = node.LocalScale();
+namespace {
+// A tween of a node's vector from its value now to `to`, written through `set`.
+TweenArgs NodeVector(Node& node, Vec3 from, Vec3 to, TweenArgs args, void (Node::*set)(Vec3)) {
   Handle<Node> h(&node);
   args.from = 0;
   args.to = 1;
-  args.on_update = [h, from, to](float t) {
-    if (Node* n = h.Get()) n->SetLocalScale(from + (to - from) * t);
+  args.on_update = [h, from, to, set](float t) {
+    if (Node* n = h.Get()) (n->*set)(from + (to - from) * t);
   };
-  return Add(node, std::move(args));
+  return args;
+}
+}  // namespace
+
+TweenId Tweens::ScaleTo(Node& node, Vec3 to, TweenArgs args) {
+  return Add(node, NodeVector(node, node.LocalScale(), to, std::move(args), &Node::SetLocalScale));
 }
 
 TweenId Tweens::MoveTo(Node& node, Vec3 to, TweenArgs args) {
-  const Vec3 from = node.LocalPosition();
-  Handle<Node> h(&node);
-  args.from = 0;
-  args.to = 1;
-  args.on_update = [h, from, to](float t) {
-    if (Node* n = h.Get()) n->SetLocalPosition(from + (to - from) * t);
-  };
-  return Add(node, std::move(args));
+  return Add(node,
+             NodeVector(node, node.LocalPosition(), to, std::move(args), &Node::SetLocalPosition));
 }
 
 void Tweens::Stop(TweenId id) {
