@@ -84,7 +84,44 @@ GlDevice::Created GlDevice::Create() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   if (const GLenum e = glGetError(); e != GL_NO_ERROR)
     return {nullptr, fmt::format("the renderer could not start (GL error 0x{:x})", e)};
+  if (!device->Warm()) return {nullptr, "the renderer could not draw its first frame"};
   return {std::move(device), {}};
+}
+
+bool GlDevice::Warm() {
+  // One small frame through every shader and state the frames use (masks, skinning, morphs, the
+  // hull, particles), so drivers that finish building a program at its first draw do it now.
+  const RenderTargetHandle target = DoCreateRenderTarget(4, 4);
+  MeshData tri;
+  tri.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  tri.normals.assign(3, Vec3(0, 0, 1));
+  tri.joints.assign(3, glm::u8vec4(0));
+  tri.weights.assign(3, Vec4(1, 0, 0, 0));
+  tri.morphs.push_back({std::vector<Vec3>(3, Vec3(0)), {}});
+  tri.indices = {0, 1, 2};
+  const MeshHandle mesh = DoCreateMesh(tri);
+  SceneDrawList scene;
+  ToonMaterial outlined;
+  outlined.outline_width = 0.01f;
+  const Mat4 joint(1);
+  const float weight = 1;
+  scene.AddMesh({mesh, Mat4(1), outlined}, std::span(&joint, 1), std::span(&weight, 1));
+  const Particle particle;
+  scene.AddParticles({}, ParticleBlend::Additive, std::span(&particle, 1));
+  UiDrawList ui;
+  const UiQuad quad = UiQuad::FromRect({0, 0, 1080, 1920}, {});
+  ui.PushMask(quad);
+  ui.Add(quad);
+  ui.PopMask();
+  Frame frame;
+  frame.target = target;
+  frame.layout = ScreenLayout({1080, 1920}, 4, 4);
+  frame.Add(scene);
+  frame.Add(ui);
+  const FrameStats stats = Draw(frame);
+  DoDestroyMesh(mesh);
+  DoDestroyRenderTarget(target);
+  return target && mesh && stats.draw_calls == 6 && glGetError() == GL_NO_ERROR;
 }
 
 TextureHandle GlDevice::DoCreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) {

@@ -41,6 +41,7 @@ class GlDevice final : public RenderDevice {
 
  private:
   GlDevice();
+  bool Warm();
 
   std::unique_ptr<GlResources> resources_;
   std::unique_ptr<GlUiRenderer> ui_;

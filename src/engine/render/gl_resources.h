@@ -36,7 +36,7 @@ struct GlResources {
   }
 };
 
-/// Morph deltas are laid out in rows of this many texels.
+/// Morph deltas are laid out in rows of this many texels (the toon vertex shader says the same).
 inline constexpr int kMorphTextureWidth = 1024;
 
 }  // namespace virir

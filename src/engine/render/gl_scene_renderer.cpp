@@ -136,6 +136,9 @@ void main() { o_color = texture(u_texture, v_uv) * v_color; }
 )";
 
 constexpr int kJointBinding = 0;
+static_assert(kMorphTextureWidth == 1024, "kRow in the toon vertex shader");
+static_assert(kMaxJoints == 128 && kMaxActiveMorphs == 32 && kMaxLights == 3,
+              "the array sizes in the toon shaders");
 
 uint32_t PackPremultiplied(const Color& c) {
   auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

@@ -43,7 +43,7 @@ struct MeshDraw {
   MeshHandle mesh;
   /// Mesh space to world. For a skinned mesh the joint matrices come first: a vertex goes to
   /// model * (sum of weight * joint matrix) * position, so joints given in world space take an
-  /// identity model.
+  /// identity model. Scale uniformly: normals are turned by the same matrix.
   Mat4 model{1};
   ToonMaterial material{};
 };

@@ -106,15 +106,17 @@ struct Made {
   std::string why;
 };
 
+// Kept for the whole process and never torn down: tearing the context down at exit leaves a few
+// allocations inside the driver that the leak checker would report.
 Made& Make() {
-  static Made made = [] {
+  static Made& made = *new Made([] {
     Made m;
     std::string egl_why, sdl_why;
     m.context = EglContext::Create(egl_why);
     if (!m.context) m.context = SdlContext::Create(sdl_why);
     if (!m.context) m.why = egl_why + "; " + sdl_why;
     return m;
-  }();
+  }());
   return made;
 }
 
