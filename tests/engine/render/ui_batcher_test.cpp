@@ -212,7 +212,7 @@ TEST(UiBatcher, BusyScreenTakesFewDraws) {
   ASSERT_GE(elements, 300);
   ASSERT_GE(glyphs, 200);
   const UiBatches out = Build(list);
-  EXPECT_LE(out.DrawCalls(), 20);
+  EXPECT_LE(out.DrawCalls(), 20) << elements << " elements";
 }
 
 }  // namespace
