@@ -334,6 +334,7 @@ FrameStats GlDevice::Draw(const Frame& frame) {
     window_width_ = layout.PixelWidth();
     window_height_ = layout.PixelHeight();
   }
+  stats.drawn = true;
 
   // The bars, then the logical screen's background inside them.
   glDisable(GL_SCISSOR_TEST);

@@ -28,6 +28,7 @@ RenderTargetHandle NullDevice::DoCreateRenderTarget(int width, int height) {
 FrameStats NullDevice::Draw(const Frame& frame) {
   FrameStats stats;
   if (frame.target && !targets_.Get(frame.target)) return stats;
+  stats.drawn = true;
   for (const auto& pass : frame.passes) {
     if (const auto* scene = std::get_if<const SceneDrawList*>(&pass)) {
       for (const SceneDrawList::MeshItem& m : (*scene)->Meshes()) {

@@ -65,7 +65,6 @@ FrameStats RenderDevice::Render(const Frame& frame) {
     last_hash_ = h.Value();
   }
   last_stats_ = Draw(frame);
-  last_stats_.drawn = true;
   return last_stats_;
 }
 

@@ -39,7 +39,8 @@ class RenderDevice {
   RenderTargetHandle CreateRenderTarget(int width, int height);
   void DestroyRenderTarget(RenderTargetHandle target);
 
-  /// Draws the frame, or skips it (see the top of this file). Offscreen targets always draw.
+  /// Draws the frame, or skips it (see the top of this file). Offscreen targets always draw; a
+  /// target that was destroyed is not drawn (drawn = false).
   FrameStats Render(const Frame& frame);
   /// The pixels of an offscreen target, or of the window before it is presented; none when the
   /// back end cannot read (the null device) or the handle names nothing.
@@ -63,7 +64,8 @@ class RenderDevice {
   virtual void DoDestroyMesh(MeshHandle mesh) = 0;
   virtual RenderTargetHandle DoCreateRenderTarget(int width, int height) = 0;
   virtual void DoDestroyRenderTarget(RenderTargetHandle target) = 0;
-  /// Draws (or, headless, counts) a frame that has passed the checks above.
+  /// Draws (or, headless, counts) a frame that has passed the checks above; drawn is false when
+  /// its target names nothing.
   virtual FrameStats Draw(const Frame& frame) = 0;
 
   /// Bytes a texture's pixels take; 0 for a description no device accepts.

@@ -146,6 +146,9 @@ TEST_F(GlDeviceTest, LetterboxesAWideTarget) {
   EXPECT_TRUE(ColorNear(image->At(200, 100), kRed));
   EXPECT_TRUE(ColorNear(image->At(100, 100), Color::Black()));
   EXPECT_TRUE(ColorNear(image->At(300, 100), Color::Black()));
+  device_->DestroyRenderTarget(wide);
+  EXPECT_FALSE(device_->Render(frame).drawn);
+  EXPECT_FALSE(device_->ReadPixels(wide));
 }
 
 TEST_F(GlDeviceTest, CountsTheDrawsTheNullDeviceCounts) {

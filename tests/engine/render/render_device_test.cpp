@@ -53,6 +53,8 @@ TEST(RenderDevice, SkipsAnUnchangedPictureAndAHiddenWindow) {
   frame.target = device.CreateRenderTarget(540, 960);
   EXPECT_TRUE(device.Render(frame).drawn);
   EXPECT_TRUE(device.Render(frame).drawn);
+  device.DestroyRenderTarget(frame.target);
+  EXPECT_FALSE(device.Render(frame).drawn) << "a target that is gone";
 }
 
 TEST(RenderDevice, SceneChangesRedraw) {
