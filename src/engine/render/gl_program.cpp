@@ -72,11 +72,12 @@ std::optional<std::string> GlProgram::Build(const std::string& name, const char*
 
 void GlProgram::Use() const { glUseProgram(program_); }
 
-int GlProgram::Uniform(const char* name) {
+int GlProgram::Uniform(std::string_view name) {
   auto it = uniforms_.find(name);
   if (it != uniforms_.end()) return it->second;
-  const int location = glGetUniformLocation(program_, name);
-  uniforms_.emplace(name, location);
+  std::string key(name);
+  const int location = glGetUniformLocation(program_, key.c_str());
+  uniforms_.emplace(std::move(key), location);
   return location;
 }
 

@@ -4,7 +4,8 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <map>
+#include <string_view>
 
 namespace virir {
 
@@ -21,14 +22,14 @@ class GlProgram {
                                    const char* fragment_source);
   void Use() const;
   /// -1 for a uniform the program does not use (setting it is then a no-op, as GL defines).
-  int Uniform(const char* name);
+  int Uniform(std::string_view name);
   unsigned Id() const { return program_; }
   const std::string& Name() const { return name_; }
 
  private:
   std::string name_;
   unsigned program_ = 0;
-  std::unordered_map<std::string, int> uniforms_;
+  std::map<std::string, int, std::less<>> uniforms_;  // looked up without allocating
 };
 
 }  // namespace virir
