@@ -1,0 +1,31 @@
+#pragma once
+// One picture: where it goes, how the logical screen sits on it, and the passes that draw it in
+// order (a camera's scene, then the UI over it, as a rule). The frame points at draw lists that
+// the caller keeps alive until the device has drawn it.
+
+#include "engine/math.h"
+#include "engine/render/render_types.h"
+#include "engine/render/screen_layout.h"
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace virir {
+
+class SceneDrawList;
+class UiDrawList;
+
+struct Frame {
+  RenderTargetHandle target;     // none: the window
+  ScreenLayout layout;           // its pixel size must be the target's
+  Color clear = Color::Black();  // the logical screen's background; the bars are black
+  std::vector<std::variant<const SceneDrawList*, const UiDrawList*>> passes;
+
+  void Add(const SceneDrawList& scene) { passes.emplace_back(&scene); }
+  void Add(const UiDrawList& ui) { passes.emplace_back(&ui); }
+  /// Everything that decides the picture, given the same textures and meshes.
+  uint64_t Hash() const;
+};
+
+}  // namespace virir

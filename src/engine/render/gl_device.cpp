@@ -1,0 +1,413 @@
+#include "engine/render/gl_device.h"
+
+#include "engine/render/gl_resources.h"
+#include "engine/render/gl_scene_renderer.h"
+#include "engine/render/gl_ui_renderer.h"
+#include "engine/render/scene_draw_list.h"
+#include "engine/render/ui_draw_list.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace virir {
+
+namespace {
+
+struct MeshVertex {
+  Vec3 pos;
+  Vec3 normal;
+  Vec2 uv;
+  glm::u8vec4 joints;
+  Vec4 weights;
+};
+
+// Straight alpha to premultiplied, rounding as the GPU would.
+void Premultiply(std::vector<uint8_t>& rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
+  }
+}
+
+void SetViewport(const PixelRect& r) {
+  glViewport(r.x, r.y, r.w, r.h);
+  glScissor(r.x, r.y, std::max(r.w, 0), std::max(r.h, 0));
+}
+
+}  // namespace
+
+GlDevice::GlDevice()
+    : resources_(std::make_unique<GlResources>()),
+      ui_(std::make_unique<GlUiRenderer>()),
+      scene_(std::make_unique<GlSceneRenderer>()) {}
+
+GlDevice::~GlDevice() {
+  resources_->textures.ForEach([](GlTexture& t) { glDeleteTextures(1, &t.id); });
+  resources_->meshes.ForEach([](GlMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vertex_buffer);
+    glDeleteBuffers(1, &m.index_buffer);
+    if (m.morph_texture) glDeleteTextures(1, &m.morph_texture);
+  });
+  resources_->targets.ForEach([](GlRenderTarget& t) {
+    glDeleteFramebuffers(1, &t.framebuffer);
+    glDeleteRenderbuffers(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth_stencil);
+  });
+  if (resources_->white_texture) glDeleteTextures(1, &resources_->white_texture);
+}
+
+GlDevice::Created GlDevice::Create() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version) return {nullptr, "OpenGL ES 3.0 is needed, and no OpenGL context could be made"};
+  int major = 0, minor = 0;
+  if (std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) != 2 || major < 3) {
+    return {nullptr, fmt::format("OpenGL ES 3.0 is needed; this system offers \"{}\"", version)};
+  }
+  std::unique_ptr<GlDevice> device(new GlDevice());
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  device->description_ = fmt::format("{} ({})", version, renderer ? renderer : "unknown");
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device->max_texture_size_);
+
+  if (auto error = device->ui_->Init()) return {nullptr, *error};
+  if (auto error = device->scene_->Init()) return {nullptr, *error};
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &device->resources_->white_texture);
+  glBindTexture(GL_TEXTURE_2D, device->resources_->white_texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  if (const GLenum e = glGetError(); e != GL_NO_ERROR)
+    return {nullptr, fmt::format("the renderer could not start (GL error 0x{:x})", e)};
+  if (!device->Warm()) return {nullptr, "the renderer could not draw its first frame"};
+  return {std::move(device), {}};
+}
+
+bool GlDevice::Warm() {
+  // One small frame through every shader and state the frames use (masks, skinning, morphs, the
+  // hull, particles), so drivers that finish building a program at its first draw do it now.
+  const RenderTargetHandle target = DoCreateRenderTarget(4, 4);
+  MeshData tri;
+  tri.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  tri.normals.assign(3, Vec3(0, 0, 1));
+  tri.joints.assign(3, glm::u8vec4(0));
+  tri.weights.assign(3, Vec4(1, 0, 0, 0));
+  tri.morphs.push_back({std::vector<Vec3>(3, Vec3(0)), {}});
+  tri.indices = {0, 1, 2};
+  const MeshHandle mesh = DoCreateMesh(tri);
+  SceneDrawList scene;
+  ToonMaterial outlined;
+  outlined.outline_width = 0.01f;
+  const Mat4 joint(1);
+  const float weight = 1;
+  scene.AddMesh({mesh, Mat4(1), outlined}, std::span(&joint, 1), std::span(&weight, 1));
+  const Particle particle;
+  scene.AddParticles({}, ParticleBlend::Additive, std::span(&particle, 1));
+  UiDrawList ui;
+  const UiQuad quad = UiQuad::FromRect({0, 0, 1080, 1920}, {});
+  ui.PushMask(quad);
+  ui.Add(quad);
+  ui.PopMask();
+  Frame frame;
+  frame.target = target;
+  frame.layout = ScreenLayout({1080, 1920}, 4, 4);
+  frame.Add(scene);
+  frame.Add(ui);
+  const FrameStats stats = Draw(frame);
+  DoDestroyMesh(mesh);
+  DoDestroyRenderTarget(target);
+  return target && mesh && stats.draw_calls == 6 && glGetError() == GL_NO_ERROR;
+}
+
+TextureHandle GlDevice::DoCreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) {
+  if (desc.width > max_texture_size_ || desc.height > max_texture_size_) return {};
+  GlTexture t{0, desc};
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const void* data = pixels.empty() ? nullptr : pixels.data();
+  std::vector<uint8_t> premultiplied;
+  if (desc.format == TextureFormat::Rgba8) {
+    if (data && !desc.premultiplied) {
+      premultiplied.assign(pixels.begin(), pixels.begin() + size_t(desc.width) * desc.height * 4);
+      Premultiply(premultiplied);
+      data = premultiplied.data();
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 data);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, desc.width, desc.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 data);
+    // Coverage reads as premultiplied white, so glyphs need no case of their own in the shader.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  desc.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (desc.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (glGetError() != GL_NO_ERROR) {
+    glDeleteTextures(1, &t.id);
+    return {};
+  }
+  const TextureHandle h = resources_->textures.Add(t);
+  if (!h) glDeleteTextures(1, &t.id);
+  return h;
+}
+
+bool GlDevice::DoUpdateTexture(TextureHandle texture, PixelRect r,
+                               std::span<const uint8_t> pixels) {
+  const GlTexture* t = resources_->textures.Get(texture);
+  if (!t || r.x + r.w > t->desc.width || r.y + r.h > t->desc.height) return false;
+  const bool rgba = t->desc.format == TextureFormat::Rgba8;
+  const size_t bytes = size_t(r.w) * size_t(r.h) * (rgba ? 4 : 1);
+  if (pixels.size() < bytes) return false;
+  const void* data = pixels.data();
+  std::vector<uint8_t> premultiplied;
+  if (rgba && !t->desc.premultiplied) {
+    premultiplied.assign(pixels.begin(), pixels.begin() + bytes);
+    Premultiply(premultiplied);
+    data = premultiplied.data();
+  }
+  glBindTexture(GL_TEXTURE_2D, t->id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Row 0 of the texture is the top of the picture, so y from the top is GL's y as it stands.
+  glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                  data);
+  if (t->desc.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return true;
+}
+
+void GlDevice::DoDestroyTexture(TextureHandle texture) {
+  if (auto t = resources_->textures.Remove(texture)) glDeleteTextures(1, &t->id);
+}
+
+MeshHandle GlDevice::DoCreateMesh(const MeshData& data) {
+  const size_t n = data.positions.size();
+  std::vector<MeshVertex> vertices(n);
+  int joint_span = 0;
+  for (size_t i = 0; i < n; ++i) {
+    MeshVertex& v = vertices[i];
+    v.pos = data.positions[i];
+    v.normal = data.normals[i];
+    v.uv = data.uvs.empty() ? Vec2(0) : data.uvs[i];
+    v.joints = data.joints.empty() ? glm::u8vec4(0) : data.joints[i];
+    v.weights = data.weights.empty() ? Vec4(0) : data.weights[i];
+    if (!data.joints.empty()) {
+      for (int k = 0; k < 4; ++k) joint_span = std::max(joint_span, int(v.joints[k]) + 1);
+    }
+  }
+  GlMesh m;
+  m.vertex_count = int(n);
+  m.index_count = int(data.indices.size());
+  m.morph_count = int(data.morphs.size());
+  m.joint_span = joint_span;
+
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vertex_buffer);
+  glGenBuffers(1, &m.index_buffer);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vertex_buffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.index_buffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  constexpr GLsizei kStride = sizeof(MeshVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(MeshVertex, pos)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribIPointer(3, 4, GL_UNSIGNED_BYTE, kStride,
+                         reinterpret_cast<void*>(offsetof(MeshVertex, joints)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(MeshVertex, weights)));
+  glBindVertexArray(0);
+
+  if (!data.morphs.empty()) {
+    // Per target, per vertex: the position delta, then the normal delta.
+    const size_t texels = data.morphs.size() * n * 2;
+    const int rows = int((texels + kMorphTextureWidth - 1) / kMorphTextureWidth);
+    std::vector<Vec4> deltas(size_t(rows) * kMorphTextureWidth, Vec4(0));
+    for (size_t t = 0; t < data.morphs.size(); ++t) {
+      const MorphTarget& mt = data.morphs[t];
+      for (size_t i = 0; i < n; ++i) {
+        deltas[(t * n + i) * 2] = Vec4(mt.position_deltas[i], 0);
+        if (!mt.normal_deltas.empty()) deltas[(t * n + i) * 2 + 1] = Vec4(mt.normal_deltas[i], 0);
+      }
+    }
+    if (rows > max_texture_size_) {
+      DoDestroyMesh(resources_->meshes.Add(m));
+      return {};
+    }
+    glGenTextures(1, &m.morph_texture);
+    glBindTexture(GL_TEXTURE_2D, m.morph_texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kMorphTextureWidth, rows, 0, GL_RGBA, GL_FLOAT,
+                 deltas.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  const MeshHandle h = resources_->meshes.Add(m);
+  if (glGetError() != GL_NO_ERROR || !h) {
+    if (h) {
+      DoDestroyMesh(h);
+    } else {
+      glDeleteVertexArrays(1, &m.vao);
+      glDeleteBuffers(1, &m.vertex_buffer);
+      glDeleteBuffers(1, &m.index_buffer);
+      if (m.morph_texture) glDeleteTextures(1, &m.morph_texture);
+    }
+    return {};
+  }
+  return h;
+}
+
+void GlDevice::DoDestroyMesh(MeshHandle mesh) {
+  if (auto m = resources_->meshes.Remove(mesh)) {
+    glDeleteVertexArrays(1, &m->vao);
+    glDeleteBuffers(1, &m->vertex_buffer);
+    glDeleteBuffers(1, &m->index_buffer);
+    if (m->morph_texture) glDeleteTextures(1, &m->morph_texture);
+  }
+}
+
+RenderTargetHandle GlDevice::DoCreateRenderTarget(int width, int height) {
+  GLint max_rb = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &max_rb);
+  if (width > max_rb || height > max_rb) return {};
+  GlRenderTarget t{0, 0, 0, width, height};
+  glGenFramebuffers(1, &t.framebuffer);
+  glGenRenderbuffers(1, &t.color);
+  glGenRenderbuffers(1, &t.depth_stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth_stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            t.depth_stencil);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const RenderTargetHandle h = complete ? resources_->targets.Add(t) : RenderTargetHandle{};
+  if (!h) {
+    glDeleteFramebuffers(1, &t.framebuffer);
+    glDeleteRenderbuffers(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth_stencil);
+  }
+  return h;
+}
+
+void GlDevice::DoDestroyRenderTarget(RenderTargetHandle target) {
+  if (auto t = resources_->targets.Remove(target)) {
+    glDeleteFramebuffers(1, &t->framebuffer);
+    glDeleteRenderbuffers(1, &t->color);
+    glDeleteRenderbuffers(1, &t->depth_stencil);
+  }
+}
+
+FrameStats GlDevice::Draw(const Frame& frame) {
+  FrameStats stats;
+  const ScreenLayout& layout = frame.layout;
+  if (frame.target) {
+    const GlRenderTarget* t = resources_->targets.Get(frame.target);
+    if (!t) return stats;
+    glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    window_width_ = layout.PixelWidth();
+    window_height_ = layout.PixelHeight();
+  }
+  stats.drawn = true;
+
+  // The bars, then the logical screen's background inside them.
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glViewport(0, 0, layout.PixelWidth(), layout.PixelHeight());
+  glClearColor(0, 0, 0, 1);
+  glClearDepthf(1);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  const PixelRect screen = layout.Viewport();
+  SetViewport(screen);
+  glClearColor(frame.clear.r * frame.clear.a, frame.clear.g * frame.clear.a,
+               frame.clear.b * frame.clear.a, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  for (const auto& pass : frame.passes) {
+    if (const auto* scene_pass = std::get_if<const SceneDrawList*>(&pass)) {
+      const SceneDrawList& scene = **scene_pass;
+      const Rect logical = scene.camera.ViewportIn(layout.LogicalSize());
+      PixelRect px = layout.LogicalToPixels(logical);
+      // Kept inside the logical screen, so a camera never draws on the bars.
+      const int x0 = std::max(px.x, screen.x), y0 = std::max(px.y, screen.y);
+      const int x1 = std::min(px.x + px.w, screen.x + screen.w);
+      const int y1 = std::min(px.y + px.h, screen.y + screen.h);
+      if (x1 <= x0 || y1 <= y0) continue;
+      glViewport(px.x, px.y, px.w, px.h);
+      glScissor(x0, y0, x1 - x0, y1 - y0);
+      GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+      if (scene.clear_color) {
+        const Color& c = *scene.clear_color;
+        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, 1);
+        clear |= GL_COLOR_BUFFER_BIT;
+      }
+      glDepthMask(GL_TRUE);
+      glClear(clear);
+      scene_->Draw(scene, logical.Size(), *resources_, stats);
+    } else {
+      SetViewport(screen);
+      ui_->Draw(*std::get<const UiDrawList*>(pass), layout, *resources_, stats);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  return stats;
+}
+
+std::optional<Image> GlDevice::ReadPixels(RenderTargetHandle target) {
+  Image image;
+  if (target) {
+    const GlRenderTarget* t = resources_->targets.Get(target);
+    if (!t) return std::nullopt;
+    glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
+    image.width = t->width;
+    image.height = t->height;
+  } else {
+    if (window_width_ <= 0) return std::nullopt;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    image.width = window_width_;
+    image.height = window_height_;
+  }
+  const size_t row = size_t(image.width) * 4;
+  std::vector<uint8_t> bottom_up(row * size_t(image.height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (glGetError() != GL_NO_ERROR) return std::nullopt;
+  image.rgba.resize(bottom_up.size());
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(&image.rgba[size_t(y) * row], &bottom_up[size_t(image.height - 1 - y) * row], row);
+  }
+  return image;
+}
+
+}  // namespace virir

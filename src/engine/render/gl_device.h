@@ -1,0 +1,54 @@
+#pragma once
+// The OpenGL ES 3.0 back end. It draws with the context current on the calling thread, which the
+// platform makes: a window's (with depth and stencil), or an offscreen one when a headless run
+// wants a screenshot. Every shader is built when the device is created, so a broken shader or a
+// missing GLES 3 is a message at start, not a hitch or a black screen later.
+
+#include "engine/render/render_device.h"
+
+#include <memory>
+#include <string>
+
+namespace virir {
+
+class GlUiRenderer;
+class GlSceneRenderer;
+struct GlResources;
+
+class GlDevice final : public RenderDevice {
+ public:
+  struct Created {
+    std::unique_ptr<GlDevice> device;  // none on failure
+    std::string error;                 // one line for the player, e.g. "OpenGL ES 3.0 is needed..."
+  };
+  static Created Create();
+
+  ~GlDevice() override;
+  std::optional<Image> ReadPixels(RenderTargetHandle target) override;
+  /// What the context reports, e.g. "OpenGL ES 3.2 Mesa 22.3.6 (llvmpipe)".
+  const std::string& Description() const { return description_; }
+
+ protected:
+  TextureHandle DoCreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) override;
+  bool DoUpdateTexture(TextureHandle texture, PixelRect region,
+                       std::span<const uint8_t> pixels) override;
+  void DoDestroyTexture(TextureHandle texture) override;
+  MeshHandle DoCreateMesh(const MeshData& mesh) override;
+  void DoDestroyMesh(MeshHandle mesh) override;
+  RenderTargetHandle DoCreateRenderTarget(int width, int height) override;
+  void DoDestroyRenderTarget(RenderTargetHandle target) override;
+  FrameStats Draw(const Frame& frame) override;
+
+ private:
+  GlDevice();
+  bool Warm();
+
+  std::unique_ptr<GlResources> resources_;
+  std::unique_ptr<GlUiRenderer> ui_;
+  std::unique_ptr<GlSceneRenderer> scene_;
+  std::string description_;
+  int max_texture_size_ = 0;
+  int window_width_ = 0, window_height_ = 0;  // of the last frame drawn to the window
+};
+
+}  // namespace virir

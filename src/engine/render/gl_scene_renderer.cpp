@@ -1,0 +1,365 @@
+#include "engine/render/gl_scene_renderer.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace virir {
+
+namespace {
+
+const char* kToonVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in uvec4 a_joints;
+layout(location = 4) in vec4 a_weights;
+uniform mat4 u_model;
+uniform mat4 u_view_proj;
+uniform bool u_skinned;
+uniform int u_vertex_count;
+uniform int u_morph_count;
+uniform ivec4 u_morph_index[8];
+uniform vec4 u_morph_weight[8];
+uniform highp sampler2D u_morphs;
+uniform float u_outline_width;
+layout(std140) uniform Joints { mat4 u_joints[128]; };
+out vec3 v_normal;
+out vec2 v_uv;
+out vec3 v_world;
+const int kRow = 1024;
+vec3 Delta(int texel) { return texelFetch(u_morphs, ivec2(texel % kRow, texel / kRow), 0).xyz; }
+void main() {
+  vec3 p = a_pos;
+  vec3 n = a_normal;
+  for (int i = 0; i < u_morph_count; ++i) {
+    int target = u_morph_index[i / 4][i % 4];
+    float w = u_morph_weight[i / 4][i % 4];
+    int texel = (target * u_vertex_count + gl_VertexID) * 2;
+    p += w * Delta(texel);
+    n += w * Delta(texel + 1);
+  }
+  mat4 m = u_model;
+  if (u_skinned) {
+    m = u_model * (a_weights.x * u_joints[a_joints.x] + a_weights.y * u_joints[a_joints.y] +
+                   a_weights.z * u_joints[a_joints.z] + a_weights.w * u_joints[a_joints.w]);
+  }
+  vec4 world = m * vec4(p, 1.0);
+  vec3 wn = normalize(mat3(m) * n);
+  world.xyz += wn * u_outline_width;
+  v_world = world.xyz;
+  v_normal = wn;
+  v_uv = a_uv;
+  gl_Position = u_view_proj * world;
+}
+)";
+
+// Textures are premultiplied: the base colour is divided back out before lighting.
+const char* kToonFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture0;
+uniform sampler2D u_texture1;
+uniform float u_mix;
+uniform vec4 u_tint;
+uniform vec3 u_shade;
+uniform int u_bands;
+uniform float u_shade_threshold;
+uniform float u_lit_threshold;
+uniform float u_softness;
+uniform vec3 u_rim_color;
+uniform float u_rim_strength;
+uniform float u_rim_power;
+uniform float u_cutoff;
+uniform vec3 u_camera_pos;
+uniform vec3 u_ambient;
+uniform int u_light_count;
+uniform vec3 u_light_dir[3];
+uniform vec3 u_light_color[3];
+uniform bool u_outline;
+uniform vec3 u_outline_color;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec3 v_world;
+out vec4 o_color;
+float Band(float ndl) {
+  float s = max(u_softness, 0.0001);
+  float b = smoothstep(u_shade_threshold - s, u_shade_threshold + s, ndl);
+  if (u_bands >= 3) b = 0.5 * b + 0.5 * smoothstep(u_lit_threshold - s, u_lit_threshold + s, ndl);
+  return b;
+}
+void main() {
+  vec4 texel = mix(texture(u_texture0, v_uv), texture(u_texture1, v_uv), u_mix);
+  float alpha = texel.a * u_tint.a;
+  if (alpha < u_cutoff) discard;
+  if (u_outline) {
+    o_color = vec4(u_outline_color, 1.0);
+    return;
+  }
+  vec3 base = (texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0)) * u_tint.rgb;
+  vec3 n = normalize(v_normal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 light = u_ambient;
+  for (int i = 0; i < u_light_count; ++i) {
+    float b = Band(dot(n, -u_light_dir[i]));
+    light += (i == 0 ? mix(u_shade, vec3(1.0), b) : vec3(b)) * u_light_color[i];
+  }
+  vec3 v = normalize(u_camera_pos - v_world);
+  float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), u_rim_power) * u_rim_strength;
+  o_color = vec4(base * light + u_rim_color * rim, 1.0);
+}
+)";
+
+const char* kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_view_proj;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_view_proj * vec4(a_pos, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = texture(u_texture, v_uv) * v_color; }
+)";
+
+constexpr int kJointBinding = 0;
+static_assert(kMorphTextureWidth == 1024, "kRow in the toon vertex shader");
+static_assert(kMaxJoints == 128 && kMaxActiveMorphs == 32 && kMaxLights == 3,
+              "the array sizes in the toon shaders");
+
+uint32_t PackPremultiplied(const Color& c) {
+  auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const float a = std::clamp(c.a, 0.0f, 1.0f);
+  return byte(c.r * a) | byte(c.g * a) << 8 | byte(c.b * a) << 16 | byte(a) << 24;
+}
+
+}  // namespace
+
+GlSceneRenderer::~GlSceneRenderer() {
+  if (joint_buffer_) glDeleteBuffers(1, &joint_buffer_);
+  if (particle_vao_) glDeleteVertexArrays(1, &particle_vao_);
+  if (particle_buffer_) glDeleteBuffers(1, &particle_buffer_);
+}
+
+std::optional<std::string> GlSceneRenderer::Init() {
+  if (auto error = toon_.Build("toon", kToonVertex, kToonFragment)) return error;
+  if (auto error = particles_.Build("particles", kParticleVertex, kParticleFragment)) return error;
+
+  toon_.Use();
+  glUniform1i(toon_.Uniform("u_texture0"), 0);
+  glUniform1i(toon_.Uniform("u_texture1"), 1);
+  glUniform1i(toon_.Uniform("u_morphs"), 2);
+  const GLuint block = glGetUniformBlockIndex(toon_.Id(), "Joints");
+  if (block == GL_INVALID_INDEX) return "shader 'toon' has no Joints block";
+  glUniformBlockBinding(toon_.Id(), block, kJointBinding);
+  glGenBuffers(1, &joint_buffer_);
+  glBindBuffer(GL_UNIFORM_BUFFER, joint_buffer_);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(Mat4) * kMaxJoints, nullptr, GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_UNIFORM_BUFFER, 0);
+
+  particles_.Use();
+  glUniform1i(particles_.Uniform("u_texture"), 0);
+  glGenVertexArrays(1, &particle_vao_);
+  glGenBuffers(1, &particle_buffer_);
+  glBindVertexArray(particle_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particle_buffer_);
+  constexpr GLsizei kStride = sizeof(ParticleVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(ParticleVertex, pos)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                        reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+  glBindVertexArray(0);
+  return std::nullopt;
+}
+
+void GlSceneRenderer::Draw(const SceneDrawList& scene, Vec2 viewport_size, GlResources& resources,
+                           FrameStats& stats) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_STENCIL_TEST);
+
+  toon_.Use();
+  const Mat4 view_proj =
+      scene.camera.Projection(viewport_size.y != 0 ? viewport_size.x / viewport_size.y : 1.0f) *
+      scene.camera.view;
+  glUniformMatrix4fv(toon_.Uniform("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj));
+  const Vec3 eye = scene.camera.Position();
+  glUniform3f(toon_.Uniform("u_camera_pos"), eye.x, eye.y, eye.z);
+  glUniform3f(toon_.Uniform("u_ambient"), scene.ambient.r, scene.ambient.g, scene.ambient.b);
+  Vec3 dirs[kMaxLights], colors[kMaxLights];
+  const auto lights = scene.Lights();
+  for (size_t i = 0; i < lights.size(); ++i) {
+    const float len = glm::length(lights[i].direction);
+    dirs[i] = len > 0 ? lights[i].direction / len : Vec3(0, -1, 0);
+    colors[i] = Vec3(lights[i].color.r, lights[i].color.g, lights[i].color.b) * lights[i].intensity;
+  }
+  glUniform1i(toon_.Uniform("u_light_count"), int(lights.size()));
+  if (!lights.empty()) {
+    glUniform3fv(toon_.Uniform("u_light_dir"), GLsizei(lights.size()), glm::value_ptr(dirs[0]));
+    glUniform3fv(toon_.Uniform("u_light_color"), GLsizei(lights.size()), glm::value_ptr(colors[0]));
+  }
+  glBindBufferBase(GL_UNIFORM_BUFFER, kJointBinding, joint_buffer_);
+
+  for (const SceneDrawList::MeshItem& item : scene.Meshes()) {
+    if (const GlMesh* mesh = resources.meshes.Get(item.draw.mesh))
+      DrawMesh(scene, item, *mesh, resources, stats);
+  }
+  glBindVertexArray(0);
+  DrawParticles(scene, viewport_size, resources, stats);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void GlSceneRenderer::DrawMesh(const SceneDrawList& scene, const SceneDrawList::MeshItem& item,
+                               const GlMesh& mesh, GlResources& resources, FrameStats& stats) {
+  const ToonMaterial& m = item.draw.material;
+  glUniformMatrix4fv(toon_.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(item.draw.model));
+
+  // Joints: the draw's matrices, then identity for any joint the mesh names beyond them, so a
+  // short list leaves those vertices at rest rather than reading stale matrices.
+  const bool skinned = mesh.joint_span > 0 && item.joint_count > 0;
+  glUniform1i(toon_.Uniform("u_skinned"), skinned ? 1 : 0);
+  if (skinned) {
+    const auto joints = scene.Joints().subspan(item.joint_begin, item.joint_count);
+    joint_scratch_.assign(joints.begin(), joints.end());
+    if (joint_scratch_.size() < size_t(mesh.joint_span))
+      joint_scratch_.resize(mesh.joint_span, Mat4(1));
+    glBindBuffer(GL_UNIFORM_BUFFER, joint_buffer_);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(joint_scratch_.size() * sizeof(Mat4)),
+                    joint_scratch_.data());
+  }
+
+  // Morphs: only the weights that are not zero, up to the shader's limit.
+  int morph_index[kMaxActiveMorphs] = {};
+  float morph_weight[kMaxActiveMorphs] = {};
+  int active = 0;
+  const auto weights = scene.MorphWeights().subspan(item.morph_begin, item.morph_count);
+  for (int t = 0; t < std::min(int(weights.size()), mesh.morph_count); ++t) {
+    if (weights[t] == 0 || active == kMaxActiveMorphs) continue;
+    morph_index[active] = t;
+    morph_weight[active] = weights[t];
+    ++active;
+  }
+  glUniform1i(toon_.Uniform("u_morph_count"), active);
+  glUniform1i(toon_.Uniform("u_vertex_count"), mesh.vertex_count);
+  glUniform4iv(toon_.Uniform("u_morph_index"), kMaxActiveMorphs / 4, morph_index);
+  glUniform4fv(toon_.Uniform("u_morph_weight"), kMaxActiveMorphs / 4, morph_weight);
+
+  glUniform1f(toon_.Uniform("u_mix"), std::clamp(m.texture_mix, 0.0f, 1.0f));
+  glUniform4f(toon_.Uniform("u_tint"), m.tint.r, m.tint.g, m.tint.b, m.tint.a);
+  glUniform3f(toon_.Uniform("u_shade"), m.shade_color.r, m.shade_color.g, m.shade_color.b);
+  glUniform1i(toon_.Uniform("u_bands"), m.bands);
+  glUniform1f(toon_.Uniform("u_shade_threshold"), m.shade_threshold);
+  glUniform1f(toon_.Uniform("u_lit_threshold"), m.lit_threshold);
+  glUniform1f(toon_.Uniform("u_softness"), m.band_softness);
+  glUniform3f(toon_.Uniform("u_rim_color"), m.rim_color.r, m.rim_color.g, m.rim_color.b);
+  glUniform1f(toon_.Uniform("u_rim_strength"), m.rim_strength);
+  glUniform1f(toon_.Uniform("u_rim_power"), std::max(m.rim_power, 0.01f));
+  glUniform1f(toon_.Uniform("u_cutoff"), m.alpha_cutoff);
+  glUniform3f(toon_.Uniform("u_outline_color"), m.outline_color.r, m.outline_color.g,
+              m.outline_color.b);
+
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, resources.TextureOrWhite(m.texture));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, resources.TextureOrWhite(m.texture2));
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, mesh.morph_texture ? mesh.morph_texture : resources.white_texture);
+  glActiveTexture(GL_TEXTURE0);
+
+  glBindVertexArray(mesh.vao);
+  if (m.double_sided) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  }
+  glUniform1i(toon_.Uniform("u_outline"), 0);
+  glUniform1f(toon_.Uniform("u_outline_width"), 0);
+  glDrawElements(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr);
+  stats.draw_calls += 1;
+  stats.triangles += mesh.index_count / 3;
+
+  if (m.outline_width > 0) {
+    // The inverted hull: back faces only, pushed out along the normal, in one flat colour.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glUniform1i(toon_.Uniform("u_outline"), 1);
+    glUniform1f(toon_.Uniform("u_outline_width"), m.outline_width);
+    glDrawElements(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr);
+    stats.draw_calls += 1;
+    stats.triangles += mesh.index_count / 3;
+    glCullFace(GL_BACK);
+  }
+}
+
+void GlSceneRenderer::DrawParticles(const SceneDrawList& scene, Vec2 viewport_size,
+                                    GlResources& resources, FrameStats& stats) {
+  if (scene.ParticleGroups().empty()) return;
+  const Mat4& view = scene.camera.view;
+  // The camera's right and up in world space: the rows of the view's rotation.
+  const Vec3 right(view[0][0], view[1][0], view[2][0]);
+  const Vec3 up(view[0][1], view[1][1], view[2][1]);
+  particle_scratch_.clear();
+  for (const Particle& p : scene.Particles()) {
+    const float c = std::cos(p.rotation), s = std::sin(p.rotation);
+    const Vec3 r = (c * right + s * up) * (p.size.x * 0.5f);
+    const Vec3 u = (-s * right + c * up) * (p.size.y * 0.5f);
+    const uint32_t color = PackPremultiplied(p.color);
+    const float u0 = p.uv.x, u1 = p.uv.x + p.uv.w, v_top = p.uv.y, v_bottom = p.uv.y + p.uv.h;
+    const ParticleVertex quad[6] = {
+        {p.position - r - u, {u0, v_bottom}, color}, {p.position + r - u, {u1, v_bottom}, color},
+        {p.position + r + u, {u1, v_top}, color},    {p.position - r - u, {u0, v_bottom}, color},
+        {p.position + r + u, {u1, v_top}, color},    {p.position - r + u, {u0, v_top}, color}};
+    particle_scratch_.insert(particle_scratch_.end(), quad, quad + 6);
+  }
+  particles_.Use();
+  const Mat4 view_proj =
+      scene.camera.Projection(viewport_size.y != 0 ? viewport_size.x / viewport_size.y : 1.0f) *
+      view;
+  glUniformMatrix4fv(particles_.Uniform("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj));
+  glBindVertexArray(particle_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particle_buffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particle_scratch_.size() * sizeof(ParticleVertex)),
+               particle_scratch_.data(), GL_STREAM_DRAW);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);  // tested against the meshes, but they do not hide one another
+  glEnable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0);
+  for (const SceneDrawList::ParticleItem& g : scene.ParticleGroups()) {
+    if (g.blend == ParticleBlend::Additive) {
+      glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glBindTexture(GL_TEXTURE_2D, resources.TextureOrWhite(g.texture));
+    glDrawArrays(GL_TRIANGLES, GLint(g.begin * 6), GLsizei(g.count * 6));
+    stats.draw_calls += 1;
+    stats.triangles += int64_t(g.count) * 2;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+}  // namespace virir

@@ -1,0 +1,175 @@
+#include "engine/render/gl_ui_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace virir {
+
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in uint a_flags;
+layout(location = 4) in vec4 a_clip;
+uniform vec2 u_logical_size;
+out vec2 v_uv;
+out vec4 v_color;
+out vec2 v_pos;
+flat out uint v_flags;
+flat out vec4 v_clip;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_pos = a_pos;
+  v_flags = a_flags;
+  v_clip = a_clip;
+  gl_Position = vec4(a_pos / u_logical_size * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Colours are premultiplied. Grey and sepia keep each channel at or under alpha, so the result
+// stays a valid premultiplied colour.
+const char* kFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+uniform bool u_mask;
+in vec2 v_uv;
+in vec4 v_color;
+in vec2 v_pos;
+flat in uint v_flags;
+flat in vec4 v_clip;
+out vec4 o_color;
+void main() {
+  vec4 t = texture(u_texture, v_uv);
+  if ((v_flags & 256u) != 0u) t = vec4(1.0);
+  float inside = step(v_clip.x, v_pos.x) * step(v_pos.x, v_clip.z) *
+                 step(v_clip.y, v_pos.y) * step(v_pos.y, v_clip.w);
+  if (u_mask) {
+    if (t.a * inside < 0.5) discard;
+    o_color = vec4(0.0);
+    return;
+  }
+  vec4 c = t * v_color;
+  if ((v_flags & 2u) != 0u) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+  if ((v_flags & 1u) != 0u) {
+    c.rgb = min(vec3(dot(c.rgb, vec3(0.393, 0.769, 0.189)), dot(c.rgb, vec3(0.349, 0.686, 0.168)),
+                     dot(c.rgb, vec3(0.272, 0.534, 0.131))),
+                vec3(c.a));
+  }
+  o_color = c * inside;
+}
+)";
+
+}  // namespace
+
+GlUiRenderer::~GlUiRenderer() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vertex_buffer_) glDeleteBuffers(1, &vertex_buffer_);
+  if (index_buffer_) glDeleteBuffers(1, &index_buffer_);
+}
+
+std::optional<std::string> GlUiRenderer::Init() {
+  if (auto error = program_.Build("ui", kVertex, kFragment)) return error;
+  program_.Use();
+  glUniform1i(program_.Uniform("u_texture"), 0);
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vertex_buffer_);
+  glGenBuffers(1, &index_buffer_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+  constexpr GLsizei kStride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, pos)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, kStride,
+                         reinterpret_cast<void*>(offsetof(UiVertex, flags)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, clip)));
+  glBindVertexArray(0);
+  return std::nullopt;
+}
+
+void GlUiRenderer::Draw(const UiDrawList& list, const ScreenLayout& layout,
+                        const GlResources& resources, FrameStats& stats) {
+  batcher_.Build(list, batches_);
+  if (batches_.batches.empty()) return;
+
+  glBindVertexArray(vao_);
+  const size_t quads = batches_.vertices.size() / 4;
+  if (quads > index_quads_) {
+    // The same two triangles for every quad; grown, never shrunk.
+    index_quads_ = std::max(quads, index_quads_ * 2);
+    std::vector<uint32_t> indices(index_quads_ * 6);
+    for (uint32_t q = 0; q < index_quads_; ++q) {
+      const uint32_t v = q * 4;
+      const uint32_t six[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+      std::copy(six, six + 6, indices.begin() + q * 6);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batches_.vertices.size() * sizeof(UiVertex)),
+               batches_.vertices.data(), GL_STREAM_DRAW);
+
+  program_.Use();
+  const Vec2 logical = layout.LogicalSize();
+  glUniform2f(program_.Uniform("u_logical_size"), logical.x, logical.y);
+  const int mask_uniform = program_.Uniform("u_mask");
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  if (batches_.uses_stencil) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  } else {
+    glDisable(GL_STENCIL_TEST);
+  }
+
+  bool mask_mode = false;
+  glUniform1i(mask_uniform, 0);
+  for (const UiBatch& b : batches_.batches) {
+    const bool is_mask = b.kind != UiBatch::Kind::Quads;
+    if (is_mask != mask_mode) {
+      mask_mode = is_mask;
+      glUniform1i(mask_uniform, is_mask ? 1 : 0);
+      glColorMask(!is_mask, !is_mask, !is_mask, !is_mask);
+    }
+    if (batches_.uses_stencil) {
+      glStencilFunc(GL_EQUAL, b.stencil_depth, 0xFF);
+      const GLenum pass = b.kind == UiBatch::Kind::MaskPush  ? GL_INCR
+                          : b.kind == UiBatch::Kind::MaskPop ? GL_DECR
+                                                             : GL_KEEP;
+      glStencilOp(GL_KEEP, GL_KEEP, pass);
+    }
+    glBindTexture(GL_TEXTURE_2D, resources.TextureOrWhite(b.texture));
+    glDrawElements(GL_TRIANGLES, GLsizei(b.quad_count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(size_t(b.first_quad) * 6 * sizeof(uint32_t)));
+    stats.draw_calls += 1;
+    stats.triangles += int64_t(b.quad_count) * 2;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_STENCIL_TEST);
+  glBindVertexArray(0);
+}
+
+}  // namespace virir

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a UI draw list with one shader: the batcher's draws in order, each one texture, with
+// stencil writes for masks. Clip rectangles are tested in the shader, so they cost no draws.
+
+#include "engine/render/gl_program.h"
+#include "engine/render/gl_resources.h"
+#include "engine/render/render_types.h"
+#include "engine/render/screen_layout.h"
+#include "engine/render/ui_batcher.h"
+
+#include <optional>
+#include <string>
+
+namespace virir {
+
+class GlUiRenderer {
+ public:
+  GlUiRenderer() = default;
+  GlUiRenderer(const GlUiRenderer&) = delete;
+  GlUiRenderer& operator=(const GlUiRenderer&) = delete;
+  ~GlUiRenderer();
+
+  std::optional<std::string> Init();
+  /// Expects the target bound, and viewport and scissor on the logical screen.
+  void Draw(const UiDrawList& list, const ScreenLayout& layout, const GlResources& resources,
+            FrameStats& stats);
+
+ private:
+  GlProgram program_;
+  unsigned vao_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;
+  size_t index_quads_ = 0;  // quads the index buffer covers
+  UiBatcher batcher_;
+  UiBatches batches_;
+};
+
+}  // namespace virir
