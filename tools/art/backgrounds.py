@@ -142,7 +142,140 @@ def coast_dusk():
     d.save("bg_coast_dusk")
 
 
+def visit_room():
+    """The visiting window: a lit quarantine room seen through glass from a dim corridor."""
+    d = Doc(W, H)
+    gx0, gy0, gx1, gy1 = 70, 190, 1010, 1440  # the glass
+    bx0, by0, bx1, by1 = 210, 330, 870, 1220  # the room's back wall
+    # corridor wall on our side
+    wall = d.linear([(0, "#34405F"), (1, "#222B47")], 0, 0, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect width="{W}" height="{H}" fill="{wall}"/>')
+    d.add('<g stroke="#3E4A6C" stroke-width="3" opacity="0.8">'
+          '<path d="M0,1720 H1080"/></g>')
+    # --- the room behind the glass ---
+    room = d.clip(f'<rect x="{gx0}" y="{gy0}" width="{gx1 - gx0}" height="{gy1 - gy0}" rx="36"/>')
+    d.add(f'<g clip-path="{room}">')
+    back = d.linear([(0, "#EFE6D8"), (0.55, "#F7F0E4"), (1, "#E9DFD0")], 0, by0, 0, by1, units="userSpaceOnUse")
+    d.add(f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" fill="{back}"/>')
+    # ceiling, side walls and floor in perspective
+    d.add(f'<path d="M{gx0 - 20},{gy0 - 20} H{gx1 + 20} L{bx1},{by0} H{bx0} Z" fill="#E4DACB"/>')
+    lw = d.linear([(0, "#D9CDBB"), (1, "#E8DECF")], gx0, 0, bx0, 0, units="userSpaceOnUse")
+    rw = d.linear([(0, "#E8DECF"), (1, "#D4C8B6")], bx1, 0, gx1, 0, units="userSpaceOnUse")
+    d.add(f'<path d="M{gx0 - 20},{gy0 - 20} L{bx0},{by0} V{by1} L{gx0 - 20},{gy1 + 40} Z" fill="{lw}"/>')
+    d.add(f'<path d="M{gx1 + 20},{gy0 - 20} L{bx1},{by0} V{by1} L{gx1 + 20},{gy1 + 40} Z" fill="{rw}"/>')
+    fl = d.linear([(0, "#B9CBC6"), (1, "#9FB6B2")], 0, by1, 0, gy1, units="userSpaceOnUse")
+    d.add(f'<path d="M{gx0 - 20},{gy1 + 40} L{bx0},{by1} H{bx1} L{gx1 + 20},{gy1 + 40} Z" fill="{fl}"/>')
+    # floor seams converging on the back wall
+    seams = []
+    for i in range(1, 6):
+        t = i / 6
+        xb = bx0 + (bx1 - bx0) * t
+        xf = gx0 - 20 + (gx1 - gx0 + 40) * t
+        seams.append(f"M{n(xb)},{by1} L{n(xf + (xf - xb) * 0.1)},{gy1 + 60}")
+    d.add(f'<path d="{" ".join(seams)}" stroke="#A8BDB8" stroke-width="3" opacity="0.7"/>')
+    d.add(f'<rect x="{bx0}" y="{by1 - 26}" width="{bx1 - bx0}" height="26" fill="#D2C5B2"/>')
+    glow(d, 540, by1 + 90, 360, "#FFF6E0", 0.45, squash=0.3)
+    # the corners where walls meet get a little shade, which is what gives the room its depth
+    for x0_, x1_ in ((bx0, bx0 + 60), (bx1, bx1 - 60)):
+        g_ = d.linear([(0, "#B9AA94", 0.35), (1, "#B9AA94", 0)], x0_, 0, x1_, 0, units="userSpaceOnUse")
+        d.add(f'<rect x="{min(x0_, x1_)}" y="{by0}" width="60" height="{by1 - by0}" fill="{g_}"/>')
+    # wall panel seams
+    d.add(f'<path d="M{bx0 + 220},{by0} V{by1 - 26} M{bx1 - 220},{by0} V{by1 - 26}" stroke="#E3D8C8" stroke-width="4"/>')
+    # ceiling light and the glow it throws
+    glow(d, 540, 420, 520, "#FFF7E2", 0.85)
+    d.add(f'<ellipse cx="540" cy="268" rx="170" ry="26" fill="#FFFBF0"/>')
+    glow(d, 540, 268, 260, "#FFF6DA", 0.7, squash=0.35)
+    # round window on the back wall, with the sea outside
+    px, py, pr = 330, 560, 86
+    d.add(f'<circle cx="{px}" cy="{py}" r="{pr + 16}" fill="#D5CABA"/>')
+    port = d.clip(f'<circle cx="{px}" cy="{py}" r="{pr}"/>')
+    d.add(f'<g clip-path="{port}">')
+    d.add(f'<rect x="{px - pr}" y="{py - pr}" width="{2 * pr}" height="{2 * pr}" fill="{d.linear([(0, "#9ED0E8"), (1, "#E8F2EC")])}"/>')
+    d.add(f'<rect x="{px - pr}" y="{py + 18}" width="{2 * pr}" height="{pr}" fill="{d.linear([(0, "#6CC3C4"), (1, "#2B96A8")])}"/>')
+    d.add(f'<path d="M{px + 6},{py + 18} C{px + 20},{py - 20} {px + 60},{py - 24} {px + pr},{py - 6} V{py + 18} Z" fill="#2F6F73"/>')
+    d.add(f'<path d="M{px + 40},{py - 10} V{py - 70} M{px + 52},{py - 10} V{py - 70}" stroke="#285A5E" stroke-width="4"/>')
+    d.add(f'<rect x="{px + 22}" y="{py - 56}" width="10" height="46" rx="5" fill="#FBF7F0"/>')
+    cloud(d, px - 70, py - 30, 90, "#FFFFFF", 0.9, seed=41)
+    d.add(f'<path d="M{px - pr},{py - 50} L{px - 20},{py - pr - 10} M{px - pr},{py - 10} L{px + 20},{py - pr - 10}" stroke="#FFFFFF" stroke-width="10" opacity="0.35"/>')
+    d.add("</g>")
+    d.add(f'<circle cx="{px}" cy="{py}" r="{pr}" fill="none" stroke="#BFB3A1" stroke-width="6"/>')
+    # a medical monitor on the right of the back wall
+    mx, my = 722, 560
+    d.add(f'<rect x="{mx - 6}" y="{my - 6}" width="132" height="100" rx="18" fill="#C9BDAA"/>')
+    d.add(f'<rect x="{mx}" y="{my}" width="120" height="88" rx="14" fill="#1B2440"/>')
+    d.add(f'<path d="M{mx + 12},{my + 50} H{mx + 40} L{mx + 50},{my + 28} L{mx + 62},{my + 68} L{mx + 72},{my + 44} H{mx + 108}" '
+          f'fill="none" stroke="#5FD3C8" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"/>')
+    d.add(f'<circle cx="{mx + 100}" cy="{my + 18}" r="6" fill="#F6C35B"/>')
+    # a door on the right wall, closed, with a green status light
+    d.add(f'<path d="M{bx1 + 30},{by0 + 250} L{bx1 + 118},{by0 + 170} V{gy1 - 70} L{bx1 + 30},{by1 - 8} Z" fill="#CFC2AE"/>')
+    d.add(f'<path d="M{bx1 + 44},{by0 + 262} L{bx1 + 104},{by0 + 208} V{gy1 - 96} L{bx1 + 44},{by1 - 22} Z" fill="#DCD0BD"/>')
+    d.add(f'<rect x="{bx1 + 86}" y="{by0 + 520}" width="10" height="40" rx="5" fill="#9C8F7C"/>')
+    d.add(f'<circle cx="{bx1 + 74}" cy="{by0 + 196}" r="8" fill="#3FBF8F"/>')
+    # the bed along the left wall: pillow, mattress, pale teal blanket
+    d.add('<path d="M70,1080 L210,1040 H330 L300,1140 H70 Z" fill="#F7F3EC"/>')
+    d.add('<path d="M70,1140 H300 L330,1040 V1110 L306,1220 H70 Z" fill="#E2D8C8"/>')
+    d.add('<path d="M70,1100 C140,1070 230,1064 318,1076 L300,1146 C220,1150 130,1154 70,1160 Z" fill="#8CC9C4"/>')
+    d.add('<path d="M70,1160 C130,1154 220,1150 300,1146 L280,1230 H70 Z" fill="#6FB5B0"/>')
+    d.add('<rect x="72" y="1000" width="150" height="56" rx="26" fill="#FFFDF8" transform="rotate(-8 150 1028)"/>')
+    d.add('<ellipse cx="180" cy="1330" rx="170" ry="26" fill="#7F9995" opacity="0.35"/>')
+    d.add('<path d="M86,1230 V1330 M280,1230 V1300" stroke="#B7AA95" stroke-width="10" stroke-linecap="round"/>')
+    # a small side table with a sprouting plant (the botanist's habit)
+    tx, ty = 742, 1150
+    d.add(f'<ellipse cx="{tx + 55}" cy="{ty + 92}" rx="70" ry="12" fill="#7F9995" opacity="0.35"/>')
+    d.add(f'<rect x="{tx}" y="{ty}" width="110" height="16" rx="8" fill="#C7B79F"/>')
+    d.add(f'<rect x="{tx + 12}" y="{ty + 16}" width="86" height="70" rx="6" fill="#D8CAB4"/>')
+    d.add(f'<path d="M{tx + 34},{ty} L{tx + 38},{ty - 40} H{tx + 72} L{tx + 76},{ty} Z" fill="#F2705B"/>')
+    d.add(f'<path d="M{tx + 55},{ty - 40} C{tx + 52},{ty - 70} {tx + 40},{ty - 88} {tx + 26},{ty - 96} '
+          f'M{tx + 55},{ty - 50} C{tx + 60},{ty - 80} {tx + 78},{ty - 96} {tx + 92},{ty - 100}" fill="none" stroke="#3C8F5A" stroke-width="5" stroke-linecap="round"/>')
+    for lx, ly, rot in ((tx + 26, ty - 96, -30), (tx + 92, ty - 100, 30), (tx + 44, ty - 74, -60), (tx + 70, ty - 82, 50)):
+        d.add(f'<ellipse cx="{lx}" cy="{ly}" rx="16" ry="8" fill="#4FAE6E" transform="rotate({rot} {lx} {ly})"/>')
+    d.add("</g>")
+    # --- the glass ---
+    tint = d.linear([(0, "#BFD8E6", 0.18), (0.5, "#BFD8E6", 0.05), (1, "#9CB8CC", 0.2)], 0, gy0, 0, gy1, units="userSpaceOnUse")
+    d.add(f'<rect x="{gx0}" y="{gy0}" width="{gx1 - gx0}" height="{gy1 - gy0}" rx="36" fill="{tint}"/>')
+    d.add(f'<g clip-path="{room}" fill="#FFFFFF">'
+          f'<path d="M{gx0},{gy0 + 300} L{gx0 + 300},{gy0} H{gx0 + 380} L{gx0},{gy0 + 380} Z" opacity="0.16"/>'
+          f'<path d="M{gx0},{gy0 + 430} L{gx0 + 430},{gy0} H{gx0 + 456} L{gx0},{gy0 + 456} Z" opacity="0.12"/>'
+          f'<path d="M{gx1},{gy1 - 330} L{gx1 - 330},{gy1} H{gx1 - 390} L{gx1},{gy1 - 390} Z" opacity="0.1"/></g>')
+    # the frame, with a soft shadow of its own
+    sh = d.shadow(18, 0, 10, 0.45, "#0A0F24")
+    d.add(f'<rect x="{gx0 - 6}" y="{gy0 - 6}" width="{gx1 - gx0 + 12}" height="{gy1 - gy0 + 12}" rx="40" '
+          f'fill="none" stroke="#C9D0DC" stroke-width="28" filter="{sh}"/>')
+    d.add(f'<rect x="{gx0 - 20}" y="{gy0 - 20}" width="{gx1 - gx0 + 40}" height="{gy1 - gy0 + 40}" rx="52" '
+          f'fill="none" stroke="#E3E8EF" stroke-width="4" opacity="0.8"/>')
+    d.add(f'<rect x="{gx0 + 8}" y="{gy0 + 8}" width="{gx1 - gx0 - 16}" height="{gy1 - gy0 - 16}" rx="30" '
+          f'fill="none" stroke="#9AA3B5" stroke-width="3" opacity="0.6"/>')
+    # --- the sill on our side ---
+    sy = gy1 + 10
+    d.add(f'<path d="M20,{sy + 70} L60,{sy} H1020 L1060,{sy + 70} Z" fill="#EDE5D7" filter="{d.shadow(14, 0, 14, 0.5, "#0A0F24")}"/>')
+    d.add(f'<rect x="20" y="{sy + 70}" width="1040" height="40" fill="#CFC4B2"/>')
+    d.add(f'<rect x="20" y="{sy + 110}" width="1040" height="10" fill="#141B33" opacity="0.4"/>')
+    # an intercom on the sill: speaker grille and a teal talk button
+    ix, iy = 470, sy + 6
+    d.add(f'<path d="M{ix},{iy + 56} L{ix + 10},{iy + 6} H{ix + 130} L{ix + 140},{iy + 56} Z" fill="#3A4566"/>')
+    dots = "".join(f'<circle cx="{ix + 34 + 14 * c}" cy="{iy + 22 + 14 * r_}" r="3.5"/>' for r_ in range(2) for c in range(4))
+    d.add(f'<g fill="#8794B3">{dots}</g>')
+    d.add(f'<circle cx="{ix + 108}" cy="{iy + 32}" r="11" fill="#1F9E9A"/>')
+    glow(d, ix + 108, iy + 32, 26, "#5FD3C8", 0.5)
+    # a folded paper note and a small cup left by the visitor
+    d.add(f'<path d="M180,{sy + 50} L210,{sy + 14} H300 L290,{sy + 50} Z" fill="#FBF7F0"/>'
+          f'<path d="M210,{sy + 14} L246,{sy + 40} L300,{sy + 14}" fill="none" stroke="#D9CFBE" stroke-width="3"/>')
+    d.add(f'<path d="M818,{sy - 40} H872 L866,{sy + 44} Q845,{sy + 52} 824,{sy + 44} Z" fill="#F6C35B"/>'
+          f'<path d="M872,{sy - 20} q24,4 22,22 q-2,16 -26,18" fill="none" stroke="#F6C35B" stroke-width="7"/>'
+          f'<ellipse cx="845" cy="{sy - 40}" rx="27" ry="7" fill="#E0A94A"/>')
+    d.add(f'<path d="M832,{sy - 60} q-8,-16 4,-30 M852,{sy - 62} q-8,-16 4,-30" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.5"/>')
+    # light spilling from the room onto the wall below, a dado rail, and a lamp over the window
+    glow(d, 540, sy + 130, 620, "#FFF0D0", 0.16, squash=0.45)
+    d.add(f'<rect x="0" y="1700" width="{W}" height="10" fill="#3C486A"/>'
+          f'<rect x="0" y="1710" width="{W}" height="4" fill="#1A2139" opacity="0.6"/>')
+    d.add('<rect x="470" y="96" width="140" height="48" rx="24" fill="#2A3452"/>')
+    glow(d, 540, 120, 60, "#5FD3C8", 0.45)
+    d.add('<circle cx="540" cy="120" r="11" fill="#5FD3C8"/>')
+    d.save("bg_visit_room")
+
+
 if __name__ == "__main__":
     title_night()
     home_day()
     coast_dusk()
+    visit_room()
