@@ -369,7 +369,225 @@ def cafeteria():
     d.save("bg_place_cafeteria")
 
 
+def clinic():
+    """A clear morning at the town clinic: white walls, a teal sign, the ramp and garden."""
+    d = Doc(W, H)
+    sky(d, [(0, "#7FBDE6"), (0.55, "#BFE2EF"), (1, "#F5EFDC")], 0, 1000)
+    sun(d, 220, 300, 58, "#FFF7DE", "#FFF2C8", halo_r=280, halo_op=0.6)
+    cloud(d, 560, 330, 300, "#FFFFFF", 0.9, seed=81)
+    cloud(d, 40, 560, 220, "#FFFFFF", 0.75, seed=82)
+    birds(d, 83, 3, 420, 200, 620, 280, "#5A7FA0", 12, 3, 0.6)
+    hill(d, [(-40, 820), (160, 760), (360, 780), (560, 830), (760, 790), (960, 760), (1120, 790)], "#A9D3BF")
+    for k, x in enumerate(range(20, 1080, 74)):
+        tree_pine(d, x + (k * 37) % 30, 880 + (k * 13) % 20, 110 + (k * 29) % 40, "#7FB89E")
+    tower(d, 990, 800, 600, 30, "#7FA8A0", "#F2705B", glow_beacon=False, stroke=5)
+    rocket(d, 950, 800, 160, 24, "#FBF7F0", "#D3E4DE", band=None, pad="#A9D3BF", fins=False)
+    hill(d, [(-40, 900), (200, 870), (480, 890), (760, 868), (1120, 890)], "#8CC2A6")
+    lawn = d.linear([(0, "#A6D292"), (1, "#86BF78")], 0, 960, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="960" width="{W}" height="{H - 960}" fill="{lawn}"/>')
+    # the building
+    bx0, bx1, by0, by1 = 110, 970, 880, 1560
+    sh = d.shadow(16, 0, 12, 0.25)
+    d.add(f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" fill="#F8F5EF" filter="{sh}"/>')
+    d.add(f'<rect x="{bx0 - 20}" y="{by0 - 30}" width="{bx1 - bx0 + 40}" height="40" rx="8" fill="#1F9E9A"/>')
+    d.add(f'<rect x="{bx0}" y="{by0 + 10}" width="{bx1 - bx0}" height="14" fill="#E2DDD3"/>')
+    d.add(f'<rect x="{bx0}" y="1200" width="{bx1 - bx0}" height="20" fill="#1F9E9A"/>')
+    # upper windows with half-drawn blinds
+    for i in range(5):
+        wx = bx0 + 50 + i * 164
+        d.add(f'<rect x="{wx}" y="960" width="120" height="160" rx="10" fill="#9CCFE0"/>')
+        d.add(f'<rect x="{wx}" y="960" width="120" height="{50 + (i * 23) % 40}" rx="10" fill="#E8EEF0"/>')
+        d.add(f'<path d="M{wx},{960 + 50 + (i * 23) % 40} H{wx + 120}" stroke="#C9D3D8" stroke-width="6"/>')
+        d.add(f'<path d="M{wx + 10},1110 L{wx + 60},1000" stroke="#FFFFFF" stroke-width="10" opacity="0.3"/>')
+        d.add(f'<rect x="{wx - 8}" y="1120" width="136" height="12" rx="4" fill="#E2DDD3"/>')
+    # the sign over the entrance: a teal disc with a white plus
+    cx = 540
+    d.add(f'<rect x="{cx - 170}" y="1240" width="340" height="90" rx="45" fill="#FBF7F0" stroke="#1F9E9A" stroke-width="6"/>')
+    d.add(f'<circle cx="{cx}" cy="1190" r="70" fill="#1F9E9A" filter="{d.shadow(6, 0, 4, 0.25)}"/>')
+    d.add(f'<path d="M{cx - 30},1190 H{cx + 30} M{cx},1160 V1220" stroke="#FFFFFF" stroke-width="20" stroke-linecap="round"/>')
+    d.add(f'<path d="M{cx - 110},1285 H{cx - 40} M{cx + 10},1285 H{cx + 110}" stroke="#8794B3" stroke-width="12" stroke-linecap="round"/>')
+    # canopy, glass doors and two windows beside them
+    d.add(f'<path d="M{cx - 220},1340 H{cx + 220} L{cx + 250},1380 H{cx - 250} Z" fill="#1F9E9A"/>')
+    d.add(f'<rect x="{cx - 150}" y="1380" width="300" height="180" fill="#3C5670"/>')
+    d.add(f'<rect x="{cx - 140}" y="1390" width="135" height="170" fill="#8EC3D2"/><rect x="{cx + 5}" y="1390" width="135" height="170" fill="#8EC3D2"/>')
+    d.add(f'<path d="M{cx - 120},1540 L{cx - 40},1400 M{cx + 30},1540 L{cx + 100},1420" stroke="#FFFFFF" stroke-width="14" opacity="0.35"/>')
+    d.add(f'<path d="M{cx - 20},1460 V1500 M{cx + 20},1460 V1500" stroke="#F8F5EF" stroke-width="8" stroke-linecap="round"/>')
+    for wx in (bx0 + 50, bx1 - 230):
+        d.add(f'<rect x="{wx}" y="1260" width="180" height="200" rx="10" fill="#9CCFE0"/>'
+              f'<path d="M{wx + 90},1260 V1460" stroke="#F8F5EF" stroke-width="8"/>'
+              f'<path d="M{wx + 14},1440 L{wx + 70},1290" stroke="#FFFFFF" stroke-width="12" opacity="0.3"/>')
+    # steps up to the door
+    for k in range(3):
+        d.add(f'<rect x="{cx - 170 - k * 20}" y="{1560 + k * 22}" width="{340 + k * 40}" height="24" fill="{mix("#E6E0D6", "#C9C2B5", k / 2)}"/>')
+    # path, lawn edge and garden beds
+    d.add(f'<path d="M{cx - 210},1626 H{cx + 210} L{cx + 360},1920 H{cx - 360} Z" fill="#E9E2D4"/>')
+    d.add(f'<path d="M{cx - 210},1626 L{cx - 360},1920 M{cx + 210},1626 L{cx + 360},1920" stroke="#CFC6B5" stroke-width="8"/>')
+    for k, y in enumerate(range(1680, 1920, 70)):
+        t = (y - 1626) / 294
+        d.add(f'<path d="M{n(cx - 210 - 150 * t)},{y} H{n(cx + 210 + 150 * t)}" stroke="#DCD3C3" stroke-width="5"/>')
+    for sx in (200, 880):
+        for j in range(3):
+            d.add(f'<circle cx="{sx - 60 + j * 60}" cy="{1560 - (j % 2) * 10}" r="{44 - (j % 2) * 6}" fill="{["#5FA872", "#4E9A66"][j % 2]}"/>')
+        for j in range(4):
+            d.add(f'<circle cx="{sx - 70 + j * 46}" cy="{1530 + (j % 2) * 14}" r="9" fill="{["#F6C35B", "#FBF7F0", "#F2705B", "#FBF7F0"][j]}"/>')
+    tree_round(d, 60, 1700, 420, "#5FA872", "#7A5643", shade="#4E9A66")
+    tree_round(d, 1030, 1660, 360, "#6AB07A", "#7A5643", shade="#569E69")
+    grass_tufts(d, 84, 8, 0, 1700, 150, 1900, "#7DB56E", h=30)
+    grass_tufts(d, 85, 8, 930, 1700, 1080, 1900, "#7DB56E", h=30)
+    # wall lamps by the door
+    for lx_ in (cx - 190, cx + 190):
+        d.add(f'<rect x="{lx_ - 12}" y="1396" width="24" height="40" rx="8" fill="#FFF3CF" stroke="#3C5670" stroke-width="5"/>')
+    d.save("bg_place_clinic")
+
+
+def lighthouse():
+    """Dusk at the lighthouse on the rocks, its beams just lit, the island far off."""
+    d = Doc(W, H)
+    hz = 1180
+    sky(d, [(0, "#2E3370"), (0.4, "#6B5790"), (0.72, "#D9859A"), (0.9, "#F4A07C"), (1, "#F9C48C")], 0, hz)
+    stars(d, 91, 70, 0, 0, W, 640)
+    glow(d, 760, hz, 420, "#FFC48A", 0.6, squash=0.5)
+    moon(d, 860, 360, 36, "#FFF3D6", "#E4B8D8", halo_r=140, halo_op=0.35, craters=False)
+    d.add('<circle cx="874" cy="352" r="34" fill="#3F3A78" opacity="0.0"/>')
+    cloud(d, 500, 760, 280, "#E79AA6", 0.55, seed=92)
+    cloud(d, 60, 900, 220, "#F1A698", 0.5, seed=93)
+    far_island(d, 700, hz + 2, 0.4, "#5C4A77", beacon="#F2705B", rocket_col="#E6D6E6")
+    sea(d, hz, [(0, "#E39A8C"), (0.15, "#9C6E94"), (0.5, "#4E4A80"), (1, "#262A58")])
+    ripples(d, 94, 80, 0, hz + 20, W, H, "#F8C0A0", 0.3, 3)
+    reflection(d, 95, 760, hz + 12, 1500, "#FFD0A0", w0=60, w1=180, spread0=20, spread1=80, gap=16, opacity=0.6)
+    # the beams, drawn before the tower so they start behind the lamp
+    lx, ly = 330, 600
+    for ang, length, spread in ((-8, 900, 80), (176, 520, 60)):
+        a = math.radians(ang)
+        ex, ey = lx + math.cos(a) * length, ly + math.sin(a) * length
+        px, py = -math.sin(a) * spread, math.cos(a) * spread
+        g = d.linear([(0, "#FFF2C4", 0.55), (1, "#FFF2C4", 0)], lx, ly, ex, ey, units="userSpaceOnUse")
+        d.add(f'<path d="M{lx},{ly - 10} L{n(ex + px)},{n(ey + py)} L{n(ex - px)},{n(ey - py)} L{lx},{ly + 10} Z" fill="{g}"/>')
+    # rocky headland
+    rock = d.linear([(0, "#3A3264"), (1, "#221E42")], 0, 1060, 0, 1600, units="userSpaceOnUse")
+    d.add(f'<path d="{ridge([(-40, 1080), (120, 1060), (240, 1096), (380, 1120), (480, 1210), (600, 1330), (720, 1420), (820, 1520), (900, 1620), (1000, 1760), (1100, 1900)], H)}" fill="{rock}"/>')
+    d.add(f'<path d="{ridge([(-40, 1500), (200, 1520), (420, 1600), (640, 1700), (860, 1820), (1000, 1900)], H)}" fill="#1E1B3A"/>')
+    d.add('<path d="M120,1060 L170,1120 L260,1100 M380,1120 L420,1180 L470,1200" stroke="#3C3566" stroke-width="6" fill="none" stroke-linecap="round"/>')
+    # the lighthouse: tapered, striped, with a gallery and a lit lantern
+    base, top = 1100, 660
+    bw, tw = 150, 100
+    body = f"M{lx - bw / 2},{base} L{lx - tw / 2},{top} H{lx + tw / 2} L{lx + bw / 2},{base} Z"
+    d.add(f'<path d="{body}" fill="#F6EEE6"/>')
+    cid = d.clip(f'<path d="{body}"/>')
+    for k in range(3):
+        y = top + 60 + k * 130
+        d.add(f'<rect clip-path="{cid}" x="{lx - bw}" y="{y}" width="{2 * bw}" height="56" fill="#E26A58"/>')
+    d.add(f'<rect clip-path="{cid}" x="{lx + 10}" y="{top}" width="{bw}" height="{base - top}" fill="#3B2F5E" opacity="0.25"/>')
+    d.add(f'<rect x="{lx - 14}" y="{base - 90}" width="28" height="60" rx="14" fill="#3A3060"/>')
+    d.add(f'<rect x="{lx - 10}" y="{top + 150}" width="20" height="30" rx="10" fill="#F6C35B"/>')
+    d.add(f'<rect x="{lx - 76}" y="{top - 16}" width="152" height="20" rx="6" fill="#3A3060"/>')
+    d.add(f'<path d="M{lx - 70},{top - 16} V{top - 40} H{lx + 70} V{top - 16}" fill="none" stroke="#3A3060" stroke-width="5"/>')
+    glow(d, lx, ly - 10, 170, "#FFE7A6", 0.8)
+    d.add(f'<rect x="{lx - 40}" y="{top - 90}" width="80" height="74" rx="8" fill="#FFF0B8"/>')
+    d.add(f'<path d="M{lx - 40},{top - 66} H{lx + 40} M{lx},{top - 90} V{top - 16}" stroke="#E8C476" stroke-width="4"/>')
+    d.add(f'<path d="M{lx - 54},{top - 90} Q{lx},{top - 160} {lx + 54},{top - 90} Z" fill="#E26A58"/>')
+    d.add(f'<path d="M{lx},{top - 136} V{top - 158}" stroke="#3A3060" stroke-width="6" stroke-linecap="round"/>')
+    # keeper's cottage at the foot
+    glow(d, 95, 1050, 70, "#F6C35B", 0.4)
+    house(d, 30, 1094, 130, 90, "#EFE2D8", "#C85B52", "#F6C35B", roof_h=60, door=True)
+    # surf breaking along the foot of the rocks
+    r = rng(96)
+    foam = []
+    for k in range(9):
+        x = 560 + k * 64 + r.uniform(-8, 8)
+        y = 1300 + (x - 560) * 0.78
+        foam.append(f"M{n(x - 40)},{n(y + 10)} q20,-18 40,-4 q20,12 44,-2")
+    d.add(f'<path d="{" ".join(foam)}" fill="none" stroke="#F7E3E6" stroke-width="7" stroke-linecap="round" opacity="0.8"/>')
+    d.add('<path d="M540,1400 q80,-26 160,8 q70,28 150,8 M640,1520 q90,-24 170,8 q60,22 160,4" fill="none" stroke="#F7E3E6" stroke-width="5" stroke-linecap="round" opacity="0.35"/>')
+    # a lamplit path winding down from the lighthouse
+    path = "M330,1100 C300,1200 420,1260 380,1360 C340,1460 180,1500 200,1640 C214,1740 330,1800 300,1940"
+    d.add(f'<path d="{path}" fill="none" stroke="#3E3768" stroke-width="60" stroke-linecap="round"/>')
+    d.add(f'<path d="{path}" fill="none" stroke="#4A4276" stroke-width="34" stroke-linecap="round" stroke-dasharray="26 30"/>')
+    for px_, py_ in ((430, 1250), (420, 1440), (150, 1580), (350, 1760)):
+        glow(d, px_, py_ - 70, 70, "#FFD98A", 0.55)
+        d.add(f'<rect x="{px_ - 4}" y="{py_ - 70}" width="8" height="70" fill="#15122C"/>'
+              f'<rect x="{px_ - 11}" y="{py_ - 86}" width="22" height="22" rx="5" fill="#FFE7A6"/>')
+    grass_tufts(d, 97, 16, 0, 1110, 300, 1260, "#3A3462", h=34, lean=0.3)
+    d.save("bg_place_lighthouse")
+
+
+def beach():
+    """Noon on the beach: turquoise water, surf, a striped umbrella, the island far off."""
+    d = Doc(W, H)
+    hz = 860
+    sky(d, [(0, "#3E97D6"), (0.6, "#8BCBEA"), (1, "#DDF2F3")], 0, hz)
+    sun(d, 820, 220, 70, "#FFFBEA", "#FFF6D2", halo_r=330, halo_op=0.7)
+    cloud(d, 60, 380, 340, "#FFFFFF", 0.95, seed=101)
+    cloud(d, 600, 600, 260, "#FFFFFF", 0.85, seed=102)
+    birds(d, 103, 4, 300, 180, 560, 300, "#4A7596", 13, 3.5, 0.7)
+    far_island(d, 160, hz + 2, 0.42, "#5E9FA6", beacon="#F2705B")
+    sea(d, hz, [(0, "#7FD3D6"), (0.3, "#3DB8C4"), (0.7, "#21A3B5"), (1, "#1A8FA8")], 1500)
+    ripples(d, 104, 70, 0, hz + 20, W, 1300, "#FFFFFF", 0.4, 3)
+    # the shore runs down to the right; water, foam and sand in layers
+    def shore(y_l, y_r, bulge):
+        return (f"M-20,{n(y_l)} C320,{n(y_l + bulge)} 700,{n(y_r - bulge)} 1100,{n(y_r)} L1100,{H} L-20,{H} Z")
+    d.add(f'<path d="{shore(1160, 1300, 30)}" fill="#55C9C9"/>')
+    d.add(f'<path d="{shore(1210, 1350, 34)}" fill="#8FE0D8"/>')
+    d.add(f'<path d="{shore(1236, 1376, 36)}" fill="#FFFFFF" opacity="0.95"/>')
+    d.add(f'<path d="{shore(1252, 1392, 38)}" fill="#E9CF9E"/>')
+    sand = d.linear([(0, "#F7E1B4"), (1, "#EFCF98")], 0, 1260, 0, H, units="userSpaceOnUse")
+    d.add(f'<path d="{shore(1276, 1416, 40)}" fill="{sand}"/>')
+    d.add('<path d="M-20,1196 C320,1226 700,1300 1100,1336" fill="none" stroke="#FFFFFF" stroke-width="6" opacity="0.6"/>'
+          '<path d="M-20,1110 C320,1140 700,1220 1100,1250" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.4"/>')
+    # umbrella, its shadow, a towel and a bag
+    ux, uy = 330, 1560
+    d.add(f'<path d="M{ux - 300},{uy + 150} L{ux + 10},{uy + 120} L{ux + 80},{uy + 260} L{ux - 240},{uy + 300} Z" fill="#1F9E9A"/>')
+    d.add(f'<path d="M{ux - 272},{uy + 180} L{ux + 28},{uy + 150} M{ux - 222},{uy + 270} L{ux + 64},{uy + 234}" stroke="#FBF7F0" stroke-width="10"/>')
+    ground_shadow(d, ux - 40, uy + 200, 250, 46, "#B98E58", 0.35)
+    d.add(f'<path d="M{ux},{uy - 180} L{ux + 30},{uy + 200}" stroke="#FBF7F0" stroke-width="10" stroke-linecap="round"/>')
+    # canopy: a shallow dome with a scalloped hem, tilted a little into the wind
+    R, top, hem = 250, uy - 300, uy - 170
+    dome = f"M{ux - R},{hem} Q{ux - R * 0.9},{top} {ux},{top} Q{ux + R * 0.9},{top} {ux + R},{hem}"
+    gores = 6
+    sc = []
+    for k in range(gores):
+        x0_ = ux - R + k * 2 * R / gores
+        sc.append(f"Q{n(x0_ + R / gores)},{n(hem + 40)} {n(x0_ + 2 * R / gores)},{hem}")
+    shape = dome + " " + f"M{ux + R},{hem}"
+    full = f"M{ux - R},{hem} Q{ux - R * 0.9},{top} {ux},{top} Q{ux + R * 0.9},{top} {ux + R},{hem} L{ux - R},{hem} Z"
+    hemd = f"M{ux - R},{hem} " + " ".join(sc) + " Z"
+    d.add(f'<g transform="rotate(-8 {ux} {uy})">')
+    d.add(f'<path d="{full}" fill="#FBF7F0"/><path d="{hemd}" fill="#FBF7F0"/>')
+    cid = d.clip(f'<path d="{full}"/><path d="{hemd}"/>')
+    for k in range(0, gores, 2):
+        a = ux - R + k * 2 * R / gores
+        b_ = a + 2 * R / gores
+        d.add(f'<path clip-path="{cid}" d="M{ux},{top - 10} L{n(a - 20 + k * 4)},{hem + 60} H{n(b_ + 4 * k - 10)} Z" fill="#F2705B"/>')
+    shade_ = d.linear([(0, "#1B2440", 0), (0.5, "#1B2440", 0.04), (1, "#1B2440", 0.16)], 0, top, 0, hem + 40, units="userSpaceOnUse")
+    d.add(f'<rect clip-path="{cid}" x="{ux - R - 10}" y="{top - 20}" width="{2 * R + 20}" height="{hem - top + 80}" fill="{shade_}"/>')
+    d.add(f'<circle cx="{ux}" cy="{top - 6}" r="12" fill="#F6C35B"/>')
+    d.add("</g>")
+    d.add(f'<path d="M{ux + 210},{uy + 200} h90 l-10,70 h-70 Z" fill="#F6C35B"/><path d="M{ux + 225},{uy + 200} q30,-40 60,0" fill="none" stroke="#E0A94A" stroke-width="7"/>')
+    # a beach ball, bucket and spade, a sandcastle and shells
+    bx, by = 720, 1560
+    ground_shadow(d, bx + 10, by + 52, 60, 12, "#B98E58", 0.35)
+    d.add(f'<circle cx="{bx}" cy="{by}" r="54" fill="#FBF7F0"/>')
+    bc = d.clip(f'<circle cx="{bx}" cy="{by}" r="54"/>')
+    d.add(f'<g clip-path="{bc}"><path d="M{bx - 60},{by - 20} Q{bx},{by - 70} {bx + 60},{by - 30} V{by - 60} H{bx - 60} Z" fill="#F2705B"/>'
+          f'<path d="M{bx - 60},{by + 20} Q{bx},{by - 10} {bx + 60},{by + 30} V{by + 6} Q{bx},{by - 34} {bx - 60},{by - 4} Z" fill="#1F9E9A"/>'
+          f'<path d="M{bx - 60},{by + 50} Q{bx},{by + 30} {bx + 60},{by + 60} V{by + 70} H{bx - 60} Z" fill="#F6C35B"/></g>')
+    d.add(f'<circle cx="{bx - 20}" cy="{by - 24}" r="10" fill="#FFFFFF" opacity="0.6"/>')
+    kx, ky = 880, 1850
+    d.add(f'<path d="M{kx - 120},{ky} V{ky - 90} h20 v20 h20 v-20 h20 v20 h20 v-20 h20 V{ky - 140} h20 v20 h20 v-20 h20 V{ky - 90} h20 v20 h20 v-20 h20 V{ky} Z" fill="#E6C287"/>')
+    d.add(f'<rect x="{kx - 12}" y="{ky - 50}" width="24" height="50" rx="12" fill="#C9A36A"/>'
+          f'<path d="M{kx + 20},{ky - 140} V{ky - 190} l30,10 l-30,10" fill="#F2705B" stroke="#7A5643" stroke-width="4"/>')
+    d.add(f'<path d="M960,1700 l10,-60 h50 l10,60 Z" fill="#1F9E9A"/><path d="M970,1640 q30,-40 50,0" fill="none" stroke="#16807D" stroke-width="6"/>'
+          f'<path d="M{kx + 150},{ky - 10} L{kx + 180},{ky - 120}" stroke="#F6C35B" stroke-width="10" stroke-linecap="round"/>'
+          f'<path d="M{kx + 172},{ky - 118} l-6,-30 h30 l-6,30 z" fill="#F6C35B"/>')
+    for x, y, c in ((520, 1560, "#F7D0C4"), (620, 1470, "#FBF7F0"), (980, 1500, "#F7D0C4"), (560, 1880, "#FBF7F0")):
+        d.add(f'<path d="M{x - 18},{y} q18,-34 36,0 z" fill="{c}"/><path d="M{x},{y} v-24 M{x - 9},{y} l5,-20 M{x + 9},{y} l-5,-20" stroke="#D9AE78" stroke-width="2"/>')
+    d.save("bg_place_beach")
+
+
 PLACES = {
+    "clinic": clinic,
+    "lighthouse": lighthouse,
+    "beach": beach,
     "harbour": harbour,
     "market": market_street,
     "cafeteria": cafeteria,

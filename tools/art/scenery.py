@@ -301,19 +301,22 @@ def grass_tufts(doc, seed, count, x0, y0, x1, y1, color, h=28, lean=0.0, width=4
 
 
 def tree_round(doc, x, base, h, crown, trunk, shade=None):
-    """A rounded tree: a trunk and a crown of three overlapping blobs."""
+    """A rounded tree: a trunk and a crown of three overlapping blobs, lit from the upper left."""
     tw = h * 0.09
     doc.add(f'<rect x="{n(x - tw / 2)}" y="{n(base - h * 0.45)}" width="{n(tw)}" height="{n(h * 0.45)}" fill="{trunk}"/>')
     r0 = h * 0.3
     cy = base - h * 0.62
     blobs = [(x - r0 * 0.55, cy + r0 * 0.2, r0 * 0.78), (x + r0 * 0.55, cy + r0 * 0.2, r0 * 0.74), (x, cy - r0 * 0.35, r0 * 0.9)]
     g = "".join(f'<circle cx="{n(a)}" cy="{n(b)}" r="{n(c)}"/>' for a, b, c in blobs)
-    doc.add(f'<g fill="{crown}">{g}</g>')
-    if shade:
-        cid = doc.clip(g)
-        doc.add(
-            f'<g clip-path="{cid}"><circle cx="{n(x + r0 * 0.7)}" cy="{n(cy + r0 * 0.9)}" r="{n(r0 * 1.3)}" fill="{shade}"/></g>'
-        )
+    if not shade:
+        doc.add(f'<g fill="{crown}">{g}</g>')
+        return
+    doc.add(f'<g fill="{shade}">{g}</g>')
+    cid = doc.clip(g)
+    lit = "".join(
+        f'<circle cx="{n(a - c * 0.12)}" cy="{n(b - c * 0.16)}" r="{n(c * 0.9)}"/>' for a, b, c in blobs
+    )
+    doc.add(f'<g clip-path="{cid}" fill="{crown}">{lit}</g>')
 
 
 def tree_pine(doc, x, base, h, color, trunk=None):
