@@ -584,7 +584,225 @@ def beach():
     d.save("bg_place_beach")
 
 
+def flowers(d, seed, count, x0, y0, x1, y1, cols, size=9):
+    r = rng(seed)
+    out = []
+    for _ in range(count):
+        x, y = r.uniform(x0, x1), r.uniform(y0, y1)
+        s = size * (0.6 + 0.7 * (y - y0) / max(1, y1 - y0))
+        out.append(f'<path d="M{n(x)},{n(y + s * 3)} V{n(y)}" stroke="#4E8A44" stroke-width="3"/>')
+        out.append(f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(s)}" fill="{r.choice(cols)}"/>')
+    d.add("".join(out))
+
+
+def hill_path():
+    """Golden late afternoon on the hill path: rolling fields, a fence, the sea below."""
+    d = Doc(W, H)
+    hz = 780
+    sky(d, [(0, "#86AED6"), (0.45, "#D9C9A8"), (0.8, "#F6C88E"), (1, "#F8B47A")], 0, hz)
+    sun(d, 830, 640, 80, "#FFF0C4", "#FFD690", halo_r=420, halo_op=0.75)
+    cloud(d, 60, 300, 300, "#FCE6CC", 0.85, seed=111)
+    cloud(d, 620, 420, 220, "#FBDCC0", 0.75, seed=112)
+    birds(d, 113, 4, 440, 300, 640, 420, "#6C5A60", 13, 3.5, 0.6)
+    far_island(d, 140, hz + 2, 0.34, "#9A8A8E", beacon="#F2705B", rocket_col="#FBEFE0")
+    sea(d, hz, [(0, "#F6C48E"), (1, "#C6A894")], 980)
+    reflection(d, 114, 830, hz + 10, 960, "#FFF0C8", w0=60, w1=120, spread0=10, spread1=30, gap=12, opacity=0.9)
+    # rolling fields, far to near, warmer and darker as they come closer
+    hill(d, [(-40, 900), (160, 860), (360, 880), (560, 920), (760, 900), (960, 870), (1120, 890)], "#B9B588")
+    for k, x in enumerate((120, 200, 700, 760, 980)):
+        tree_round(d, x, 900 + (k % 2) * 8, 80, "#93A064", "#7A6A50")
+    hill(d, [(-40, 1010), (200, 960), (460, 990), (700, 1040), (900, 1010), (1120, 980)], "#A2AD6C")
+    hill(d, [(-40, 1180), (160, 1120), (420, 1110), (640, 1150), (860, 1210), (1120, 1190)], "#8EA45C")
+    # a big tree on the near slope, with its long shadow to the left
+    d.add('<ellipse cx="110" cy="1226" rx="200" ry="22" fill="#5E7A3C" opacity="0.45" transform="rotate(-4 110 1226)"/>')
+    tree_round(d, 250, 1210, 420, "#7E9A4E", "#6A5440", shade="#6A8742")
+    hill(d, [(-40, 1360), (240, 1320), (520, 1350), (780, 1420), (1120, 1400)], "#7D9A50")
+    # the path, narrowing as it winds up over the crest
+    left = [(430, 1940), (470, 1800), (560, 1660), (650, 1520), (640, 1400), (560, 1290), (560, 1200), (640, 1130), (700, 1100)]
+    right = [(820, 1940), (760, 1800), (740, 1660), (770, 1520), (730, 1400), (620, 1290), (600, 1200), (660, 1130), (712, 1100)]
+    dpath = smooth_path(left) + " L" + smooth_path(list(reversed(right)))[1:] + " Z"
+    d.add(f'<path d="{dpath}" fill="#E8CF9C"/>')
+    d.add(f'<path d="{smooth_path(left)}" fill="none" stroke="#CDAE78" stroke-width="6"/>')
+    near = d.linear([(0, "#7D9A50", 0), (1, "#5E7E3E", 0.8)], 0, 1500, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="1500" width="{W}" height="{H - 1500}" fill="{near}"/>')
+    # the fence follows the path on the right
+    posts = [(900, 1900, 1.0), (880, 1720, 0.85), (860, 1560, 0.7), (820, 1430, 0.55), (770, 1320, 0.42), (730, 1240, 0.33), (740, 1160, 0.26)]
+    rail = []
+    for i, (x, y, s) in enumerate(posts):
+        d.add(f'<rect x="{n(x - 9 * s)}" y="{n(y - 140 * s)}" width="{n(18 * s)}" height="{n(140 * s)}" rx="{n(4 * s)}" fill="#8A6A4C"/>')
+        rail.append((x, y - 110 * s))
+    d.add(f'<path d="{smooth_path(rail)}" fill="none" stroke="#8A6A4C" stroke-width="8"/>')
+    d.add(f'<path d="{smooth_path([(x, y + 50 * (1 - i / 7)) for i, (x, y) in enumerate(rail)])}" fill="none" stroke="#8A6A4C" stroke-width="6"/>')
+    grass_tufts(d, 115, 30, 0, 1400, 430, 1900, "#5F8240", h=38, lean=-0.15, width=5)
+    grass_tufts(d, 116, 18, 840, 1500, 1080, 1900, "#5F8240", h=38, lean=-0.15, width=5)
+    flowers(d, 117, 40, 0, 1420, 420, 1900, ["#F2705B", "#F6C35B", "#FBF7F0"])
+    flowers(d, 118, 20, 860, 1460, 1080, 1900, ["#F2705B", "#F6C35B", "#FBF7F0"])
+    # a signpost by the path
+    sx, sy = 340, 1780
+    d.add(f'<rect x="{sx - 8}" y="{sy - 230}" width="16" height="230" fill="#7A5643"/>'
+          f'<path d="M{sx - 110},{sy - 220} H{sx + 90} L{sx + 120},{sy - 195} L{sx + 90},{sy - 170} H{sx - 110} Z" fill="#C98B5E"/>'
+          f'<path d="M{sx + 120},{sy - 140} H{sx - 80} L{sx - 110},{sy - 115} L{sx - 80},{sy - 90} H{sx + 120} Z" fill="#B87A52"/>'
+          f'<path d="M{sx - 80},{sy - 195} H{sx + 60} M{sx - 50},{sy - 115} H{sx + 90}" stroke="#F4E0C0" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+    # warm light over everything
+    glow(d, 830, 700, 900, "#FFC880", 0.18)
+    d.save("bg_place_hill_path")
+
+
+def school():
+    """Morning at the school: the clock tower, the field with its lanes, the gate."""
+    d = Doc(W, H)
+    sky(d, [(0, "#93C8EC"), (0.6, "#D8EEF2"), (1, "#FBF1DA")], 0, 1000)
+    sun(d, 200, 260, 56, "#FFF8E0", "#FFF2CC", halo_r=260, halo_op=0.6)
+    cloud(d, 500, 300, 320, "#FFFFFF", 0.9, seed=121)
+    cloud(d, 80, 600, 200, "#FFFFFF", 0.7, seed=122)
+    hill(d, [(-40, 880), (200, 830), (440, 850), (700, 820), (920, 800), (1120, 830)], "#B7D8C4")
+    tower(d, 900, 820, 650, 28, "#8DB0A6", "#F2705B", glow_beacon=False, stroke=4)
+    rocket(d, 862, 820, 140, 22, "#FBF7F0", "#D4E4DE", band=None, pad="#B7D8C4", fins=False)
+    hill(d, [(-40, 930), (300, 910), (600, 925), (900, 905), (1120, 920)], "#A3CCB2")
+    # main building with a clock tower in the middle
+    bx0, bx1, by0, by1 = 60, 1020, 860, 1240
+    d.add(f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" fill="#F4E3BE" filter="{d.shadow(14, 0, 10, 0.2)}"/>')
+    d.add(f'<rect x="{bx0 - 16}" y="{by0 - 24}" width="{bx1 - bx0 + 32}" height="32" rx="6" fill="#C8694F"/>')
+    d.add(f'<rect x="{bx0}" y="1040" width="{bx1 - bx0}" height="14" fill="#E6CFA2"/>')
+    for row, y in enumerate((900, 1080)):
+        for i in range(8):
+            x = bx0 + 30 + i * 118
+            if 3 <= i <= 4:
+                continue
+            d.add(f'<rect x="{x}" y="{y}" width="82" height="110" rx="8" fill="#9CCDE0"/>'
+                  f'<path d="M{x + 41},{y} V{y + 110} M{x},{y + 44} H{x + 82}" stroke="#F4E3BE" stroke-width="6"/>'
+                  f'<path d="M{x + 8},{y + 100} L{x + 34},{y + 52}" stroke="#FFFFFF" stroke-width="8" opacity="0.3"/>')
+    # the tower
+    tx = 540
+    d.add(f'<rect x="{tx - 120}" y="640" width="240" height="600" fill="#F8EBCB"/>')
+    d.add(f'<path d="M{tx - 140},650 L{tx},540 L{tx + 140},650 Z" fill="#C8694F"/>')
+    d.add(f'<circle cx="{tx}" cy="760" r="74" fill="#FBF7F0" stroke="#C8694F" stroke-width="10"/>')
+    ticks = " ".join(f"M{n(tx + math.cos(a) * 60)},{n(760 + math.sin(a) * 60)} L{n(tx + math.cos(a) * 52)},{n(760 + math.sin(a) * 52)}"
+                     for a in [k * math.pi / 6 for k in range(12)])
+    d.add(f'<path d="{ticks}" stroke="#1B2440" stroke-width="5" stroke-linecap="round"/>')
+    d.add(f'<path d="M{tx},760 V712 M{tx},760 L{tx + 30},776" stroke="#1B2440" stroke-width="8" stroke-linecap="round"/>')
+    d.add(f'<circle cx="{tx}" cy="760" r="7" fill="#C8694F"/>')
+    d.add(f'<rect x="{tx - 70}" y="890" width="140" height="160" rx="70" fill="#9CCDE0"/>'
+          f'<path d="M{tx},890 V1050" stroke="#F8EBCB" stroke-width="8"/>')
+    d.add(f'<path d="M{tx - 150},1100 H{tx + 150} L{tx + 170},1130 H{tx - 170} Z" fill="#1F9E9A"/>')
+    d.add(f'<rect x="{tx - 100}" y="1130" width="200" height="110" fill="#3C5670"/>'
+          f'<path d="M{tx},1130 V1240" stroke="#F8EBCB" stroke-width="6"/>')
+    # flagpole with a plain pennant
+    d.add('<path d="M940,1240 V620" stroke="#8794B3" stroke-width="8" stroke-linecap="round"/>'
+          '<path d="M944,630 C980,640 1010,620 1044,640 L1044,700 C1010,680 980,700 944,690 Z" fill="#1F9E9A"/>'
+          '<circle cx="940" cy="614" r="9" fill="#F6C35B"/>')
+    # the field: grass with a curved running track
+    field = d.linear([(0, "#A9D38F"), (1, "#8CC078")], 0, 1240, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="1240" width="{W}" height="{H - 1240}" fill="{field}"/>')
+    d.add('<rect x="0" y="1240" width="1080" height="40" fill="#D9CDB4"/>')
+    d.add('<path d="M-100,1480 C200,1360 880,1360 1180,1480 L1180,1760 C880,1640 200,1640 -100,1760 Z" fill="#E07F62"/>')
+    for k in range(1, 4):
+        o = k * 60
+        d.add(f'<path d="M-100,{1480 + o} C200,{1360 + o} 880,{1360 + o} 1180,{1480 + o}" fill="none" stroke="#FBF7F0" stroke-width="5" opacity="0.85"/>')
+    d.add('<path d="M-100,1480 C200,1360 880,1360 1180,1480" fill="none" stroke="#FBF7F0" stroke-width="6"/>')
+    d.add('<path d="M-100,1760 C200,1640 880,1640 1180,1760" fill="none" stroke="#FBF7F0" stroke-width="6"/>')
+    # a basketball hoop at the right and trees at the sides
+    d.add('<path d="M900,1460 V1290 H960" stroke="#8794B3" stroke-width="10" fill="none"/>'
+          '<rect x="950" y="1230" width="110" height="80" rx="6" fill="#FBF7F0" stroke="#8794B3" stroke-width="5"/>'
+          '<rect x="980" y="1262" width="50" height="34" fill="none" stroke="#F2705B" stroke-width="4"/>'
+          '<ellipse cx="1005" cy="1312" rx="26" ry="6" fill="none" stroke="#F2705B" stroke-width="5"/>'
+          '<path d="M982,1314 L992,1350 M1005,1318 V1354 M1028,1314 L1018,1350" stroke="#FBF7F0" stroke-width="3"/>')
+    tree_round(d, 90, 1400, 380, "#6DB27C", "#7A5643", shade="#599E69")
+    tree_round(d, 260, 1330, 240, "#7DBB86", "#7A5643", shade="#68A873")
+    # the front wall and the gate pillars
+    d.add('<rect x="0" y="1780" width="1080" height="140" fill="#E6D6BD"/>'
+          '<rect x="0" y="1770" width="1080" height="22" fill="#C8694F"/>')
+    for gx in (330, 750):
+        d.add(f'<rect x="{gx - 40}" y="1660" width="80" height="260" fill="#EFE2C8"/>'
+              f'<rect x="{gx - 52}" y="1646" width="104" height="28" rx="6" fill="#C8694F"/>'
+              f'<circle cx="{gx}" cy="1632" r="16" fill="#F6C35B"/>')
+    d.add('<rect x="370" y="1770" width="340" height="160" fill="#C2B6A6"/>')
+    d.add('<path d="M370,1780 H710" stroke="#8794B3" stroke-width="8"/>')
+    d.save("bg_place_school")
+
+
+def post_office():
+    """A rainy afternoon at the post office: warm windows, a coral postbox, wet street."""
+    d = Doc(W, H)
+    sky(d, [(0, "#7F8DA8"), (0.6, "#A9B4C6"), (1, "#C6CED9")], 0, 1000)
+    cloud(d, -40, 360, 520, "#98A3B8", 0.9, seed=131, bumps=[(0.25, 0.16), (0.5, 0.22), (0.75, 0.15)])
+    cloud(d, 520, 520, 560, "#8B97AE", 0.9, seed=132, bumps=[(0.25, 0.16), (0.5, 0.22), (0.75, 0.15)])
+    cloud(d, 200, 700, 420, "#A4AEC1", 0.8, seed=133)
+    # neighbours on either side, greyed by the rain
+    d.add('<rect x="-20" y="820" width="220" height="820" fill="#A7A8B8"/><path d="M-30,830 L90,740 L210,830 Z" fill="#8E8FA2"/>')
+    d.add('<rect x="880" y="780" width="220" height="860" fill="#A3AEB6"/><path d="M870,790 L990,700 L1110,790 Z" fill="#8A96A0"/>')
+    window_grid(d, 30, 900, 1, 3, 120, 120, 0, 60, "#8E99AE", lit="#F2D9A2", seed=5, lit_share=0.4)
+    window_grid(d, 920, 880, 1, 3, 120, 120, 0, 60, "#8E99AE", lit="#F2D9A2", seed=6, lit_share=0.6)
+    # the post office: sage walls, a white pediment and an envelope emblem
+    bx0, bx1 = 170, 910
+    d.add(f'<rect x="{bx0}" y="900" width="{bx1 - bx0}" height="740" fill="#7FA593"/>')
+    d.add(f'<path d="M{bx0 - 30},910 L540,740 L{bx1 + 30},910 Z" fill="#F2EEE6"/>')
+    d.add(f'<path d="M{bx0 + 40},890 L540,776 L{bx1 - 40},890 Z" fill="#E3DDD2"/>')
+    d.add(f'<rect x="{bx0 - 30}" y="900" width="{bx1 - bx0 + 60}" height="30" fill="#F2EEE6"/>')
+    d.add(f'<circle cx="540" cy="842" r="46" fill="#F2705B"/>'
+          f'<rect x="512" y="824" width="56" height="38" rx="5" fill="#FBF7F0"/>'
+          f'<path d="M514,828 L540,848 L566,828" fill="none" stroke="#F2705B" stroke-width="5" stroke-linejoin="round"/>')
+    for x in (bx0 + 10, bx1 - 50):
+        d.add(f'<rect x="{x}" y="930" width="40" height="710" fill="#EDE8DE"/>')
+    # lit windows upstairs and the big shop windows below
+    for i in range(3):
+        x = 260 + i * 210
+        d.add(f'<rect x="{x}" y="990" width="140" height="170" rx="70" fill="#F6D79A"/>'
+              f'<rect x="{x}" y="990" width="140" height="170" rx="70" fill="none" stroke="#F2EEE6" stroke-width="10"/>'
+              f'<path d="M{x + 70},990 V1160 M{x},1090 H{x + 140}" stroke="#F2EEE6" stroke-width="6"/>')
+        glow(d, x + 70, 1080, 140, "#FFD98A", 0.25)
+    d.add(f'<rect x="{bx0 + 50}" y="1200" width="{bx1 - bx0 - 100}" height="24" fill="#F2EEE6"/>')
+    for x in (250, 690):
+        d.add(f'<rect x="{x}" y="1270" width="140" height="260" rx="8" fill="#F6D79A"/>'
+              f'<path d="M{x + 70},1270 V1530 M{x},1380 H{x + 140}" stroke="#F2EEE6" stroke-width="6"/>')
+        glow(d, x + 70, 1400, 200, "#FFD98A", 0.3)
+        # letters and parcels on the shelves inside
+        d.add(f'<rect x="{x + 14}" y="1340" width="44" height="34" fill="#C98B5E"/><rect x="{x + 84}" y="1350" width="40" height="24" fill="#FBF7F0"/>'
+              f'<rect x="{x + 20}" y="1470" width="34" height="50" fill="#1F9E9A" opacity="0.7"/>')
+    # the door under a canopy, with an umbrella stand
+    d.add('<path d="M410,1250 H670 L700,1290 H380 Z" fill="#F2705B"/>')
+    d.add('<rect x="440" y="1290" width="200" height="350" rx="10" fill="#4C6A64"/>'
+          '<rect x="460" y="1310" width="160" height="180" rx="8" fill="#F6D79A"/>'
+          '<path d="M540,1310 V1490" stroke="#4C6A64" stroke-width="6"/><circle cx="610" cy="1560" r="8" fill="#F6C35B"/>')
+    glow(d, 540, 1400, 180, "#FFD98A", 0.3)
+    d.add('<rect x="660" y="1560" width="44" height="80" rx="8" fill="#3C4A6A"/>'
+          '<path d="M672,1560 L664,1480 M690,1560 L704,1470" stroke="#F6C35B" stroke-width="6" stroke-linecap="round"/>'
+          '<path d="M664,1480 q-4,-12 8,-14 M704,1470 q6,-12 16,-6" fill="none" stroke="#F6C35B" stroke-width="6" stroke-linecap="round"/>')
+    # pavement and the wet street
+    d.add(f'<rect x="0" y="1640" width="{W}" height="60" fill="#9AA0AE"/><rect x="0" y="1696" width="{W}" height="8" fill="#7C8292"/>')
+    road = d.linear([(0, "#6E7486"), (1, "#5A6073")], 0, 1704, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="1704" width="{W}" height="{H - 1704}" fill="{road}"/>')
+    # reflections of the lit windows in the wet road
+    for x, w_ in ((250, 140), (460, 160), (690, 140)):
+        g = d.linear([(0, "#F6D79A", 0.45), (1, "#F6D79A", 0)], 0, 1710, 0, 1900, units="userSpaceOnUse")
+        d.add(f'<rect x="{x}" y="1710" width="{w_}" height="190" fill="{g}"/>')
+    d.add('<g stroke="#C9CFDA" stroke-width="4" stroke-linecap="round" opacity="0.5">'
+          '<path d="M120,1760 H260 M180,1780 H230 M760,1820 H920 M800,1842 H880 M420,1880 H600"/></g>')
+    for x, y, rx in ((180, 1790, 120), (840, 1840, 150), (520, 1890, 140)):
+        d.add(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="18" fill="none" stroke="#C9CFDA" stroke-width="3" opacity="0.5"/>'
+              f'<ellipse cx="{x + 20}" cy="{y + 4}" rx="{rx * 0.45}" ry="8" fill="none" stroke="#C9CFDA" stroke-width="3" opacity="0.35"/>')
+    # the postbox
+    px, py = 860, 1650
+    d.add(f'<ellipse cx="{px}" cy="{py}" rx="80" ry="14" fill="#1B2440" opacity="0.25"/>')
+    d.add(f'<rect x="{px - 60}" y="{py - 250}" width="120" height="250" rx="12" fill="#E2614D"/>'
+          f'<path d="M{px - 70},{py - 250} Q{px},{py - 320} {px + 70},{py - 250} Z" fill="#C9503F"/>'
+          f'<rect x="{px - 70}" y="{py - 256}" width="140" height="16" rx="6" fill="#C9503F"/>'
+          f'<rect x="{px - 40}" y="{py - 210}" width="80" height="14" rx="7" fill="#3A2A30"/>'
+          f'<rect x="{px - 34}" y="{py - 170}" width="68" height="54" rx="6" fill="#FBF7F0"/>'
+          f'<path d="M{px - 28},{py - 164} L{px},{py - 140} L{px + 28},{py - 164}" fill="none" stroke="#E2614D" stroke-width="4"/>'
+          f'<rect x="{px - 66}" y="{py - 20}" width="132" height="20" rx="4" fill="#C9503F"/>'
+          f'<rect x="{px + 20}" y="{py - 250}" width="30" height="230" fill="#FFFFFF" opacity="0.12"/>')
+    rain(d, 134, 240, "#E6EBF2", 0.45, slant=0.22, length=80)
+    # a wash of grey over the far distance
+    mist = d.linear([(0, "#C6CED9", 0.35), (1, "#C6CED9", 0)], 0, 600, 0, 1000, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="600" width="{W}" height="400" fill="{mist}"/>')
+    d.save("bg_place_post_office")
+
+
 PLACES = {
+    "hill_path": hill_path,
+    "school": school,
+    "post_office": post_office,
     "clinic": clinic,
     "lighthouse": lighthouse,
     "beach": beach,
