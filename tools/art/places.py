@@ -5,7 +5,7 @@ Run: python3 tools/art/places.py [name ...]
 import math
 import sys
 
-from scenery import (H, W, birds, cloud, glow, grass_tufts, hill, house, island, meteor, moon,
+from scenery import (H, W, birds, cloud, crescent, glow, grass_tufts, hill, house, island, meteor, moon,
                      reflection, ripples, rocket, sea, sky, stars, sun, tower, tree_pine, tree_round,
                      wave_band)
 from svg import Doc, mix, n, pts, ridge, rng, smooth_path
@@ -799,7 +799,224 @@ def post_office():
     d.save("bg_place_post_office")
 
 
+def park():
+    """Blue hour in the park: lamps just lit, the pond holding the last of the sky, fireflies."""
+    d = Doc(W, H)
+    hz = 1060
+    sky(d, [(0, "#2F467F"), (0.45, "#5E70AA"), (0.8, "#B79AB8"), (1, "#EDB4A2")], 0, hz)
+    stars(d, 141, 45, 0, 0, W, 600)
+    crescent(d, 800, 300, 44, "#FFF3D6", "#C7B4DA", halo_r=170, halo_op=0.35)
+    cloud(d, 80, 700, 300, "#C79EB7", 0.5, seed=142)
+    # far roofs with a few lit windows, then the tree line
+    r = rng(143)
+    x = -20
+    while x < W:
+        w_ = r.uniform(110, 170)
+        top = r.uniform(930, 980)
+        d.add(f'<rect x="{n(x)}" y="{n(top)}" width="{n(w_)}" height="{n(hz - top + 40)}" fill="#4A5488"/>')
+        d.add(f'<path d="M{n(x - 8)},{n(top + 2)} L{n(x + w_ / 2)},{n(top - 46)} L{n(x + w_ + 8)},{n(top + 2)} Z" fill="#3E467A"/>')
+        if r.random() < 0.7:
+            d.add(f'<rect x="{n(x + w_ / 2 - 12)}" y="{n(top + 24)}" width="24" height="24" fill="#F6C35B"/>')
+        x += w_ + r.uniform(-12, 0)
+    d.add(f'<path d="{ridge([(-40, 1040), (200, 1030), (500, 1046), (800, 1028), (1120, 1040)], 1100)}" fill="#263C5A"/>')
+    for k in range(16):
+        tx = -30 + k * 74 + (k * 31) % 25
+        tree_round(d, tx, 1120, 200 + (k * 37) % 70, "#2F4A68", "#2A3A55")
+    d.add(f'<rect x="0" y="1080" width="{W}" height="{H - 1080}" fill="#3F6B66"/>')
+    lawn = d.linear([(0, "#416E68"), (1, "#2D4F55")], 0, 1080, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="1080" width="{W}" height="{H - 1080}" fill="{lawn}"/>')
+    # the pond
+    pond = d.linear([(0, "#E8B4A6"), (0.5, "#8E8EBE"), (1, "#4C5C94")], 0, 1180, 0, 1420, units="userSpaceOnUse")
+    d.add('<ellipse cx="400" cy="1300" rx="420" ry="120" fill="#2B4650"/>')
+    d.add(f'<ellipse cx="400" cy="1296" rx="400" ry="108" fill="{pond}"/>')
+    d.add('<g stroke="#FFE6D6" stroke-width="4" stroke-linecap="round" opacity="0.45">'
+          '<path d="M200,1250 H320 M420,1280 H560 M280,1330 H380 M500,1350 H620 M150,1300 H210"/></g>')
+    for lx_, ly_ in ((600, 1330), (640, 1310), (230, 1350)):
+        d.add(f'<path d="M{lx_},{ly_} m-26,0 a26,10 0 1 0 52,0 a26,10 0 1 0 -52,0 M{lx_},{ly_} l22,-6" fill="#4F8A6A" stroke="#2F5A50" stroke-width="2"/>')
+    d.add('<circle cx="640" cy="1304" r="7" fill="#F2A0B0"/>')
+    # a path curving through the lawn
+    d.add('<path d="M1100,1180 C900,1220 760,1300 760,1420 C760,1560 900,1660 860,1940 L1100,1940 Z" fill="#6C6F8E" opacity="0.0"/>')
+    pth = "M1120,1200 C900,1230 760,1320 780,1460 C800,1600 980,1700 940,1940"
+    d.add(f'<path d="{pth}" fill="none" stroke="#5E6A86" stroke-width="150" stroke-linecap="round"/>')
+    d.add(f'<path d="{pth}" fill="none" stroke="#747E9C" stroke-width="126" stroke-linecap="round"/>')
+    # lamps and the warm pools they throw on the path
+    for lx_, base, hh in ((700, 1400, 300), (1010, 1760, 420)):
+        d.add(f'<ellipse cx="{lx_ + 40}" cy="{base + 10}" rx="{hh * 0.7}" ry="{hh * 0.16}" fill="#FFD98A" opacity="0.25"/>')
+        lamp_post(d, lx_, base, hh, "#1E2A40", "#FFEDB8", glow_col="#FFD98A")
+    grass_tufts(d, 144, 26, 0, 1600, 700, 1900, "#5A8A78", h=30, width=4, opacity=0.7)
+    # bench under the near lamp
+    bench(d, 560, 1760, 280, "#B9774F", "#1E2A40")
+    d.add('<ellipse cx="560" cy="1770" rx="170" ry="18" fill="#16202E" opacity="0.35"/>')
+    # near trees framing the left, and bushes
+    tree_round(d, 80, 1700, 560, "#2E5A52", "#2A3A45", shade="#254A45")
+    for bx_, by_, br in ((260, 1560, 70), (340, 1580, 56), (1040, 1500, 70)):
+        d.add(f'<circle cx="{bx_}" cy="{by_}" r="{br}" fill="#2E5A52"/><circle cx="{bx_ - 12}" cy="{by_ - 14}" r="{br * 0.75}" fill="#38685E"/>')
+    # fireflies
+    r = rng(145)
+    for _ in range(16):
+        fx, fy = r.uniform(40, 1040), r.uniform(1150, 1750)
+        glow(d, fx, fy, 22, "#F6E38A", 0.6)
+        d.add(f'<circle cx="{n(fx)}" cy="{n(fy)}" r="4" fill="#FFF4B0"/>')
+    d.save("bg_place_park")
+
+
+def station():
+    """Night at the bus stop: the lit shelter, a street lamp, the bus coming round the bend."""
+    d = Doc(W, H)
+    sky(d, [(0, "#0E1430"), (0.55, "#1C2454"), (1, "#3A3D78")], 0, 1160)
+    stars(d, 151, 120, 0, 0, W, 900)
+    crescent(d, 220, 330, 50, "#FFF3D6", "#8E86C8", halo_r=220, halo_op=0.35)
+    # the town on the hill, and the launch tower lit far off to the right
+    hill(d, [(-40, 1020), (160, 960), (380, 980), (600, 1030), (820, 1000), (1120, 1040)], "#242B5A")
+    glow(d, 620, 900, 160, "#8FA0E0", 0.25)
+    tower(d, 640, 1000, 780, 36, "#4A5696", "#F2705B", stroke=5)
+    rocket(d, 596, 1000, 170, 28, "#E9E6F4", "#AFAEC9", band=None, pad="#242B5A", fins=False)
+    r = rng(152)
+    x = -10
+    while x < 760:
+        w_ = r.uniform(80, 130)
+        top = 1000 + r.uniform(-30, 30) + (x - 380) ** 2 * 0.0002
+        d.add(f'<rect x="{n(x)}" y="{n(top)}" width="{n(w_)}" height="{n(1200 - top)}" fill="#1C2250"/>')
+        d.add(f'<path d="M{n(x - 6)},{n(top + 2)} L{n(x + w_ / 2)},{n(top - 38)} L{n(x + w_ + 6)},{n(top + 2)} Z" fill="#C0605A" opacity="0.55"/>')
+        for k in range(2):
+            if r.random() < 0.65:
+                wx = x + 16 + k * (w_ - 48)
+                glow(d, wx + 8, top + 40, 22, "#F6C35B", 0.45)
+                d.add(f'<rect x="{n(wx)}" y="{n(top + 30)}" width="18" height="20" fill="#F6C35B"/>')
+        x += w_ + r.uniform(4, 20)
+    hill(d, [(-40, 1180), (300, 1150), (700, 1170), (1120, 1140)], "#161B40")
+    # pavement, kerb, road
+    d.add(f'<rect x="0" y="1380" width="{W}" height="180" fill="#2A2F55"/>')
+    d.add(f'<rect x="0" y="1170" width="{W}" height="210" fill="#1E2348"/>')
+    d.add(f'<rect x="0" y="1550" width="{W}" height="22" fill="#4A5080"/>')
+    road = d.linear([(0, "#252A4E"), (1, "#171B38")], 0, 1572, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="1572" width="{W}" height="{H - 1572}" fill="{road}"/>')
+    d.add('<path d="M-20,1760 H1100" stroke="#F6C35B" stroke-width="10" stroke-dasharray="70 60" opacity="0.75"/>')
+    # the street lamp and its cone of light
+    lx_, top = 960, 1000
+    cone = d.linear([(0, "#FFE3A0", 0.45), (1, "#FFE3A0", 0.04)], 0, top, 0, 1560, units="userSpaceOnUse")
+    d.add(f'<path d="M{lx_ - 96},{top + 14} L{lx_ - 300},1560 H{lx_ + 120} L{lx_ - 40},{top + 14} Z" fill="{cone}"/>')
+    d.add(f'<ellipse cx="{lx_ - 90}" cy="1520" rx="220" ry="36" fill="#FFE3A0" opacity="0.22"/>')
+    d.add(f'<path d="M{lx_ + 40},1560 V{top} Q{lx_ + 40},{top - 40} {lx_},{top - 40} H{lx_ - 60}" fill="none" stroke="#0F1330" stroke-width="14" stroke-linecap="round"/>')
+    d.add(f'<path d="M{lx_ - 110},{top - 10} Q{lx_ - 68},{top - 50} {lx_ - 26},{top - 10} Z" fill="#0F1330"/>')
+    d.add(f'<ellipse cx="{lx_ - 68}" cy="{top - 8}" rx="36" ry="9" fill="#FFF0C4"/>')
+    glow(d, lx_ - 68, top, 90, "#FFE3A0", 0.7)
+    # the shelter: roof, lit back panel, bench and timetable
+    sx0, sx1, sy0, sy1 = 120, 640, 1160, 1520
+    d.add(f'<rect x="{sx0 + 10}" y="{sy0 + 40}" width="{sx1 - sx0 - 20}" height="{sy1 - sy0 - 60}" rx="8" fill="#8FB8D6" opacity="0.35"/>')
+    glow(d, (sx0 + sx1) / 2, 1340, 300, "#CDE7F2", 0.35)
+    d.add(f'<rect x="{sx0 - 20}" y="{sy0}" width="{sx1 - sx0 + 40}" height="44" rx="14" fill="#1F9E9A"/>')
+    d.add(f'<rect x="{sx0 - 20}" y="{sy0 + 34}" width="{sx1 - sx0 + 40}" height="10" fill="#16807D"/>')
+    d.add(f'<path d="M{sx0},{sy0 + 44} V{sy1 + 30} M{sx1},{sy0 + 44} V{sy1 + 30}" stroke="#12175A" stroke-width="0"/>')
+    d.add(f'<rect x="{sx0 - 6}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="#3A4070"/>'
+          f'<rect x="{sx1 - 8}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="#3A4070"/>')
+    d.add(f'<rect x="{sx0 + 40}" y="{sy0 + 80}" width="150" height="210" rx="10" fill="#FBF7F0"/>')
+    tt = "".join(f'<path d="M{sx0 + 60},{sy0 + 120 + k * 34} H{sx0 + 170 - (k * 23) % 40}"/>' for k in range(5))
+    d.add(f'<g stroke="#8794B3" stroke-width="8" stroke-linecap="round">{tt}</g>')
+    d.add(f'<rect x="{sx0 + 40}" y="{sy0 + 80}" width="150" height="30" rx="10" fill="#1F9E9A"/>')
+    glow(d, sx0 + 115, sy0 + 190, 140, "#FFFFFF", 0.25)
+    d.add(f'<rect x="{sx0 + 40}" y="1420" width="{sx1 - sx0 - 80}" height="22" rx="8" fill="#C98B5E"/>'
+          f'<path d="M{sx0 + 70},1442 V1520 M{sx1 - 70},1442 V1520" stroke="#3A4070" stroke-width="10"/>')
+    # the stop sign: a pole with a round board showing a little bus
+    px_ = 760
+    d.add(f'<path d="M{px_},1560 V1160" stroke="#8794B3" stroke-width="12" stroke-linecap="round"/>')
+    d.add(f'<circle cx="{px_}" cy="1150" r="62" fill="#F6C35B" stroke="#FBF7F0" stroke-width="8"/>')
+    d.add(f'<rect x="{px_ - 34}" y="1118" width="68" height="52" rx="12" fill="#1B2440"/>'
+          f'<rect x="{px_ - 24}" y="1128" width="48" height="18" rx="4" fill="#F6C35B"/>'
+          f'<circle cx="{px_ - 20}" cy="1174" r="8" fill="#1B2440"/><circle cx="{px_ + 20}" cy="1174" r="8" fill="#1B2440"/>')
+    # the bus, coming in from the left with its lights on
+    bx, by = -120, 1740
+    g = d.linear([(0, "#FFF2C4", 0.6), (1, "#FFF2C4", 0)], 400, 0, 760, 0, units="userSpaceOnUse")
+    d.add(f'<path d="M400,{by - 70} L780,{by - 130} V{by + 40} L400,{by - 20} Z" fill="{g}"/>')
+    d.add(f'<rect x="{bx}" y="{by - 250}" width="540" height="250" rx="40" fill="#F2EEE6"/>')
+    d.add(f'<rect x="{bx}" y="{by - 100}" width="540" height="40" fill="#1F9E9A"/>')
+    for k in range(4):
+        d.add(f'<rect x="{bx + 40 + k * 110}" y="{by - 220}" width="90" height="90" rx="10" fill="#FFE3A0"/>')
+    d.add(f'<rect x="{bx + 470}" y="{by - 220}" width="50" height="120" rx="10" fill="#BFD8EA"/>')
+    d.add(f'<circle cx="{bx + 510}" cy="{by - 40}" r="14" fill="#FFF6D6"/>')
+    glow(d, bx + 510, by - 40, 60, "#FFF2C4", 0.8)
+    for wx in (bx + 110, bx + 420):
+        d.add(f'<circle cx="{wx}" cy="{by}" r="44" fill="#0F1330"/><circle cx="{wx}" cy="{by}" r="18" fill="#8794B3"/>')
+    d.add(f'<ellipse cx="{bx + 260}" cy="{by + 46}" rx="300" ry="14" fill="#000000" opacity="0.3"/>')
+    d.save("bg_place_station")
+
+
+def wind_cape():
+    """A bright, blowy morning on the wind cape: turbines on the ridge, white caps, a windsock."""
+    d = Doc(W, H)
+    hz = 1020
+    sky(d, [(0, "#4F98D4"), (0.5, "#96CBEA"), (1, "#E2F2F4")], 0, hz)
+    sun(d, 180, 240, 50, "#FFFBEA", "#FFF4D2", halo_r=220, halo_op=0.55)
+    # clouds pulled long by the wind
+    for x, y, w_, op in ((420, 260, 520, 0.8), (-60, 520, 480, 0.7), (600, 640, 440, 0.65)):
+        d.add(f'<rect x="{x}" y="{y - 40}" width="{w_}" height="40" rx="20" fill="#FFFFFF" opacity="{op}"/>'
+              f'<rect x="{x + 80}" y="{y - 74}" width="{w_ * 0.55}" height="44" rx="22" fill="#FFFFFF" opacity="{op}"/>')
+    # wind streaks
+    streaks = ("M40,380 C240,350 420,400 620,360 q60,-14 40,-44",
+               "M380,820 C560,790 760,840 960,800",
+               "M100,700 C260,680 360,720 500,690")
+    d.add('<path d="' + " ".join(streaks) + '" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.7"/>')
+    far_island(d, 60, hz + 2, 0.3, "#7EA9C2", beacon="#F2705B")
+    sea(d, hz, [(0, "#7FBBDA"), (0.4, "#3C8CBE"), (1, "#22649A")], H)
+    r = rng(161)
+    caps = []
+    for _ in range(60):
+        t = r.random()
+        y = hz + 20 + 880 * t
+        x = r.uniform(-20, W)
+        w_ = 14 + 40 * t
+        caps.append(f"M{n(x)},{n(y)} q{n(w_ / 2)},{n(-w_ * 0.3)} {n(w_)},0")
+    d.add(f'<path d="{" ".join(caps)}" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.7"/>')
+    # the headland: grass on top, a cliff face dropping to the sea at the right
+    top = [(-40, 1040), (160, 1010), (380, 1030), (600, 1080), (760, 1150), (860, 1240)]
+    d.add(f'<path d="{ridge(top + [(900, 1320), (880, 1520), (960, 1700), (1000, 1940)], H)}" fill="#BDA996"/>')
+    d.add('<path d="M860,1240 L900,1320 L880,1520 L960,1700 L1000,1940 L1100,1940 L1100,1700 L1040,1560 L1000,1400 L940,1300 Z" fill="#9E8C7E"/>')
+    grass = [(-40, 1040), (160, 1010), (380, 1030), (600, 1080), (760, 1150), (860, 1240), (820, 1300), (700, 1280), (500, 1330), (200, 1300), (-40, 1320)]
+    d.add(f'<path d="{smooth_path(grass, closed=True)}" fill="#7DBB6A"/>')
+    d.add(f'<path d="{ridge([(-40, 1200), (240, 1240), (520, 1320), (760, 1420), (900, 1560), (940, 1940)], H)}" fill="#6CAA5C"/>')
+    d.add(f'<path d="{ridge([(-40, 1480), (300, 1520), (600, 1620), (860, 1800), (900, 1940)], H)}" fill="#5E9C50"/>')
+    # surf against the foot of the cliff
+    d.add('<path d="M930,1700 q30,-20 60,0 q30,20 60,0 q20,-14 40,-4 M900,1540 q30,-20 60,0 q30,20 60,0" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.85"/>')
+    # wind turbines along the ridge, each caught at a different turn
+    for tx, ty, h, ang in ((220, 1010, 360, 10), (460, 1040, 280, 50), (650, 1090, 210, 85)):
+        d.add(f'<path d="M{tx - h * 0.025},{ty} L{tx - h * 0.012},{ty - h} H{tx + h * 0.012} L{tx + h * 0.025},{ty} Z" fill="#F4F6F8"/>')
+        hx, hy = tx, ty - h
+        blades = []
+        for k in range(3):
+            a = math.radians(ang + k * 120)
+            L = h * 0.55
+            ex, ey = hx + math.cos(a) * L, hy + math.sin(a) * L
+            px_, py_ = -math.sin(a) * h * 0.035, math.cos(a) * h * 0.035
+            blades.append(f"M{n(hx)},{n(hy)} L{n(hx + px_ + math.cos(a) * L * 0.2)},{n(hy + py_ + math.sin(a) * L * 0.2)} L{n(ex)},{n(ey)} Z")
+        d.add(f'<path d="{" ".join(blades)}" fill="#FBFCFD" stroke="#C9D3DC" stroke-width="2" stroke-linejoin="round"/>')
+        d.add(f'<circle cx="{n(hx)}" cy="{n(hy)}" r="{n(h * 0.03)}" fill="#C9D3DC"/>')
+    # a windsock standing out straight
+    wx, wy = 300, 1560
+    d.add(f'<path d="M{wx},{wy} V{wy - 320}" stroke="#8794B3" stroke-width="10" stroke-linecap="round"/>')
+    for k in range(5):
+        x0_ = wx + k * 46
+        h0 = 60 - k * 7
+        h1 = 60 - (k + 1) * 7
+        col = "#F2705B" if k % 2 == 0 else "#FBF7F0"
+        d.add(f'<path d="M{x0_},{wy - 316 + (60 - h0) / 2 + k * 4} L{x0_ + 46},{wy - 316 + (60 - h1) / 2 + (k + 1) * 4} V{wy - 316 + (60 + h1) / 2 + (k + 1) * 4} L{x0_},{wy - 316 + (60 + h0) / 2 + k * 4} Z" fill="{col}"/>')
+    d.add(f'<ellipse cx="{wx}" cy="{wy - 286}" rx="8" ry="30" fill="#C9503F"/>')
+    # grass combed by the wind, and a few leaves in the air
+    grass_tufts(d, 162, 18, 0, 1400, 880, 1900, "#4E8A44", h=46, lean=0.8, width=5, opacity=0.8)
+    grass_tufts(d, 163, 14, 0, 1100, 800, 1300, "#6AA45A", h=26, lean=0.8, width=4, opacity=0.8)
+    r = rng(164)
+    for _ in range(8):
+        lx_, ly_ = r.uniform(300, 1040), r.uniform(900, 1500)
+        d.add(f'<ellipse cx="{n(lx_)}" cy="{n(ly_)}" rx="12" ry="5" fill="#8CC46E" transform="rotate({n(r.uniform(-40, 40))} {n(lx_)} {n(ly_)})"/>')
+    # a stone marker on the point
+    d.add('<path d="M560,1500 L580,1380 Q600,1350 620,1380 L640,1500 Z" fill="#D6CFC4"/><path d="M600,1370 L620,1380 L640,1500 H600 Z" fill="#BDB4A6"/>'
+          '<ellipse cx="600" cy="1502" rx="60" ry="10" fill="#3C6E3A" opacity="0.4"/>')
+    d.save("bg_place_wind_cape")
+
+
 PLACES = {
+    "park": park,
+    "station": station,
+    "wind_cape": wind_cape,
     "hill_path": hill_path,
     "school": school,
     "post_office": post_office,

@@ -79,6 +79,18 @@ def moon(doc, cx, cy, r, color="#FFF3D1", halo="#C9A6D8", halo_r=None, halo_op=0
             )
 
 
+def crescent(doc, cx, cy, r, color="#FFF3D6", halo="#C7B4DA", halo_r=None, halo_op=0.35, bite=(0.45, -0.3)):
+    """A crescent moon: the disc with a second disc masked out of it, so the sky shows through."""
+    glow(doc, cx, cy, halo_r or r * 4, halo, halo_op)
+    mid = doc.uid("mk")
+    doc.defn(
+        f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="{n(cx - 2 * r)}" y="{n(cy - 2 * r)}" width="{n(4 * r)}" height="{n(4 * r)}">'
+        f'<rect x="{n(cx - 2 * r)}" y="{n(cy - 2 * r)}" width="{n(4 * r)}" height="{n(4 * r)}" fill="#FFFFFF"/>'
+        f'<circle cx="{n(cx + bite[0] * r)}" cy="{n(cy + bite[1] * r)}" r="{n(r * 0.92)}" fill="#000000"/></mask>'
+    )
+    doc.add(f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" fill="{color}" mask="url(#{mid})"/>')
+
+
 def sun(doc, cx, cy, r, color="#FFF1C9", halo="#FFE7A8", halo_r=None, halo_op=0.6):
     glow(doc, cx, cy, halo_r or r * 4, halo, halo_op)
     doc.add(f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" fill="{color}"/>')
