@@ -53,6 +53,11 @@ def head(d, f, ear=True):
             d.add(f'<ellipse cx="{n(ex)}" cy="{n(f.hy + 8)}" rx="14" ry="21" fill="{f.skin}"/>')
             d.add(f'<ellipse cx="{n(ex + s * 2)}" cy="{n(f.hy + 8)}" rx="6" ry="11" fill="{f.shade}" opacity="0.5"/>')
     d.add(f'<path d="{f.outline()}" fill="{f.skin}"/>')
+    # a soft shade down the far side of the face, lit from the upper left
+    cid = d.clip(f'<path d="{f.outline()}"/>')
+    d.add(f'<path clip-path="{cid}" d="M{n(f.hx + f.w * 0.36)},{n(f.hy - f.h * 0.6)} C{n(f.hx + f.w * 0.5)},{n(f.hy - f.h * 0.1)} '
+          f'{n(f.hx + f.w * 0.36)},{n(f.hy + f.h * 0.36)} {n(f.hx - f.w * 0.1)},{n(f.hy + f.h * 0.6)} H{n(f.hx + f.w)} V{n(f.hy - f.h)} Z" '
+          f'fill="{f.shade}" opacity="0.22"/>')
 
 
 def eyes(d, f, kind="open", dy=6, gap=33, color=INK, lids=False):
@@ -182,6 +187,7 @@ def shopkeeper():
           f'C{hx + 70},{f.hy - 40} {hx + 54},{f.hy - 56} {hx + 20},{f.hy - 60} '
           f'Q{hx - 10},{f.hy - 74} {hx - 28},{f.hy - 56} Q{hx - 56},{f.hy - 50} {hx - 76},{f.hy - 6} Z" fill="{hair}"/>')
     d.add(f'<path d="M{hx - 77},{f.hy - 10} V{f.hy + 14} M{hx + 77},{f.hy - 10} V{f.hy + 14}" stroke="{hair}" stroke-width="9" stroke-linecap="round"/>')
+    d.add(f'<path d="M{hx - 46},{f.hy - 80} Q{hx - 10},{f.hy - 98} {hx + 30},{f.hy - 90}" fill="none" stroke="#4E423C" stroke-width="6" stroke-linecap="round"/>')
     # a pencil tucked behind his right ear
     px, py = hx + 80, f.hy - 8
     d.add(f'<g transform="rotate(-62 {px} {py})"><rect x="{px - 30}" y="{py - 5}" width="58" height="10" rx="3" fill="#F6C35B"/>'
@@ -298,6 +304,7 @@ def postmaster():
     d.add(f'<circle cx="{hx}" cy="{f.hy - 100}" r="18" fill="#F6C35B"/>'
           f'<rect x="{hx - 11}" y="{f.hy - 107}" width="22" height="15" rx="2" fill="#FBF7F0"/>'
           f'<path d="M{hx - 10},{f.hy - 106} L{hx},{f.hy - 99} L{hx + 10},{f.hy - 106}" fill="none" stroke="#5E8C6E" stroke-width="2.5"/>')
+    d.add(f'<path d="M{hx - 50},{f.hy - 116} Q{hx - 10},{f.hy - 132} {hx + 40},{f.hy - 124}" fill="none" stroke="#78A287" stroke-width="7" stroke-linecap="round"/>')
     eyes(d, f, "open", gap=32, dy=8, lids=True)
     brows(d, f, hair, dy=-16, gap=32, width=4.5, arch=5)
     nose(d, f, dy=34)
