@@ -39,6 +39,18 @@ def boat(d, x, y, s, hull, stripe, cabin, window="#1B2440", mast="#3A3550", flag
     d.add(f'<rect x="{n(cx0 - 8 * s)}" y="{n(top - 70 * s)}" width="{n(112 * s)}" height="{n(12 * s)}" rx="{n(5 * s)}" fill="{stripe}"/>')
     for i in range(2):
         d.add(f'<rect x="{n(cx0 + 14 * s + i * 40 * s)}" y="{n(top - 46 * s)}" width="{n(28 * s)}" height="{n(22 * s)}" rx="{n(4 * s)}" fill="{window}"/>')
+    # a rail along the deck, a life ring on the cabin and a darker band at the waterline
+    rail = " ".join(f"M{n(x + k * s)},{n(top + 6 * s - (k + 150) * 20 / 310 * s)} v{n(-22 * s)}" for k in range(20, 150, 26))
+    d.add(f'<path d="{rail} M{n(x + 20 * s)},{n(top - 16 * s - 170 / 310 * 20 * s)} L{n(R - 14 * s)},{n(top - 32 * s)}" '
+          f'stroke="{mast}" stroke-width="{n(3 * s)}" stroke-linecap="round" opacity="0.8"/>')
+    d.add(f'<circle cx="{n(cx0 + 84 * s)}" cy="{n(top - 18 * s)}" r="{n(11 * s)}" fill="none" stroke="#F2705B" stroke-width="{n(6 * s)}"/>'
+          f'<circle cx="{n(cx0 + 84 * s)}" cy="{n(top - 18 * s)}" r="{n(11 * s)}" fill="none" stroke="#FBF7F0" stroke-width="{n(6 * s)}" '
+          f'stroke-dasharray="{n(8.6 * s)} {n(8.6 * s)}"/>')
+    hc = d.clip(f'<path d="M{n(L)},{n(top + 6 * s)} L{n(R)},{n(top - 14 * s)} C{n(R - 20 * s)},{n(y - 10 * s)} {n(R - 60 * s)},{n(y)} {n(x + 40 * s)},{n(y)} '
+                f'H{n(L + 40 * s)} C{n(L + 16 * s)},{n(y - 10 * s)} {n(L + 4 * s)},{n(top + 30 * s)} {n(L)},{n(top + 6 * s)} Z"/>')
+    d.add(f'<rect clip-path="{hc}" x="{n(L)}" y="{n(y - 12 * s)}" width="{n(R - L)}" height="{n(14 * s)}" fill="#1B2440" opacity="0.25"/>')
+    for k in range(3):
+        d.add(f'<circle cx="{n(x - 40 * s + k * 36 * s)}" cy="{n(top + 30 * s - k * 2 * s)}" r="{n(6 * s)}" fill="{stripe}" opacity="0.9"/>')
     mx = x + 50 * s
     d.add(f'<path d="M{n(mx)},{n(top - 4 * s)} V{n(top - 170 * s)} M{n(mx)},{n(top - 160 * s)} L{n(R - 10 * s)},{n(top - 16 * s)} '
           f'M{n(mx)},{n(top - 160 * s)} L{n(cx0 + 60 * s)},{n(top - 70 * s)}" stroke="{mast}" stroke-width="{n(4 * s)}" fill="none"/>')
