@@ -2,9 +2,9 @@
 the visiting room. Run: python3 tools/art/backgrounds.py
 """
 
-from scenery import (H, W, cloud, glow, hill, island, meteor, moon, reflection, ripples, sea, sky,
-                     stars, sun, wave_band, birds)
-from svg import Doc, mix, n, smooth_path
+from scenery import (H, W, birds, cloud, glow, hill, island, meteor, moon, reflection, ripples, sea,
+                     sky, stars, sun)
+from svg import Doc, n
 
 HORIZON = 1240
 

@@ -5,10 +5,9 @@ Run: python3 tools/art/places.py [name ...]
 import math
 import sys
 
-from scenery import (H, W, birds, cloud, crescent, glow, grass_tufts, hill, house, island, meteor, moon,
-                     reflection, ripples, rocket, sea, sky, stars, sun, tower, tree_pine, tree_round,
-                     wave_band)
-from svg import Doc, mix, n, pts, ridge, rng, smooth_path
+from scenery import (H, W, birds, cloud, crescent, glow, grass_tufts, hill, house, moon, reflection,
+                     ripples, rocket, sea, sky, stars, sun, tower, tree_pine, tree_round)
+from svg import Doc, mix, n, ridge, rng, smooth_path
 
 
 def far_island(d, x, y, s, fill, tower_col=None, beacon="#F2705B", rocket_col="#FBF7F0"):
@@ -460,7 +459,6 @@ def lighthouse():
     stars(d, 91, 70, 0, 0, W, 640)
     glow(d, 760, hz, 420, "#FFC48A", 0.6, squash=0.5)
     moon(d, 860, 360, 36, "#FFF3D6", "#E4B8D8", halo_r=140, halo_op=0.35, craters=False)
-    d.add('<circle cx="874" cy="352" r="34" fill="#3F3A78" opacity="0.0"/>')
     cloud(d, 500, 760, 280, "#E79AA6", 0.55, seed=92)
     cloud(d, 60, 900, 220, "#F1A698", 0.5, seed=93)
     far_island(d, 700, hz + 2, 0.4, "#5C4A77", beacon="#F2705B", rocket_col="#E6D6E6")
@@ -847,7 +845,6 @@ def park():
         d.add(f'<path d="M{lx_},{ly_} m-26,0 a26,10 0 1 0 52,0 a26,10 0 1 0 -52,0 M{lx_},{ly_} l22,-6" fill="#4F8A6A" stroke="#2F5A50" stroke-width="2"/>')
     d.add('<circle cx="640" cy="1304" r="7" fill="#F2A0B0"/>')
     # a path curving through the lawn
-    d.add('<path d="M1100,1180 C900,1220 760,1300 760,1420 C760,1560 900,1660 860,1940 L1100,1940 Z" fill="#6C6F8E" opacity="0.0"/>')
     pth = "M1120,1200 C900,1230 760,1320 780,1460 C800,1600 980,1700 940,1940"
     d.add(f'<path d="{pth}" fill="none" stroke="#5E6A86" stroke-width="150" stroke-linecap="round"/>')
     d.add(f'<path d="{pth}" fill="none" stroke="#747E9C" stroke-width="126" stroke-linecap="round"/>')
@@ -919,7 +916,6 @@ def station():
     glow(d, (sx0 + sx1) / 2, 1340, 300, "#CDE7F2", 0.35)
     d.add(f'<rect x="{sx0 - 20}" y="{sy0}" width="{sx1 - sx0 + 40}" height="44" rx="14" fill="#1F9E9A"/>')
     d.add(f'<rect x="{sx0 - 20}" y="{sy0 + 34}" width="{sx1 - sx0 + 40}" height="10" fill="#16807D"/>')
-    d.add(f'<path d="M{sx0},{sy0 + 44} V{sy1 + 30} M{sx1},{sy0 + 44} V{sy1 + 30}" stroke="#12175A" stroke-width="0"/>')
     d.add(f'<rect x="{sx0 - 6}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="#3A4070"/>'
           f'<rect x="{sx1 - 8}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="#3A4070"/>')
     d.add(f'<rect x="{sx0 + 40}" y="{sy0 + 80}" width="150" height="210" rx="10" fill="#FBF7F0"/>')

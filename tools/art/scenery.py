@@ -6,7 +6,7 @@ Each function appends to a Doc. Coordinates are in the 1080 x 1920 design space.
 
 import math
 
-from svg import mix, n, pts, ridge, rng, smooth_path
+from svg import mix, n, ridge, rng, smooth_path
 
 W, H = 1080, 1920
 
