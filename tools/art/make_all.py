@@ -1,0 +1,36 @@
+"""Regenerates every SVG picture and slices.yaml under data/pictures.
+
+The output is deterministic, so running it again on unchanged generators changes no file.
+Run: python3 tools/art/make_all.py
+"""
+
+import backgrounds
+import duda
+import icons
+import places
+import portraits
+import ui_kit
+
+
+def main():
+    backgrounds.title_night()
+    backgrounds.home_day()
+    backgrounds.coast_dusk()
+    backgrounds.visit_room()
+    for make in places.PLACES.values():
+        make()
+    icons.write_icons()
+    icons.write_tiles()
+    for step in (ui_kit.panel, ui_kit.text_window, ui_kit.name_tag, ui_kit.buttons,
+                 ui_kit.icon_buttons, ui_kit.toggles, ui_kit.slider, ui_kit.badge,
+                 ui_kit.scroll_bar, ui_kit.next_mark, ui_kit.gauge):
+        step()
+    ui_kit.write_slices()
+    for mood in ("default", "happy", "worried", "sleep", "surprised"):
+        duda.make(mood)
+    for make in portraits.PEOPLE.values():
+        make()
+
+
+if __name__ == "__main__":
+    main()
