@@ -113,6 +113,8 @@ class Cook:
                 continue
             base, ext = os.path.splitext(rel)
             ext = ext.lower()
+            if ext == ".md":
+                continue  # notes for authors, not content
             stem = os.path.basename(base)
             if ext == ".svg":
                 jobs.append(Job(base + ".png", "svg", [rel], self.svg_maker(rel),
