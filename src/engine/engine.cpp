@@ -4,9 +4,11 @@
 #include "engine/anim/clip.h"
 #include "engine/anim/controller.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/picture_loaders.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/render/presenter.h"
 
 namespace virir {
 
@@ -35,11 +37,15 @@ void Engine::Boot(EngineSettings settings) {
   world_->AddSystem<AnimatorSystem>(Phase::Animate);
   world_->AddSystem<Tweens>(Phase::Animate);
   world_->AddSystem<AudioSystem>(Phase::Audio);
+  // The presenter steps last of all: every drawing system has submitted by then.
+  world_->AddSystem<Presenter>(Phase::Draw, *settings.device);
+  GetPresenter().SetSurface(int(settings.screen.x), int(settings.screen.y), settings.screen);
 
   RegisterTemplateLoader(*assets_, *world_);
   RegisterClipLoader(*assets_);
   RegisterControllerLoader(*assets_);
   RegisterAudioClipLoader(*assets_);
+  RegisterPictureLoaders(*assets_);
 
   scene_source_ = std::make_unique<TemplateSceneSource>(*assets_, *world_);
   world_->Scenes().SetSource(scene_source_.get());
@@ -48,6 +54,14 @@ void Engine::Boot(EngineSettings settings) {
 
 Mixer& Engine::GetMixer() { return world_->System<AudioSystem>().GetMixer(); }
 
+Presenter& Engine::GetPresenter() { return world_->System<Presenter>(); }
+
+void Engine::SetSurface(int pixel_width, int pixel_height) {
+  GetPresenter().SetSurface(pixel_width, pixel_height, world_->GetInput().screen_size);
+}
+
 void Engine::Frame(float dt) { world_->Step(dt); }
+
+bool Engine::Drew() const { return world_->System<Presenter>().Drew(); }
 
 }  // namespace virir

@@ -16,13 +16,16 @@
 namespace virir {
 
 class Mixer;
+class Presenter;
+class RenderDevice;
 
 struct EngineSettings {
   Clocks clocks;
   uint64_t seed = 1;
-  Vec2 screen{1080, 1920};        // logical size, fixed for the run
-  std::vector<std::string> scenes;  // by build index
+  Vec2 screen{1080, 1920};                      // logical size, fixed for the run
+  std::vector<std::string> scenes;              // by build index
   std::function<void(const std::string&)> log;  // content and I/O errors
+  RenderDevice* device = nullptr;               // required; the null device runs headless
 };
 
 class Engine {
@@ -39,14 +42,24 @@ class Engine {
   Assets& GetAssets() { return *assets_; }
   Mixer& GetMixer();
 
+  Presenter& GetPresenter();
+
+  /// The real pixels the screen is drawn on, and how many of them make a logical unit.
+  void SetSurface(int pixel_width, int pixel_height);
+  void SetPixelScale(float pixels_per_unit) { pixel_scale_ = pixels_per_unit; }
+  float PixelScale() const { return pixel_scale_; }
+
   /// One frame of `dt` seconds.
   void Frame(float dt);
+  /// Whether the last frame drew a new picture for the window.
+  bool Drew() const;
 
  private:
   ComponentRegistry registry_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<World> world_;
   std::unique_ptr<TemplateSceneSource> scene_source_;
+  float pixel_scale_ = 1;
 };
 
 }  // namespace virir

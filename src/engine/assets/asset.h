@@ -11,13 +11,14 @@
 
 namespace virir {
 
-/// An RGBA8 picture, premultiplied alpha. Large pictures keep no pixels after upload.
+/// A picture in memory: RGBA8 with straight alpha, or one byte of coverage a pixel (a glyph page).
+/// A large picture may drop its pixels once the presenter has uploaded them.
 struct Texture {
   std::string name;
   int width = 0, height = 0;
-  std::vector<uint8_t> pixels;   // width * height * 4, rows from the top
-  mutable uint32_t gpu = 0;      // the renderer's handle once uploaded (0: not yet)
-  mutable uint64_t version = 1;  // bumped when pixels change, so the renderer re-uploads
+  bool coverage = false;         // one byte a pixel
+  std::vector<uint8_t> pixels;   // width * height * (coverage ? 1 : 4), rows from the top
+  mutable uint64_t version = 1;  // bumped when the pixels change, so they are uploaded again
 };
 
 /// A named region of a texture; one texture can hold many sprites.

@@ -1,0 +1,86 @@
+#include "app/game.h"
+
+#include "app/components.h"
+#include "engine/input/input.h"
+#include "engine/render/null_device.h"
+#include "platform/platform.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace virir {
+
+std::string BinaryFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+Game::Game(Platform& platform, RenderDevice* device, Options options)
+    : platform_(platform), device_(device), options_(std::move(options)) {
+  if (!device_) {
+    null_device_ = std::make_unique<NullDevice>();
+    device_ = null_device_.get();
+  }
+  RegisterGameComponents(engine_.Registry());
+}
+
+Game::~Game() = default;
+
+bool Game::Boot(std::string& error) {
+  data_dir_ = options_.data_dir.empty() ? BinaryFolder() + "/data" : options_.data_dir;
+  EngineSettings settings;
+  settings.clocks = platform_.clock->Bind();
+  settings.seed = options_.seed;
+  settings.screen = platform_.display->LogicalSize();
+  settings.scenes = GameScenes();
+  settings.log = [this](const std::string& line) { platform_.log->Error(line); };
+  settings.device = device_;
+  engine_.Boot(std::move(settings));
+  engine_.GetWorld().GetInput().SetKeyboardHost(platform_.keyboard.get());
+  engine_.SetPixelScale(platform_.display->Fit().PixelsPerUnit());
+
+  Assets& assets = engine_.GetAssets();
+  if (!std::filesystem::is_directory(data_dir_)) {
+    error = "the game's content is missing: no folder " + data_dir_;
+    return false;
+  }
+  if (!assets.MountFolder(data_dir_)) {
+    error = "the game's content cannot be read in " + data_dir_;
+    return false;
+  }
+  const std::string archive = data_dir_ + "/virir-content.zip";
+  if (std::filesystem::exists(archive) && !assets.MountArchive(archive)) {
+    error = "the game's content archive is damaged: " + archive;
+    return false;
+  }
+  if (!engine_.GetWorld().Scenes().Load(0)) {
+    error = "the game's first scene cannot be opened";
+    return false;
+  }
+  return true;
+}
+
+void Game::Deliver(InputEvent event) { engine_.GetWorld().GetInput().Push(std::move(event)); }
+
+int Game::TargetFps() { return engine_.GetWorld().GetTime().target_fps; }
+
+bool Game::Frame(const FrameInfo& info) {
+  if (info.redraw) device_->Invalidate();
+  engine_.SetPixelScale(platform_.display->Fit().PixelsPerUnit());
+  engine_.Frame(float(info.dt));
+  if (engine_.GetWorld().QuitRequested()) platform_.runner->RequestQuit();
+  return engine_.Drew();
+}
+
+void Game::Background() {
+  device_->SetVisible(false);
+  engine_.GetWorld().SetBackground(true);
+}
+
+void Game::Foreground() {
+  device_->SetVisible(true);
+  engine_.GetWorld().SetBackground(false);
+}
+
+}  // namespace virir

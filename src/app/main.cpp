@@ -1,0 +1,30 @@
+// The desktop game: one window, the player's data folder, and the game's frames until it quits.
+
+#include "app/game.h"
+#include "engine/render/gl_device.h"
+#include "platform/desktop_files.h"
+#include "platform/instance_lock.h"
+#include "platform/platform.h"
+
+#include <cstdio>
+
+int main() {
+  using namespace virir;
+  auto fail = [](const std::string& line) {
+    std::fprintf(stderr, "virir: %s\n", line.c_str());
+    return 1;
+  };
+  const std::optional<std::string> folder = DesktopDataFolder();
+  if (!folder) return fail("no folder for the game's files (set HOME or XDG_DATA_HOME)");
+  std::string error;
+  auto lock = InstanceLock::Acquire(*folder, error);
+  if (!lock) return fail(error);
+  auto platform = MakeDesktopPlatform(error);
+  if (!platform) return fail(error);
+  auto device = GlDevice::Create();
+  if (!device.device) return fail(device.error);
+  Game game(*platform, device.device.get(), {});
+  if (!game.Boot(error)) return fail(error);
+  platform->runner->Run(game);
+  return 0;
+}

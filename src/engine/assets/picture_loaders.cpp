@@ -1,0 +1,88 @@
+#include "engine/assets/picture_loaders.h"
+
+#include "engine/assets/assets.h"
+#include "engine/scene/value.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace virir {
+
+namespace {
+
+std::shared_ptr<Texture> DecodePng(const std::string& name, std::string_view bytes,
+                                   std::string& error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    error = std::string("not a PNG picture: ") + image.message;
+    return nullptr;
+  }
+  // A picture larger than any screen is a broken or hostile file, not content.
+  if (image.width == 0 || image.height == 0 || image.width > 8192 || image.height > 8192) {
+    png_image_free(&image);
+    error = "a picture of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+            " pixels is too large";
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  auto t = std::make_shared<Texture>();
+  t->name = name;
+  t->width = int(image.width);
+  t->height = int(image.height);
+  t->pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, t->pixels.data(), 0, nullptr)) {
+    error = std::string("damaged PNG picture: ") + image.message;
+    png_image_free(&image);
+    return nullptr;
+  }
+  return t;
+}
+
+std::string Folder(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+std::string Leaf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void RegisterPictureLoaders(Assets& assets) {
+  AssetLoader textures;
+  textures.extensions = {".png"};
+  textures.load = [](const std::string& path, std::string_view bytes,
+                     std::string& error) -> std::shared_ptr<void> {
+    return DecodePng(path, bytes, error);
+  };
+  assets.RegisterLoader<Texture>(std::move(textures));
+
+  AssetLoader sprites;
+  sprites.extensions = {".png"};
+  sprites.load = [&assets](const std::string& path, std::string_view,
+                           std::string& error) -> std::shared_ptr<void> {
+    auto texture = assets.Load<Texture>(path);
+    if (!texture) {
+      error = "the picture cannot be read";
+      return nullptr;
+    }
+    auto s = std::make_shared<Sprite>();
+    s->name = Leaf(path);
+    s->texture = texture;
+    s->rect = {0, 0, float(texture->width), float(texture->height)};
+    const std::string folder = Folder(path);
+    if (auto slices = assets.ReadFile((folder.empty() ? "" : folder + "/") + "slices.yaml")) {
+      ParseResult parsed = ParseYaml(*slices, folder + "/slices.yaml");
+      if (const Value* b = parsed.value.Find(s->name); b && b->IsList() && b->list.size() == 4)
+        for (int i = 0; i < 4; ++i) s->border[i] = b->list[size_t(i)].AsFloat().value_or(0);
+    }
+    return s;
+  };
+  assets.RegisterLoader<Sprite>(std::move(sprites));
+}
+
+}  // namespace virir

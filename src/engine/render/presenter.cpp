@@ -1,0 +1,80 @@
+#include "engine/render/presenter.h"
+
+#include <algorithm>
+
+namespace virir {
+
+Presenter::~Presenter() {
+  for (auto& [texture, u] : uploaded_) device_.DestroyTexture(u.handle);
+}
+
+void Presenter::SetSurface(int pixel_width, int pixel_height, Vec2 logical_size) {
+  ScreenLayout next(logical_size, pixel_width, pixel_height);
+  if (!(next == layout_)) {
+    layout_ = next;
+    device_.Invalidate();
+  }
+}
+
+TextureHandle Presenter::Upload(const Texture& t) {
+  if (t.width <= 0 || t.height <= 0) return {};
+  Uploaded& u = uploaded_[&t];
+  if (u.handle && u.version == t.version) return u.handle;
+  const size_t bytes = size_t(t.width) * size_t(t.height) * (t.coverage ? 1 : 4);
+  if (t.pixels.size() < bytes) return u.handle;  // already uploaded and dropped, or broken
+  if (u.handle && u.width == t.width && u.height == t.height) {
+    device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, t.pixels);
+  } else {
+    if (u.handle) device_.DestroyTexture(u.handle);
+    TextureDesc desc;
+    desc.width = t.width;
+    desc.height = t.height;
+    desc.format = t.coverage ? TextureFormat::R8 : TextureFormat::Rgba8;
+    u.handle = device_.CreateTexture(desc, t.pixels);
+    u.width = t.width;
+    u.height = t.height;
+  }
+  u.version = t.version;
+  return u.handle;
+}
+
+void Presenter::Submit(PassOrder order, const SceneDrawList& list) {
+  passes_.push_back({order, &list});
+}
+
+void Presenter::Submit(PassOrder order, const UiDrawList& list) {
+  passes_.push_back({order, &list});
+}
+
+Frame Presenter::BuildFrame() {
+  Frame frame;
+  frame.layout = layout_;
+  frame.clear = clear;
+  for (const Pass& p : last_passes_) std::visit([&frame](auto* list) { frame.Add(*list); }, p.list);
+  return frame;
+}
+
+void Presenter::Step(World&) {
+  std::stable_sort(passes_.begin(), passes_.end(),
+                   [](const Pass& a, const Pass& b) { return a.order < b.order; });
+  last_passes_ = std::move(passes_);
+  passes_.clear();
+  drew_ = false;
+  if (!presenting_) return;
+  stats_ = device_.Render(BuildFrame());
+  drew_ = stats_.drawn;
+}
+
+std::optional<Image> Presenter::Shot() {
+  RenderTargetHandle target =
+      device_.CreateRenderTarget(layout_.PixelWidth(), layout_.PixelHeight());
+  if (!target) return std::nullopt;
+  Frame frame = BuildFrame();
+  frame.target = target;
+  device_.Render(frame);
+  std::optional<Image> image = device_.ReadPixels(target);
+  device_.DestroyRenderTarget(target);
+  return image;
+}
+
+}  // namespace virir

@@ -1,0 +1,83 @@
+#pragma once
+// Puts the frame's picture together: the parts of the engine that draw (the 3D cameras, the UI
+// canvases) submit their draw lists with an order during Phase::Draw, and the presenter, stepping
+// last, hands them to the device in that order. Pictures in memory are uploaded on first use and
+// again when they change. Headless, or while the window is hidden, the lists are still built (the
+// same game runs) and a screenshot draws them offscreen on request.
+
+#include "engine/assets/asset.h"
+#include "engine/render/frame.h"
+#include "engine/render/image.h"
+#include "engine/render/render_device.h"
+#include "engine/render/scene_draw_list.h"
+#include "engine/render/ui_draw_list.h"
+#include "engine/scene/world.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace virir {
+
+/// Where a pass goes in the picture: cameras by depth, a camera's canvases right after it, and the
+/// overlay canvases on top, each by its sort order.
+struct PassOrder {
+  float depth = 0;  // the camera's depth; overlay canvases use +infinity
+  int kind = 0;     // 0: the camera's scene, 1: canvases drawn in its space
+  float sort = 0;   // the canvas's sort order
+  auto operator<=>(const PassOrder&) const = default;
+};
+
+class Presenter : public WorldSystem {
+ public:
+  explicit Presenter(RenderDevice& device) : device_(device) {}
+  ~Presenter() override;
+
+  static Presenter* Of(World& w) { return w.FindSystem<Presenter>(); }
+
+  /// The real pixels the logical screen is drawn on; the layout follows.
+  void SetSurface(int pixel_width, int pixel_height, Vec2 logical_size);
+  const ScreenLayout& Layout() const { return layout_; }
+  /// Draw to the window every frame (the desktop), or only on request (headless).
+  void SetPresenting(bool presenting) { presenting_ = presenting; }
+
+  /// The device's handle of a picture; none for an empty one.
+  TextureHandle Upload(const Texture& texture);
+  /// During Phase::Draw: the list must live until the presenter has stepped.
+  void Submit(PassOrder order, const SceneDrawList& list);
+  void Submit(PassOrder order, const UiDrawList& list);
+  Color clear = Color::Black();
+
+  void Step(World& world) override;
+  /// Whether the last step drew a new picture for the window.
+  bool Drew() const { return drew_; }
+  const FrameStats& Stats() const { return stats_; }
+
+  /// The last frame's picture, drawn offscreen at the surface's size; none headless.
+  std::optional<Image> Shot();
+
+ private:
+  struct Pass {
+    PassOrder order;
+    std::variant<const SceneDrawList*, const UiDrawList*> list;
+  };
+  struct Uploaded {
+    TextureHandle handle;
+    uint64_t version = 0;
+    int width = 0, height = 0;
+  };
+  Frame BuildFrame();
+
+  RenderDevice& device_;
+  ScreenLayout layout_;
+  bool presenting_ = true;
+  bool drew_ = false;
+  FrameStats stats_;
+  std::vector<Pass> passes_;
+  std::vector<Pass> last_passes_;  // for a screenshot between steps
+  std::unordered_map<const Texture*, Uploaded> uploaded_;
+};
+
+}  // namespace virir

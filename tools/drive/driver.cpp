@@ -1,0 +1,342 @@
+#include "driver.h"
+
+#include "app/game.h"
+#include "app/inspector.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/null_device.h"
+#include "engine/render/presenter.h"
+#include "engine/scene/random.h"
+#include "offscreen_gl.h"
+#include "platform/platform.h"
+#include "platform/scripted_gyroscope.h"
+#include "platform/scripted_keyboard.h"
+#include "platform/scripted_log.h"
+#include "platform/scripted_runner.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace virir {
+
+namespace {
+
+constexpr double kUntilLimit = 60;  // game seconds a target may take to appear
+
+// Words of a command; a word in double quotes keeps its blanks (and its quotes, to mark a text).
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    if (line[i] == '"') {
+      const size_t end = line.find('"', i + 1);
+      const size_t stop = end == line.npos ? line.size() : end + 1;
+      out.emplace_back(line.substr(i, stop - i));
+      i = stop;
+    } else {
+      size_t end = i;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+      out.emplace_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  return out;
+}
+
+std::optional<double> Number(const std::string& s) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+bool IsText(const std::string& target) {
+  return target.size() >= 2 && target.front() == '"' && target.back() == '"';
+}
+std::string Unquote(const std::string& target) {
+  return IsText(target) ? target.substr(1, target.size() - 2) : target;
+}
+
+bool PathEndsWith(const std::string& path, const std::string& end) {
+  if (end.empty() || path.size() < end.size()) return false;
+  if (path.compare(path.size() - end.size(), end.size(), end) != 0) return false;
+  return path.size() == end.size() || path[path.size() - end.size() - 1] == '/';
+}
+
+struct Found {
+  bool visible = false;
+  bool pressable = false;
+  Vec2 centre{0};
+};
+
+Found Find(const Seen& seen, const std::string& target) {
+  Found f;
+  const std::string want = Unquote(target);
+  const bool text = IsText(target);
+  for (const SeenControl& c : seen.controls) {
+    const bool match = text ? c.label.find(want) != std::string::npos : PathEndsWith(c.path, want);
+    if (!match) continue;
+    f.visible = true;
+    if (c.pressable) return {true, true, c.centre};
+    f.centre = c.centre;
+  }
+  for (const SeenText& t : seen.texts) {
+    const bool match = text ? t.text.find(want) != std::string::npos : PathEndsWith(t.path, want);
+    if (match && !f.visible) return {true, false, t.rect.Center()};
+  }
+  return f;
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : options_(std::move(options)) {}
+Driver::~Driver() {
+  game_.reset();
+  platform_.reset();
+  device_.reset();
+  gl_.reset();
+}
+
+bool Driver::Boot(std::string& error) {
+  std::string gl_error;
+  gl_ = OffscreenGl::Create(gl_error);
+  if (gl_) {
+    auto created = GlDevice::Create();
+    if (created.device) device_ = std::move(created.device);
+  }
+  if (!device_) device_ = std::make_unique<NullDevice>();
+  return Restart(error);
+}
+
+bool Driver::Restart(std::string& error) {
+  game_.reset();  // as a kill would: nothing is saved on the way out
+  platform_ = MakeScriptedPlatform(options_.home, options_.screen);
+  Game::Options go;
+  go.seed = options_.seed;
+  go.data_dir = options_.data_dir;
+  game_ = std::make_unique<Game>(*platform_, device_.get(), go);
+  if (!game_->Boot(error)) return false;
+  game_->GetEngine().GetPresenter().SetPresenting(false);
+  return true;
+}
+
+std::string Driver::LoggedError() const {
+  if (!platform_ || !platform_->scripted_log) return {};
+  return platform_->scripted_log->FirstError().value_or("");
+}
+
+double Driver::Fps() const { return std::max(1, game_->TargetFps()); }
+
+Vec2 Driver::ToInput(Vec2 p) const {
+  const Vec2 size = game_->GetEngine().GetWorld().GetInput().screen_size;
+  return {p.x, size.y - p.y};
+}
+
+bool Driver::Frames(double seconds) {
+  const uint64_t frames = uint64_t(std::ceil(seconds * Fps() - 1e-9));
+  for (uint64_t i = 0; i < frames; ++i) {
+    platform_->scripted_runner->RunFrames(*game_, 1);
+    if (platform_->scripted_runner->QuitRequested()) {
+      // The game quit (the back key on the title): boot it again, as a player would.
+      std::string error;
+      platform_->scripted_runner->ClearQuit();
+      if (!Restart(error)) return false;
+    }
+  }
+  return true;
+}
+
+void Driver::Press(Vec2 point, bool down) {
+  InputEvent e;
+  e.kind = down ? InputEvent::Kind::Down : InputEvent::Kind::Up;
+  e.position = ToInput(point);
+  platform_->scripted_runner->Push(e);
+}
+
+void Driver::Move(Vec2 point) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Move;
+  e.position = ToInput(point);
+  platform_->scripted_runner->Push(e);
+}
+
+bool Driver::Tap(Vec2 p) {
+  Press(p, true);
+  Frames(1 / Fps());
+  Press(p, false);
+  return Frames(1 / Fps());
+}
+
+bool Driver::WaitFor(const std::string& target, bool pressable, double limit, std::string& error) {
+  for (double waited = 0;; waited += 1 / Fps()) {
+    const Found f = Find(Inspect(*game_), target);
+    if (pressable ? f.pressable : f.visible) return true;
+    if (waited >= limit) {
+      error = fmt::format("{} did not become {} within {:g} s", target,
+                          pressable ? "pressable" : "visible", limit);
+      return false;
+    }
+    if (!Frames(1 / Fps())) return false;
+  }
+}
+
+std::string Driver::Look() {
+  const Seen seen = Inspect(*game_);
+  std::string out = "scene: " + seen.scene + "\n";
+  for (const SeenText& t : seen.texts)
+    out += fmt::format("text \"{}\" at {:g} {:g} {:g} {:g}\n", t.text, t.rect.x, t.rect.y, t.rect.w,
+                       t.rect.h);
+  for (const SeenControl& c : seen.controls)
+    if (c.pressable)
+      out += fmt::format("control {} \"{}\" at {:g} {:g} {:g} {:g}\n", c.path, c.label, c.rect.x,
+                         c.rect.y, c.rect.w, c.rect.h);
+  return out;
+}
+
+bool Driver::Run(std::string_view line, std::string& error) {
+  const std::vector<std::string> w = Words(line);
+  if (w.empty() || w[0].front() == '#') return true;
+  const std::string& cmd = w[0];
+  auto number = [&](size_t i) -> std::optional<double> {
+    return i < w.size() ? Number(w[i]) : std::nullopt;
+  };
+  auto usage = [&](const char* form) {
+    error = std::string("usage: ") + form;
+    return false;
+  };
+
+  if (cmd == "wait") {
+    auto s = number(1);
+    if (!s || *s < 0) return usage("wait SECONDS");
+    return Frames(*s);
+  }
+  if (cmd == "until") {
+    if (w.size() != 2) return usage("until TARGET");
+    return WaitFor(w[1], false, kUntilLimit, error);
+  }
+  if (cmd == "expect") {
+    const bool negate = w.size() == 3 && w[1] == "not";
+    if (w.size() != (negate ? 3u : 2u)) return usage("expect [not] TARGET");
+    const Found f = Find(Inspect(*game_), w.back());
+    if (f.visible == negate) {
+      error = fmt::format("{} is {}", w.back(), negate ? "visible" : "not visible");
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "tap") {
+    if (w.size() == 3) {
+      auto x = number(1), y = number(2);
+      if (!x || !y) return usage("tap X Y");
+      return Tap({float(*x), float(*y)});
+    }
+    if (w.size() != 2) return usage("tap TARGET | tap X Y");
+    if (!WaitFor(w[1], true, kUntilLimit, error)) return false;
+    return Tap(Find(Inspect(*game_), w[1]).centre);
+  }
+  if (cmd == "hold") {
+    auto x = number(1), y = number(2), s = number(3);
+    if (!x || !y || !s || w.size() != 4) return usage("hold X Y SECONDS");
+    Press({float(*x), float(*y)}, true);
+    Frames(*s);
+    Press({float(*x), float(*y)}, false);
+    return Frames(1 / Fps());
+  }
+  if (cmd == "drag") {
+    auto x0 = number(1), y0 = number(2), x1 = number(3), y1 = number(4), s = number(5);
+    if (!x0 || !y0 || !x1 || !y1 || !s || w.size() != 6) return usage("drag X Y X Y SECONDS");
+    const Vec2 from{float(*x0), float(*y0)}, to{float(*x1), float(*y1)};
+    Press(from, true);
+    Frames(1 / Fps());
+    const int steps = std::max(1, int(std::ceil(*s * Fps())));
+    for (int i = 1; i <= steps; ++i) {
+      Move(from + (to - from) * (float(i) / float(steps)));
+      Frames(1 / Fps());
+    }
+    Press(to, false);
+    return Frames(1 / Fps());
+  }
+  if (cmd == "back") {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Back;
+    platform_->scripted_runner->Push(e);
+    return Frames(1 / Fps());
+  }
+  if (cmd == "type") {
+    const size_t at = line.find("type") + 4;
+    std::string text(line.substr(at));
+    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+    text = Unquote(text);
+    if (!platform_->scripted_keyboard->Type(text)) {
+      error = "the keyboard is not open";
+      return false;
+    }
+    return Frames(1 / Fps());
+  }
+  if (cmd == "tilt") {
+    auto d = number(1);
+    if (!d) return usage("tilt DEGREES");
+    platform_->scripted_gyroscope->Set(Vec3(float(*d), 0, 0));
+    return Frames(1 / Fps());
+  }
+  if (cmd == "away") {
+    auto s = number(1);
+    if (!s || *s < 0) return usage("away SECONDS");
+    platform_->scripted_runner->Away(*game_, *s);
+    return true;
+  }
+  if (cmd == "restart") return Restart(error);
+  if (cmd == "look") {
+    std::fputs(Look().c_str(), stdout);
+    return true;
+  }
+  if (cmd == "shot") {
+    if (w.size() != 2) return usage("shot FILE.png");
+    auto image = game_->GetEngine().GetPresenter().Shot();
+    if (!image) {
+      error = "no renderer here to draw a screenshot with (no OpenGL ES 3.0 context)";
+      return false;
+    }
+    return WritePng(*image, w[1], &error);
+  }
+  if (cmd == "monkey") {
+    auto n = number(1);
+    if (!n || *n < 0) return usage("monkey N");
+    Random rng(options_.seed * 7919 + 17);
+    const Vec2 size = game_->GetEngine().GetWorld().GetInput().screen_size;
+    for (int i = 0; i < int(*n); ++i) {
+      const Vec2 p{rng.Range(0.f, size.x), rng.Range(0.f, size.y)};
+      const int kind = rng.Range(0, 10);
+      if (kind < 6) {
+        Tap(p);
+      } else if (kind < 8) {
+        const Vec2 q{rng.Range(0.f, size.x), rng.Range(0.f, size.y)};
+        Run(fmt::format("drag {} {} {} {} 0.3", p.x, p.y, q.x, q.y), error);
+      } else if (kind < 9) {
+        Run(fmt::format("hold {} {} 0.8", p.x, p.y), error);
+      } else {
+        Run("back", error);
+      }
+      Frames(0.2);
+      if (!LoggedError().empty()) {
+        error = "after " + std::to_string(i + 1) + " monkey actions: " + LoggedError();
+        return false;
+      }
+    }
+    return true;
+  }
+  if (cmd == "play") {
+    error = "play: the game has no screens to play yet";
+    return false;
+  }
+  error = "unknown command \"" + cmd + "\"";
+  return false;
+}
+
+}  // namespace virir

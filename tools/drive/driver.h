@@ -1,0 +1,65 @@
+#pragma once
+// Plays the real game on the scripted platform from commands, as a player's finger would: taps land
+// where a finger's would, so a covered or disabled button cannot be pressed. One command a line:
+//
+//   wait SECONDS | until TARGET | expect [not] TARGET | tap TARGET | tap X Y | hold X Y SECONDS
+//   drag X Y X Y SECONDS | back | type TEXT | tilt DEGREES | away SECONDS | restart | look
+//   shot FILE.png | play 1|2 until SCENARIO_ID | monkey N
+//
+// A TARGET is a visible text in double quotes, or the end of a node path. X and Y are logical
+// pixels from the top left, as in a screenshot.
+
+#include "engine/math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace virir {
+
+class Game;
+class OffscreenGl;
+class RenderDevice;
+struct ScriptedPlatform;
+struct Seen;
+
+class Driver {
+ public:
+  struct Options {
+    std::string home;  // saves go to home/storage
+    uint64_t seed = 1;
+    Vec2 screen{1080, 1920};  // pixels of the scripted display
+    std::string data_dir;     // the cooked content; empty: beside the binary
+  };
+
+  explicit Driver(Options options);
+  ~Driver();
+
+  /// Boots the game; false with the reason.
+  bool Boot(std::string& error);
+  /// Runs one command; false with the reason. Blank lines and lines starting with '#' do nothing.
+  bool Run(std::string_view line, std::string& error);
+  /// The first error the game logged, if any.
+  std::string LoggedError() const;
+  /// Scene, visible texts and pressable controls, one to a line.
+  std::string Look();
+
+ private:
+  bool Frames(double seconds);
+  bool WaitFor(const std::string& target, bool pressable, double limit, std::string& error);
+  bool Tap(Vec2 top_left_point);
+  void Press(Vec2 point, bool down);
+  void Move(Vec2 point);
+  bool Restart(std::string& error);
+  double Fps() const;
+  Vec2 ToInput(Vec2 top_left_point) const;
+
+  Options options_;
+  std::unique_ptr<OffscreenGl> gl_;
+  std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<ScriptedPlatform> platform_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace virir
