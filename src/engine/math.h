@@ -48,6 +48,12 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// A rectangle of whole pixels; which corner x, y names is said where one is used.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
 Quat EulerToQuat(Vec3 degrees);
 Vec3 QuatToEuler(Quat q);
 

@@ -2,6 +2,8 @@
 // Plain types shared by the renderer's draw lists and back ends: typed handles for GPU objects,
 // pixel rectangles, texture descriptions, per-frame statistics and the fixed limits of the shaders.
 
+#include "engine/math.h"
+
 #include <cstdint>
 
 namespace virir {
@@ -20,12 +22,6 @@ struct GpuHandle {
 using TextureHandle = GpuHandle<struct TextureTag>;
 using MeshHandle = GpuHandle<struct MeshTag>;
 using RenderTargetHandle = GpuHandle<struct RenderTargetTag>;
-
-/// Pixels, origin lower left (as the GPU counts them).
-struct PixelRect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool operator==(const PixelRect&) const = default;
-};
 
 enum class TextureFormat : uint8_t {
   Rgba8,  // colour; stored premultiplied

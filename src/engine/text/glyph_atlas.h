@@ -2,17 +2,13 @@
 // Square pages of 8-bit coverage that glyph bitmaps are packed into, shelf by shelf. Each page
 // remembers the region changed since a renderer last uploaded it.
 
+#include "engine/math.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace virir {
-
-/// Pixels of a page; x right, y down from its first row.
-struct PixelRect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool operator==(const PixelRect&) const = default;
-};
 
 struct AtlasPage {
   int size = 0;                 // width and height
