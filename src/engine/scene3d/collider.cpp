@@ -26,8 +26,7 @@ std::optional<RaycastHit> Collider::Intersect(const Ray& ray, float max_distance
   return out;
 }
 
-std::optional<float> Collider::EnterSphere(Vec3 origin, Vec3 direction, Vec3 center,
-                                           float radius) {
+std::optional<float> Collider::EnterSphere(Vec3 origin, Vec3 direction, Vec3 center, float radius) {
   // |origin + t * direction - center|^2 = radius^2, a quadratic in t.
   const Vec3 oc = origin - center;
   const float a = glm::dot(direction, direction);

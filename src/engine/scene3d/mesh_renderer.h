@@ -1,6 +1,7 @@
 #pragma once
 // Draws a model's mesh at its node. It has its own enabled flag, apart from the node's activity,
-// and its own copies of the mesh's materials, one for each part of the mesh, for the game to change.
+// and its own copies of the mesh's materials, one for each part of the mesh, for the game to
+// change.
 
 #include "engine/anim/animator.h"
 #include "engine/scene/component.h"

@@ -51,8 +51,8 @@ struct ModelMesh {
 
 struct ModelSkin {
   std::string name;
-  std::vector<int> joints;          // node indices
-  std::vector<Mat4> inverse_bind;   // one per joint: model space to the joint's space at bind time
+  std::vector<int> joints;         // node indices
+  std::vector<Mat4> inverse_bind;  // one per joint: model space to the joint's space at bind time
 };
 
 struct ModelNode {

@@ -6,9 +6,9 @@
 #include "engine/assets/assets.h"
 
 #include <fmt/format.h>
+#include <tiny_gltf.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <tiny_gltf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,8 @@ struct Failure {
 
 template <class T>
 const T& At(const std::vector<T>& list, int index, const char* what) {
-  if (index < 0 || size_t(index) >= list.size()) Fail(fmt::format("{} {} does not exist", what, index));
+  if (index < 0 || size_t(index) >= list.size())
+    Fail(fmt::format("{} {} does not exist", what, index));
   return list[size_t(index)];
 }
 
@@ -50,9 +51,8 @@ class AccessorReader {
     std::vector<float> out(a.count * size_t(components), 0.0f);
     auto put = [&](size_t element, const uint8_t* src) {
       for (int c = 0; c < components; ++c)
-        out[element * size_t(components) + size_t(c)] =
-            ToFloat(src + size_t(c) * ComponentSize(a.componentType), a.componentType,
-                    a.normalized);
+        out[element * size_t(components) + size_t(c)] = ToFloat(
+            src + size_t(c) * ComponentSize(a.componentType), a.componentType, a.normalized);
     };
     Visit(a, index, put);
     return out;
@@ -80,7 +80,8 @@ class AccessorReader {
  private:
   static size_t ComponentSize(int type) {
     const int32_t s = gl::GetComponentSizeInBytes(uint32_t(type));
-    if (s <= 0 || type == TINYGLTF_COMPONENT_TYPE_DOUBLE) Fail("an accessor has an unknown component type");
+    if (s <= 0 || type == TINYGLTF_COMPONENT_TYPE_DOUBLE)
+      Fail("an accessor has an unknown component type");
     return size_t(s);
   }
 
@@ -101,7 +102,8 @@ class AccessorReader {
     if (v.byteOffset > b.data.size() || v.byteLength > b.data.size() - v.byteOffset)
       Fail(fmt::format("buffer view {} lies outside its buffer", view_index));
     if (stride == 0) stride = v.byteStride ? v.byteStride : element_size;
-    if (stride < element_size) Fail(fmt::format("buffer view {} has a stride too small", view_index));
+    if (stride < element_size)
+      Fail(fmt::format("buffer view {} has a stride too small", view_index));
     // The last element ends at offset + stride * (count - 1) + element_size.
     if (offset > v.byteLength || element_size > v.byteLength - offset ||
         (count - 1) > (v.byteLength - offset - element_size) / stride)
@@ -111,8 +113,8 @@ class AccessorReader {
 
   template <class Put>
   void Visit(const gl::Accessor& a, int index, Put&& put) const {
-    const size_t element = ComponentSize(a.componentType) *
-                           size_t(gl::GetNumComponentsInType(uint32_t(a.type)));
+    const size_t element =
+        ComponentSize(a.componentType) * size_t(gl::GetNumComponentsInType(uint32_t(a.type)));
     if (a.bufferView >= 0) {
       size_t stride = 0;
       const uint8_t* base = ViewBytes(a.bufferView, a.byteOffset, a.count, element, stride);
@@ -125,17 +127,18 @@ class AccessorReader {
     if (n == 0 || n > a.count) Fail(fmt::format("accessor {} has a bad sparse count", index));
     const int itype = a.sparse.indices.componentType;
     size_t istride = 0, vstride = 0;
-    const uint8_t* idx = ViewBytes(a.sparse.indices.bufferView,
-                                   size_t(std::max(a.sparse.indices.byteOffset, 0)), n,
-                                   ComponentSize(itype), istride);
+    const uint8_t* idx =
+        ViewBytes(a.sparse.indices.bufferView, size_t(std::max(a.sparse.indices.byteOffset, 0)), n,
+                  ComponentSize(itype), istride);
     istride = ComponentSize(itype);  // sparse arrays are tightly packed
-    const uint8_t* val = ViewBytes(a.sparse.values.bufferView,
-                                   size_t(std::max(a.sparse.values.byteOffset, 0)), n, element,
-                                   vstride);
+    const uint8_t* val =
+        ViewBytes(a.sparse.values.bufferView, size_t(std::max(a.sparse.values.byteOffset, 0)), n,
+                  element, vstride);
     vstride = element;
     for (size_t i = 0; i < n; ++i) {
       const uint32_t target = ToUint(idx + i * istride, itype);
-      if (target >= a.count) Fail(fmt::format("accessor {} has a sparse index past its end", index));
+      if (target >= a.count)
+        Fail(fmt::format("accessor {} has a sparse index past its end", index));
       put(target, val + i * vstride);
     }
   }
@@ -205,7 +208,8 @@ std::vector<glm::vec<N, float>> ToVecs(const std::vector<float>& f) {
 
 // --- extras -------------------------------------------------------------------------------------
 
-float ExtraNumber(const gl::Value& extras, const char* key, float fallback, const std::string& who) {
+float ExtraNumber(const gl::Value& extras, const char* key, float fallback,
+                  const std::string& who) {
   if (!extras.IsObject() || !extras.Has(key)) return fallback;
   const gl::Value& v = extras.Get(key);
   if (!v.IsNumber()) Fail(fmt::format("{}: extras.{} should be a number", who, key));
@@ -252,7 +256,9 @@ class Converter {
     for (size_t i = 0; i < in_.images.size(); ++i) {
       const gl::Image& img = in_.images[i];
       auto t = std::make_shared<Texture>();
-      t->name = !img.name.empty() ? img.name : !img.uri.empty() ? img.uri : fmt::format("image{}", i);
+      t->name = !img.name.empty()  ? img.name
+                : !img.uri.empty() ? img.uri
+                                   : fmt::format("image{}", i);
       const size_t bytes_per = img.bits == 16 ? 2 : 1;
       if (img.width <= 0 || img.height <= 0 || img.component != 4 ||
           img.image.size() != size_t(img.width) * size_t(img.height) * 4 * bytes_per)
@@ -461,7 +467,8 @@ class Converter {
         Decompose(glm::make_mat4(f), n);
       } else {
         if (g.translation.size() == 3)
-          n.position = Vec3(float(g.translation[0]), float(g.translation[1]), float(g.translation[2]));
+          n.position =
+              Vec3(float(g.translation[0]), float(g.translation[1]), float(g.translation[2]));
         if (g.rotation.size() == 4)  // glTF stores x, y, z, w
           n.rotation = glm::normalize(Quat(float(g.rotation[3]), float(g.rotation[0]),
                                            float(g.rotation[1]), float(g.rotation[2])));
@@ -602,13 +609,14 @@ class Converter {
       case Sampler::Kind::Step:
         return glm::normalize(KeyQuat(s.Value(lo)));
       case Sampler::Kind::Linear:
-        return glm::normalize(
-            glm::slerp(glm::normalize(KeyQuat(s.Value(lo))), glm::normalize(KeyQuat(s.Value(hi))), u));
+        return glm::normalize(glm::slerp(glm::normalize(KeyQuat(s.Value(lo))),
+                                         glm::normalize(KeyQuat(s.Value(hi))), u));
       case Sampler::Kind::Cubic: {
         const float u2 = u * u, u3 = u2 * u;
         float q[4];
         for (int c = 0; c < 4; ++c)
-          q[c] = (2 * u3 - 3 * u2 + 1) * s.Value(lo)[c] + (u3 - 2 * u2 + u) * span * s.OutTangent(lo)[c] +
+          q[c] = (2 * u3 - 3 * u2 + 1) * s.Value(lo)[c] +
+                 (u3 - 2 * u2 + u) * span * s.OutTangent(lo)[c] +
                  (-2 * u3 + 3 * u2) * s.Value(hi)[c] + (u3 - u2) * span * s.InTangent(hi)[c];
         return glm::normalize(KeyQuat(q));
       }
@@ -667,7 +675,8 @@ class Converter {
           const Sampler s = ReadSampler(gs, 3, 3);
           const char* prop = ch.target_path == "scale" ? "scale" : "position";
           for (int c = 0; c < 3; ++c)
-            clip->curves.push_back({path, "Node", fmt::format("{}.{}", prop, "xyz"[c]), CurveOf(s, c)});
+            clip->curves.push_back(
+                {path, "Node", fmt::format("{}.{}", prop, "xyz"[c]), CurveOf(s, c)});
           length = std::max(length, s.times.back());
         } else if (ch.target_path == "rotation") {
           const Sampler s = ReadSampler(gs, 4, 4);
@@ -675,8 +684,9 @@ class Converter {
           length = std::max(length, s.times.back());
         } else if (ch.target_path == "weights") {
           const int mesh = out_.nodes[size_t(ch.target_node)].mesh;
-          if (mesh < 0) Fail(fmt::format("it animates morph weights of node \"{}\", which has no mesh",
-                                         out_.nodes[size_t(ch.target_node)].name));
+          if (mesh < 0)
+            Fail(fmt::format("it animates morph weights of node \"{}\", which has no mesh",
+                             out_.nodes[size_t(ch.target_node)].name));
           const ModelMesh& m = out_.meshes[size_t(mesh)];
           if (m.TargetCount() == 0) continue;
           const Sampler s = ReadSampler(gs, int(m.TargetCount()), 1);

@@ -37,21 +37,20 @@ void ParticleEmitter::OnEnable() {
 }
 
 void ParticleEmitter::Play() {
-  if (!playing_) pending_burst_ = burst;
+  if (!playing_) burst_due_ = true;
   playing_ = true;
 }
 
 void ParticleEmitter::Stop() {
   playing_ = false;
-  pending_burst_ = 0;
+  burst_due_ = false;
   owed_ = 0;
 }
 
 void ParticleEmitter::Clear() { particles_.clear(); }
 
 void ParticleEmitter::Step(float dt, Random& rng) {
-  const Vec3 accel =
-      world_space ? gravity : glm::inverse(GetNode().WorldRotation()) * gravity;
+  const Vec3 accel = world_space ? gravity : glm::inverse(GetNode().WorldRotation()) * gravity;
   std::erase_if(particles_, [&](Particle& p) {
     p.age += dt;
     if (p.age >= lifetime) return true;
@@ -63,7 +62,7 @@ void ParticleEmitter::Step(float dt, Random& rng) {
   owed_ += double(std::max(rate, 0.0f)) * dt;
   const int due = int(std::floor(owed_));
   owed_ -= due;
-  const int n = due + std::exchange(pending_burst_, 0);
+  const int n = due + (std::exchange(burst_due_, false) ? std::max(burst, 0) : 0);
   for (int i = 0; i < n && int(particles_.size()) < max_particles; ++i) Emit(rng);
 }
 

@@ -65,8 +65,8 @@ class ParticleEmitter : public Component {
   void Emit(Random& rng);
 
   std::vector<Particle> particles_;
-  double owed_ = 0;  // particles due from the rate, not yet emitted
-  int pending_burst_ = 0;
+  double owed_ = 0;         // particles due from the rate, not yet emitted
+  bool burst_due_ = false;  // the burst comes out on the next step
   bool playing_ = false;
 };
 

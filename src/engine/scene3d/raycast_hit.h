@@ -10,8 +10,8 @@ class Collider;
 
 struct RaycastHit {
   Handle<Collider> collider;
-  Vec3 point{0};   // world
-  Vec3 normal{0};  // world, of length 1, pointing out of the shape
+  Vec3 point{0};       // world
+  Vec3 normal{0};      // world, of length 1, pointing out of the shape
   float distance = 0;  // metres from the ray's origin
 };
 

@@ -15,15 +15,15 @@ namespace virir {
 
 class SceneCamera : public Component {
  public:
-  float fov = 60;  // vertical field of view, degrees
+  float fov = 60;           // vertical field of view, degrees
   float near_plane = 0.1f;  // metres
   float far_plane = 100;
   Rect viewport{0, 0, 1, 1};
   bool clear_color = true;  // fill the viewport with `background` first
   Color background = Color::Black();
   bool clear_depth = true;
-  float depth = 0;         // cameras draw from the lowest depth up
-  int culling_mask = -1;   // bit n set: nodes of layer n are drawn
+  float depth = 0;        // cameras draw from the lowest depth up
+  int culling_mask = -1;  // bit n set: nodes of layer n are drawn
 
   static void Describe(Fields<SceneCamera>& f);
 

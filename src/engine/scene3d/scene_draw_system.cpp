@@ -33,8 +33,8 @@ void SceneDrawSystem::Step(World& world) {
 
   std::vector<PassLight> lights;
   for (const Light* l : Drawing<Light>(world))
-    lights.push_back({l->type, l->Direction(), l->GetNode().WorldPosition(), l->color,
-                      l->intensity, l->range});
+    lights.push_back(
+        {l->type, l->Direction(), l->GetNode().WorldPosition(), l->color, l->intensity, l->range});
 
   // What each renderer and emitter draws, worked out once for all cameras.
   struct Drawn {
@@ -65,8 +65,8 @@ void SceneDrawSystem::Step(World& world) {
 
   for (const SceneCamera* cam : cameras) {
     CameraPass& pass = passes_.emplace_back();
-    pass.camera = {cam->View(),      cam->Projection(), cam->GetNode().WorldPosition(),
-                   cam->fov,         cam->near_plane,   cam->far_plane,
+    pass.camera = {cam->View(),  cam->Projection(), cam->GetNode().WorldPosition(),
+                   cam->fov,     cam->near_plane,   cam->far_plane,
                    cam->viewport};
     if (cam->clear_color) pass.clear_color = cam->background;
     pass.clear_depth = cam->clear_depth;
@@ -102,8 +102,8 @@ void SceneDrawSystem::Step(World& world) {
     }
     for (const Sparks& s : sparks) {
       if (!cam->Sees(s.emitter->GetNode().Layer())) continue;
-      pass.particle_groups.push_back({s.emitter->texture.get(), uint32_t(pass.particles.size()),
-                                      uint32_t(s.quads.size())});
+      pass.particle_groups.push_back(
+          {s.emitter->texture.get(), uint32_t(pass.particles.size()), uint32_t(s.quads.size())});
       pass.particles.insert(pass.particles.end(), s.quads.begin(), s.quads.end());
     }
   }

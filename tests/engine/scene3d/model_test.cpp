@@ -70,7 +70,8 @@ std::string TriangleFile(std::string accessors = "", std::string nodes = "",
 }
 
 std::shared_ptr<Model> Parse(const std::string& text, std::string& error) {
-  return ParseModel(text, "Models/test", [](const std::string&) { return std::nullopt; }, error);
+  return ParseModel(
+      text, "Models/test", [](const std::string&) { return std::nullopt; }, error);
 }
 
 // --- loading -------------------------------------------------------------------------------------
@@ -171,9 +172,9 @@ TEST(Skinning, TurningAJointMovesTheVerticesItHolds) {
   tube->SetLocalPosition({10, 0, 0});
   body->JointMatrices(joints);
   DeformPositions(part, body->weights, joints, Mat4(1), pos);
-  ExpectNear(pos[Vertex(0, 0)], {10.25f, 0, 0});      // all on Root, which only moved
-  ExpectNear(pos[Vertex(4, 0)], {9, 1.25f, 0});       // all on Tip: 1 m up Mid, 0.25 m out
-  ExpectNear(pos[Vertex(3, 0)], {9.5f, 1.25f, 0});    // half Mid, half Tip: both agree
+  ExpectNear(pos[Vertex(0, 0)], {10.25f, 0, 0});          // all on Root, which only moved
+  ExpectNear(pos[Vertex(4, 0)], {9, 1.25f, 0});           // all on Tip: 1 m up Mid, 0.25 m out
+  ExpectNear(pos[Vertex(3, 0)], {9.5f, 1.25f, 0});        // half Mid, half Tip: both agree
   ExpectNear(pos[Vertex(1, 2)], {10.25f, 0.75f, 0.25f});  // half Root (stays), half Mid (turns)
 
   body->SetShape("Bulge", 1);  // the 1.5 m ring is pushed out 0.1 m before it is skinned
@@ -195,7 +196,8 @@ TEST(Skinning, TheModelsClipDrivesTheJointAndTheMorphWeight) {
   ctrl->layers.push_back(layer);
   auto a = std::make_unique<Animator>();
   a->controller = ctrl;
-  auto* anim = static_cast<Animator*>(tube->AddComponent(std::move(a), f.registry.Find("Animator")));
+  auto* anim =
+      static_cast<Animator*>(tube->AddComponent(std::move(a), f.registry.Find("Animator")));
   auto* body = tube->Find("Body")->Get<SkinnedMesh>();
   Node* mid = tube->Find("Armature/Root/Mid");
   for (int frame = 0; frame < 3; ++frame) {
@@ -288,7 +290,8 @@ TEST(Model, ABrokenFileIsAnErrorThatSaysWhatIsWrong) {
                     "", "", long_view),
        "outside its buffer"},
       {"accessor of a billion",
-       TriangleFile(R"([{"bufferView": 0, "componentType": 5126, "count": 1000000000, "type": "VEC3"},
+       TriangleFile(
+           R"([{"bufferView": 0, "componentType": 5126, "count": 1000000000, "type": "VEC3"},
                         {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}])"),
        "1000000000 elements"},
       {"missing view",
@@ -300,7 +303,8 @@ TEST(Model, ABrokenFileIsAnErrorThatSaysWhatIsWrong) {
       {"missing child", TriangleFile("", R"([{"name": "Tri", "mesh": 0, "children": [7]}])"),
        "node 7 does not exist"},
       {"cycle",
-       TriangleFile("", R"([{"name": "A", "mesh": 0, "children": [1]}, {"name": "B", "children": [0]}])"),
+       TriangleFile(
+           "", R"([{"name": "A", "mesh": 0, "children": [1]}, {"name": "B", "children": [0]}])"),
        "cycle"},
       {"buffer outside the folder",
        TriangleFile("", "", R"({"uri": "../../secret.bin", "byteLength": 44})"), ""},
@@ -317,7 +321,8 @@ TEST(Model, ABrokenFileIsAnErrorThatSaysWhatIsWrong) {
 }
 
 TEST(Model, TheStoreNamesTheBrokenFileAndReadsNothingOutsideItsRoot) {
-  const auto dir = std::filesystem::temp_directory_path() / fmt::format("virir-model-{}", ::getpid());
+  const auto dir =
+      std::filesystem::temp_directory_path() / fmt::format("virir-model-{}", ::getpid());
   std::filesystem::create_directories(dir / "root" / "Models");
   std::ofstream(dir / "secret.bin", std::ios::binary) << Triangle();
   std::ofstream(dir / "root" / "Models" / "Escape.gltf")

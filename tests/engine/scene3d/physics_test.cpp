@@ -77,9 +77,9 @@ TEST(Physics, ShapesTakeOnTheScaleOfTheirAncestors) {
   };
   // Each shape sits at the origin under a scaled parent, so its front moves towards the ray.
   const Case cases[] = {
-      {"Ball", {2, 2, 2}, 9, {0, 0, 1}},        // radius 0.5 becomes 1
-      {"Box", {1, 1, 3}, 8.5f, {0, 0, 1}},      // 1 m deep becomes 3 m
-      {"Pill", {2, 2, 2}, 9, {0, 0, 1}},        // its side, radius 0.5 becomes 1
+      {"Ball", {2, 2, 2}, 9, {0, 0, 1}},         // radius 0.5 becomes 1
+      {"Box", {1, 1, 3}, 8.5f, {0, 0, 1}},       // 1 m deep becomes 3 m
+      {"Pill", {2, 2, 2}, 9, {0, 0, 1}},         // its side, radius 0.5 becomes 1
       {"Ball", {4, 1, 0.5f}, 9.75f, {0, 0, 1}},  // stretched to an ellipsoid, 0.25 m deep
   };
   for (const Case& c : cases) {
@@ -107,11 +107,11 @@ TEST(Physics, CapsuleSidesAndEndsAndRaysFromInside) {
   };
   const float d = std::sqrt(0.5f);
   const Case cases[] = {
-      {{{5, 0, 0}, {-1, 0, 0}}, 4.5f, {1, 0, 0}},        // the side
-      {{{0, 5, 0}, {0, -1, 0}}, 4.0f, {0, 1, 0}},        // the top end, at y = 1
-      {{{5, 7, 0}, {-d, -d, 0}}, std::nullopt, {}},      // passes above the shoulder
+      {{{5, 0, 0}, {-1, 0, 0}}, 4.5f, {1, 0, 0}},                       // the side
+      {{{0, 5, 0}, {0, -1, 0}}, 4.0f, {0, 1, 0}},                       // the top end, at y = 1
+      {{{5, 7, 0}, {-d, -d, 0}}, std::nullopt, {}},                     // passes above the shoulder
       {{{0.3f, -5, 0}, {0, 1, 0}}, 5 - 0.5f - 0.4f, {0.6f, -0.8f, 0}},  // the round bottom
-      {{{0, 0, 0}, {1, 0, 0}}, std::nullopt, {}},        // from inside
+      {{{0, 0, 0}, {1, 0, 0}}, std::nullopt, {}},                       // from inside
   };
   for (const Case& c : cases) {
     const auto hit = Physics::Raycast(*f.world, c.ray);
