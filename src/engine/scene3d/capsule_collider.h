@@ -9,15 +9,15 @@
 
 namespace virir {
 
-enum class Axis : uint8_t { X, Y, Z };
+enum class CapsuleAxis : uint8_t { X, Y, Z };
 template <>
-struct EnumNames<Axis> {
+struct EnumNames<CapsuleAxis> {
   static constexpr std::string_view names[] = {"x", "y", "z"};
 };
 
 class CapsuleCollider : public Collider {
  public:
-  Axis axis = Axis::Y;
+  CapsuleAxis axis = CapsuleAxis::Y;
   float radius = 0.5f;
   float height = 2;
 

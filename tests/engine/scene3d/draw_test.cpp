@@ -113,6 +113,38 @@ TEST(SceneDraw, LightsAndParticlesGoToEveryCameraThatSeesThem) {
   EXPECT_TRUE(passes[1].particle_groups.empty());
 }
 
+TEST(SceneDraw, ClipsDriveALightAndAFieldOfView) {
+  DrawFixture f;
+  Node* rig = f.world->CreateNode("Rig");
+  auto* light = f.world->CreateNode("Sun", rig)->Add<Light>();
+  f.cam->GetNode().SetParent(rig);
+  auto clip = std::make_shared<AnimationClip>();
+  clip->length = 1;
+  clip->curves.push_back({"Sun", "Light", "intensity", Curve::Linear(0, 0, 1, 2)});
+  clip->curves.push_back({"Sun", "Light", "color.g", Curve::Linear(0, 1, 1, 0)});
+  clip->curves.push_back({"Main", "Camera", "fieldOfView", Curve::Linear(0, 30, 1, 50)});
+  auto ctrl = std::make_shared<AnimatorController>();
+  AnimLayer layer;
+  layer.name = "Base Layer";
+  AnimState state;
+  state.name = "Glow";
+  state.clip = clip;
+  layer.states.push_back(state);
+  ctrl->layers.push_back(layer);
+  auto a = std::make_unique<Animator>();
+  a->controller = ctrl;
+  auto* anim = static_cast<Animator*>(rig->AddComponent(std::move(a), f.registry.Find("Animator")));
+  const CameraPass pass = f.Frame()[0];
+  const float t = anim->CurrentState().normalized_time;
+  ASSERT_GT(t, 0);
+  EXPECT_NEAR(light->intensity, 2 * t, 1e-4f);
+  EXPECT_NEAR(light->color.g, 1 - t, 1e-4f);
+  EXPECT_NEAR(f.cam->fov, 30 + 20 * t, 1e-3f);
+  ASSERT_EQ(pass.lights.size(), 1u);
+  EXPECT_NEAR(pass.lights[0].intensity, 2 * t, 1e-4f);  // drawn with this frame's values
+  EXPECT_NEAR(pass.camera.fov_y_degrees, 30 + 20 * t, 1e-3f);
+}
+
 TEST(SceneDraw, WithoutABackEndThePassesAreStillBuilt) {
   DrawFixture f;
   auto& draw = f.world->System<SceneDrawSystem>();

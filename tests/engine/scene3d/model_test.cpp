@@ -151,6 +151,18 @@ TEST(Model, InstanceHasANodePerFileNodeAndBindsJointsByPath) {
   EXPECT_FLOAT_EQ(f.Tube()->materials[0].texture_mix, 0.25f);
 }
 
+TEST(Model, ACloneOfAnInstanceBendsWithItsOwnJoints) {
+  Scene3dFixture f;
+  Node* tube = InstantiateModel(*f.world, f.Tube());
+  tube->Find("Body")->Get<SkinnedMesh>()->SetShape("Bulge", 0.5f);
+  Node* copy = f.world->Instantiate(*tube);
+  auto* body = copy->Find("Body")->Get<SkinnedMesh>();
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->joints.at(1).Get(), copy->Find("Armature/Root/Mid"));
+  EXPECT_FLOAT_EQ(body->Shape("Bulge"), 0.5f);
+  EXPECT_EQ(body->materials.at(0).texture, f.Tube()->materials[0].texture);
+}
+
 /// Vertex indices of the tube: ring i (0 at 0 m, 0.5 m apart) and segment k (45 degrees apart,
 /// 0 on +X, 2 on +Z).
 size_t Vertex(int ring, int segment) { return size_t(ring * 8 + segment); }
@@ -264,6 +276,32 @@ TEST(Skinning, RotationKeysBecomeEulerCurvesThatTurnTheShortWay) {
     const Quat want = glm::angleAxis(glm::radians(c.want_degrees), c.axis);
     EXPECT_NEAR(std::abs(glm::dot(EulerToQuat(euler), want)), 1, 1e-4f);
   }
+}
+
+TEST(Model, ASparseMorphTargetIsZeroBetweenItsValues) {
+  std::string b = Triangle();
+  Append<uint16_t>(b, {2, 0});     // at 44: the one vertex that moves, and padding
+  Append<float>(b, {0, 0, 0.5f});  // at 48: how it moves
+  const std::string views = R"([{"buffer": 0, "byteOffset": 0, "byteLength": 36},
+      {"buffer": 0, "byteOffset": 36, "byteLength": 6},
+      {"buffer": 0, "byteOffset": 44, "byteLength": 2},
+      {"buffer": 0, "byteOffset": 48, "byteLength": 12}])";
+  const std::string accessors = R"([
+      {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+      {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"},
+      {"componentType": 5126, "count": 3, "type": "VEC3", "sparse": {"count": 1,
+        "indices": {"bufferView": 2, "componentType": 5123}, "values": {"bufferView": 3}}}])";
+  std::string text = TriangleFile(accessors, "", BufferJson(b), views);
+  const std::string plain = R"("indices": 1})";
+  text.replace(text.find(plain), plain.size(), R"("indices": 1, "targets": [{"POSITION": 2}]})");
+  std::string error;
+  auto model = Parse(text, error);
+  ASSERT_TRUE(model) << error;
+  const auto& deltas = model->meshes.at(0).primitives.at(0).morphs.at(0).position_deltas;
+  ASSERT_EQ(deltas.size(), 3u);
+  ExpectNear(deltas[0], {0, 0, 0});
+  ExpectNear(deltas[1], {0, 0, 0});
+  ExpectNear(deltas[2], {0, 0, 0.5f});
 }
 
 // --- broken files --------------------------------------------------------------------------------

@@ -32,7 +32,7 @@ struct ThreeShapes : Scene3dFixture {
     ball = Shape<SphereCollider>(*world, "Ball", {0, 0, 0});  // radius 0.5: front at z = 0.5
     box = Shape<BoxCollider>(*world, "Box", {0, 0, -3});      // size 1: front at z = -2.5
     pill = Shape<CapsuleCollider>(*world, "Pill", {0, 0, 5});
-    pill->axis = Axis::Z;  // 2 m long along the ray, round end at z = 6
+    pill->axis = CapsuleAxis::Z;  // 2 m long along the ray, round end at z = 6
     pill->radius = 0.25f;
   }
 };
