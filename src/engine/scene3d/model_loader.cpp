@@ -25,6 +25,7 @@ namespace gl = tinygltf;
 constexpr size_t kMaxElements = size_t(1) << 24;  // per accessor; far beyond any model of ours
 constexpr float kRotationSampleRate = 30;         // rotation keys per second after conversion
 constexpr float kMaxClipSeconds = 3600;
+constexpr int kMaxDepth = 256;  // nodes below a root
 
 struct Failure {
   std::string message;
@@ -486,11 +487,14 @@ class Converter {
           Fail(fmt::format("node \"{}\" has more than one parent", out_.nodes[size_t(c)].name));
         out_.nodes[size_t(c)].parent = int(i);
       }
-    // A cycle would leave some node without a way up to a root.
+    // A cycle would leave some node without a way up to a root; the depth is capped too, since
+    // building and searching the tree recurse.
     for (size_t i = 0; i < out_.nodes.size(); ++i) {
-      size_t steps = 0;
+      int steps = 0;
       for (int p = out_.nodes[i].parent; p >= 0; p = out_.nodes[size_t(p)].parent)
-        if (++steps > out_.nodes.size()) Fail("the node hierarchy has a cycle");
+        if (++steps > kMaxDepth)
+          Fail(
+              fmt::format("the node hierarchy has a cycle or is nested deeper than {}", kMaxDepth));
     }
     if (!in_.scenes.empty()) {
       const int scene = in_.defaultScene >= 0 ? in_.defaultScene : 0;
@@ -520,7 +524,8 @@ class Converter {
     n.scale = Vec3(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
     if (glm::dot(glm::cross(axes[0], axes[1]), axes[2]) < 0) n.scale.x = -n.scale.x;
     glm::mat3 r;
-    for (int k = 0; k < 3; ++k) r[k] = n.scale[k] != 0 ? axes[k] / n.scale[k] : Vec3(0);
+    if (n.scale.x == 0 || n.scale.y == 0 || n.scale.z == 0) return;  // flat: no rotation to read
+    for (int k = 0; k < 3; ++k) r[k] = axes[k] / n.scale[k];
     n.rotation = glm::normalize(glm::quat_cast(r));
   }
 

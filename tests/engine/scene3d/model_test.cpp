@@ -310,12 +310,18 @@ TEST(Model, ABrokenFileIsAnErrorThatSaysWhatIsWrong) {
   const std::string long_view = R"([{"buffer": 0, "byteOffset": 0, "byteLength": 36},
                                     {"buffer": 0, "byteOffset": 36, "byteLength": 6},
                                     {"buffer": 0, "byteOffset": 40, "byteLength": 400}])";
+  std::string chain = R"([{"name": "N0", "mesh": 0, "children": [1]})";
+  for (int i = 1; i < 300; ++i)
+    chain += fmt::format(R"(, {{"name": "N{}"{}}})", i,
+                         i + 1 < 300 ? fmt::format(R"(, "children": [{}])", i + 1) : "");
+  chain += "]";
   struct Case {
     const char* name;
     std::string text;
     const char* says;
   };
   const Case cases[] = {
+      {"nested 300 deep", TriangleFile("", chain), "deeper than 256"},
       {"empty", "", ""},
       {"not JSON", "{\"asset\": ", ""},
       {"accessor past its view",
@@ -356,6 +362,28 @@ TEST(Model, ABrokenFileIsAnErrorThatSaysWhatIsWrong) {
   }
   std::string error;
   EXPECT_TRUE(Parse(TriangleFile(), error)) << error;  // the plain file is fine
+}
+
+TEST(Model, CutOrGarbledFilesNeverCrash) {
+  std::ifstream in(std::string(VIRIR_TEST_MODELS) + "/tube_binary.glb", std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(good.size(), 1000u);
+  auto parse = [](const std::string& bytes) {
+    std::string error;
+    auto m = Parse(bytes, error);
+    EXPECT_TRUE(m || !error.empty());
+  };
+  for (size_t cut = 0; cut < good.size(); cut += 37) parse(good.substr(0, cut));
+  // Every byte of the header and JSON, and a spread of the binary chunk, set to a few values.
+  uint32_t json_length = 0;
+  std::memcpy(&json_length, good.data() + 12, 4);
+  const size_t binary_at = 20 + json_length;
+  for (size_t at = 0; at < good.size(); at += at < binary_at ? 1 : 53)
+    for (char v : {'\0', '9', '\xff'}) {
+      std::string bad = good;
+      bad[at] = v;
+      parse(bad);
+    }
 }
 
 TEST(Model, TheStoreNamesTheBrokenFileAndReadsNothingOutsideItsRoot) {
