@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 
 #include <fmt/format.h>
+#include <stb_image.h>
 #include <tiny_gltf.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -25,7 +27,8 @@ namespace gl = tinygltf;
 constexpr size_t kMaxElements = size_t(1) << 24;  // per accessor; far beyond any model of ours
 constexpr float kRotationSampleRate = 30;         // rotation keys per second after conversion
 constexpr float kMaxClipSeconds = 3600;
-constexpr int kMaxDepth = 256;  // nodes below a root
+constexpr int kMaxDepth = 256;     // nodes below a root
+constexpr int kMaxPicture = 8192;  // pixels a side
 
 struct Failure {
   std::string message;
@@ -76,7 +79,14 @@ class AccessorReader {
     return out;
   }
 
-  size_t Count(int index) const { return At(m_.accessors, index, "accessor").count; }
+  /// The bytes of a whole buffer view, checked against its buffer.
+  std::string_view ViewData(int view_index) const {
+    size_t stride = 1;
+    const gl::BufferView& v = At(m_.bufferViews, view_index, "buffer view");
+    if (v.byteLength == 0) Fail(fmt::format("buffer view {} is empty", view_index));
+    const uint8_t* p = ViewBytes(view_index, 0, v.byteLength, 1, stride);
+    return {reinterpret_cast<const char*>(p), v.byteLength};
+  }
 
  private:
   static size_t ComponentSize(int type) {
@@ -207,6 +217,14 @@ std::vector<glm::vec<N, float>> ToVecs(const std::vector<float>& f) {
   return out;
 }
 
+/// What the loader's callbacks share: files read beside the model, and pictures as the file holds
+/// them (only those given by URI; pictures in buffer views are read from the checked view).
+struct ReaderContext {
+  const ModelFileReader* read;
+  std::map<std::string, std::string> cache;
+  std::map<int, std::string> encoded_images;
+};
+
 // --- extras -------------------------------------------------------------------------------------
 
 float ExtraNumber(const gl::Value& extras, const char* key, float fallback,
@@ -239,7 +257,8 @@ Color ToColor(const std::vector<double>& f) {
 
 class Converter {
  public:
-  Converter(const gl::Model& in, Model& out) : in_(in), out_(out), read_(in) {}
+  Converter(const gl::Model& in, const std::map<int, std::string>& images, Model& out)
+      : in_(in), images_(images), out_(out), read_(in) {}
 
   void Run() {
     Textures();
@@ -260,21 +279,13 @@ class Converter {
       t->name = !img.name.empty()  ? img.name
                 : !img.uri.empty() ? img.uri
                                    : fmt::format("image{}", i);
-      const size_t bytes_per = img.bits == 16 ? 2 : 1;
-      if (img.width <= 0 || img.height <= 0 || img.component != 4 ||
-          img.image.size() != size_t(img.width) * size_t(img.height) * 4 * bytes_per)
-        Fail(fmt::format("image {} could not be decoded", i));
-      t->width = img.width;
-      t->height = img.height;
-      t->pixels.resize(size_t(img.width) * size_t(img.height) * 4);
-      for (size_t p = 0; p < t->pixels.size(); p += 4) {
-        uint8_t c[4];
-        for (size_t k = 0; k < 4; ++k)  // 16-bit pictures keep their high byte
-          c[k] = img.image[(p + k) * bytes_per + (bytes_per - 1)];
-        // The store holds premultiplied pixels.
-        for (size_t k = 0; k < 3; ++k) t->pixels[p + k] = uint8_t((c[k] * c[3] + 127) / 255);
-        t->pixels[p + 3] = c[3];
+      std::string_view encoded;
+      if (img.bufferView >= 0) {
+        encoded = read_.ViewData(img.bufferView);
+      } else if (auto it = images_.find(int(i)); it != images_.end()) {
+        encoded = it->second;
       }
+      Decode(encoded, *t, i);
       images.push_back(std::move(t));
     }
     for (const gl::Texture& tex : in_.textures) {
@@ -284,6 +295,28 @@ class Converter {
       }
       out_.textures.push_back(At(images, tex.source, "image"));
     }
+  }
+
+  /// A PNG or JPEG picture into premultiplied RGBA8, as the asset store holds pictures.
+  static void Decode(std::string_view encoded, Texture& t, size_t index) {
+    int w = 0, h = 0, comp = 0;
+    if (encoded.empty() || encoded.size() > size_t(std::numeric_limits<int>::max()) ||
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                               int(encoded.size()), &w, &h, &comp) ||
+        w <= 0 || h <= 0 || w > kMaxPicture || h > kMaxPicture)
+      Fail(fmt::format("image {} is not a picture of at most {} x {}", index, kMaxPicture,
+                       kMaxPicture));
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), int(encoded.size()),
+                              &w, &h, &comp, 4),
+        &stbi_image_free);
+    if (!pixels) Fail(fmt::format("image {} could not be decoded", index));
+    t.width = w;
+    t.height = h;
+    t.pixels.assign(pixels.get(), pixels.get() + size_t(w) * size_t(h) * 4);
+    for (size_t p = 0; p < t.pixels.size(); p += 4)
+      for (size_t k = 0; k < 3; ++k)
+        t.pixels[p + k] = uint8_t((t.pixels[p + k] * t.pixels[p + 3] + 127) / 255);
   }
 
   std::shared_ptr<const Texture> TextureAt(int index) const {
@@ -711,14 +744,10 @@ class Converter {
   }
 
   const gl::Model& in_;
+  const std::map<int, std::string>& images_;
   Model& out_;
   AccessorReader read_;
   std::vector<bool> in_scene_;
-};
-
-struct ReaderContext {
-  const ModelFileReader* read;
-  std::map<std::string, std::string> cache;
 };
 
 bool FileExists(const std::string& path, void* user) {
@@ -732,6 +761,20 @@ bool FileExists(const std::string& path, void* user) {
 }
 
 std::string ExpandFilePath(const std::string& path, void*) { return path; }
+
+// Pictures are decoded after loading, once every buffer view has been checked: the library would
+// hand a picture in a buffer view to its decoder without looking at the view's bounds.
+bool KeepImageBytes(gl::Image* image, const int index, std::string* err, std::string*, int, int,
+                    const unsigned char* bytes, int size, void* user) {
+  if (image->bufferView >= 0) return true;
+  if (!bytes || size <= 0) {
+    if (err) *err += fmt::format("image {} is empty\n", index);
+    return false;
+  }
+  static_cast<ReaderContext*>(user)->encoded_images[index].assign(
+      reinterpret_cast<const char*>(bytes), size_t(size));
+  return true;
+}
 
 bool ReadWholeFile(std::vector<unsigned char>* out, std::string* err, const std::string& path,
                    void* user) {
@@ -773,9 +816,10 @@ std::shared_ptr<const AnimationClip> Model::FindClip(std::string_view clip_name)
 
 std::shared_ptr<Model> ParseModel(std::string_view bytes, const std::string& path,
                                   const ModelFileReader& read, std::string& error) {
-  ReaderContext ctx{&read, {}};
+  ReaderContext ctx{&read, {}, {}};
   gl::TinyGLTF loader;
   loader.SetFsCallbacks({&FileExists, &ExpandFilePath, &ReadWholeFile, &WriteWholeFile, &ctx});
+  loader.SetImageLoader(&KeepImageBytes, &ctx);
   gl::Model in;
   std::string err, warn;
   const size_t slash = path.rfind('/');
@@ -799,7 +843,7 @@ std::shared_ptr<Model> ParseModel(std::string_view bytes, const std::string& pat
   auto model = std::make_shared<Model>();
   model->name = path;
   try {
-    Converter(in, *model).Run();
+    Converter(in, ctx.encoded_images, *model).Run();
   } catch (Failure& f) {
     error = f.message;
     return nullptr;
