@@ -372,7 +372,7 @@ class Converter {
       mesh.target_names.resize(targets);
       for (size_t pi = 0; pi < g.primitives.size(); ++pi) {
         const gl::Primitive& p = g.primitives[pi];
-        if (p.mode != TINYGLTF_MODE_TRIANGLES) continue;  // points and lines are helpers
+        if (p.mode != TINYGLTF_MODE_TRIANGLES) continue;  // points and lines are not drawn
         try {
           mesh.primitives.push_back(Primitive(p));
         } catch (Failure& f) {
