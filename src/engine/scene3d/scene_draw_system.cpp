@@ -1,0 +1,113 @@
+#include "engine/scene3d/scene_draw_system.h"
+
+#include "engine/scene3d/light.h"
+#include "engine/scene3d/particle_emitter.h"
+#include "engine/scene3d/scene_camera.h"
+#include "engine/scene3d/skinned_mesh.h"
+
+#include <algorithm>
+
+namespace virir {
+
+namespace {
+
+template <class T>
+std::vector<T*> Drawing(const World& world) {
+  std::vector<T*> all;
+  world.FindAll<T>(all, false);
+  std::erase_if(all, [](T* c) { return !c->IsActiveAndEnabled(); });
+  return all;
+}
+
+}  // namespace
+
+void SceneDrawSystem::Step(World& world) {
+  passes_.clear();
+  std::vector<SceneCamera*> cameras = Drawing<SceneCamera>(world);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const SceneCamera* a, const SceneCamera* b) { return a->depth < b->depth; });
+  if (cameras.empty()) {
+    if (backend_) backend_->Draw(passes_);
+    return;
+  }
+
+  std::vector<PassLight> lights;
+  for (const Light* l : Drawing<Light>(world))
+    lights.push_back(
+        {l->type, l->Direction(), l->GetNode().WorldPosition(), l->color, l->intensity, l->range});
+
+  // What each renderer and emitter draws, worked out once for all cameras.
+  struct Drawn {
+    const MeshRenderer* renderer;
+    std::vector<Mat4> joints;
+    const std::vector<float>* weights = nullptr;
+  };
+  std::vector<Drawn> drawn;
+  for (const MeshRenderer* r : Drawing<MeshRenderer>(world)) {
+    if (!r->mesh) continue;
+    Drawn d{r, {}, nullptr};
+    if (const auto* s = dynamic_cast<const SkinnedMesh*>(r)) {
+      s->JointMatrices(d.joints);
+      d.weights = &s->weights;
+    }
+    drawn.push_back(std::move(d));
+  }
+  struct Sparks {
+    const ParticleEmitter* emitter;
+    std::vector<PassParticle> quads;
+  };
+  std::vector<Sparks> sparks;
+  for (const ParticleEmitter* e : Drawing<ParticleEmitter>(world)) {
+    Sparks s{e, {}};
+    e->Quads(s.quads);
+    if (!s.quads.empty()) sparks.push_back(std::move(s));
+  }
+
+  for (const SceneCamera* cam : cameras) {
+    CameraPass& pass = passes_.emplace_back();
+    pass.camera = {cam->View(),  cam->Projection(), cam->GetNode().WorldPosition(),
+                   cam->fov,     cam->near_plane,   cam->far_plane,
+                   cam->viewport};
+    if (cam->clear_color) pass.clear_color = cam->background;
+    pass.clear_depth = cam->clear_depth;
+    pass.lights = lights;
+    for (const Drawn& d : drawn) {
+      const MeshRenderer& r = *d.renderer;
+      if (!cam->Sees(r.GetNode().Layer())) continue;
+      const auto joint_begin = uint32_t(pass.joints.size());
+      pass.joints.insert(pass.joints.end(), d.joints.begin(), d.joints.end());
+      const auto morph_begin = uint32_t(pass.morph_weights.size());
+      const size_t targets = std::min(r.mesh->TargetCount(), d.weights ? d.weights->size() : 0);
+      if (d.weights)
+        pass.morph_weights.insert(pass.morph_weights.end(), d.weights->begin(),
+                                  d.weights->begin() + long(targets));
+      for (size_t k = 0; k < r.mesh->primitives.size(); ++k) {
+        const ModelPrimitive& part = r.mesh->primitives[k];
+        PassMesh m;
+        m.mesh = &part;
+        const Material* mat = r.MaterialOf(k);
+        m.material = mat ? mat : &default_material_;
+        const bool skinned = part.Skinned() && !d.joints.empty();
+        m.model = skinned ? Mat4(1) : r.GetNode().LocalToWorld();
+        if (skinned) {
+          m.joint_begin = joint_begin;
+          m.joint_count = uint32_t(d.joints.size());
+        }
+        if (!part.morphs.empty()) {
+          m.morph_begin = morph_begin;
+          m.morph_count = uint32_t(targets);
+        }
+        pass.meshes.push_back(m);
+      }
+    }
+    for (const Sparks& s : sparks) {
+      if (!cam->Sees(s.emitter->GetNode().Layer())) continue;
+      pass.particle_groups.push_back(
+          {s.emitter->texture.get(), uint32_t(pass.particles.size()), uint32_t(s.quads.size())});
+      pass.particles.insert(pass.particles.end(), s.quads.begin(), s.quads.end());
+    }
+  }
+  if (backend_) backend_->Draw(passes_);
+}
+
+}  // namespace virir
