@@ -9,12 +9,16 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/render/presenter.h"
+#include "engine/scene3d/model.h"
+#include "engine/scene3d/scene3d_components.h"
+#include "engine/scene3d/scene_presenter.h"
 
 namespace virir {
 
 Engine::Engine() {
   registry_.Add<Animator>("Animator", ComponentKind::Animator);
   registry_.Add<AudioSource>("AudioSource", ComponentKind::Engine);
+  RegisterScene3dComponents(registry_);
 }
 
 Engine::~Engine() {
@@ -22,9 +26,11 @@ Engine::~Engine() {
   scene_source_.reset();
   if (assets_) assets_.reset();
   world_.reset();
+  scene_presenter_.reset();
 }
 
 void Engine::Boot(EngineSettings settings) {
+  scene_presenter_.reset();
   scene_source_.reset();
   assets_.reset();
   world_.reset();
@@ -37,6 +43,8 @@ void Engine::Boot(EngineSettings settings) {
   world_->AddSystem<AnimatorSystem>(Phase::Animate);
   world_->AddSystem<Tweens>(Phase::Animate);
   world_->AddSystem<AudioSystem>(Phase::Audio);
+  scene_presenter_ = std::make_unique<ScenePresenter>(*world_, *settings.device);
+  AddScene3dSystems(*world_, scene_presenter_.get());
   // The presenter steps last of all: every drawing system has submitted by then.
   world_->AddSystem<Presenter>(Phase::Draw, *settings.device);
   GetPresenter().SetSurface(int(settings.screen.x), int(settings.screen.y), settings.screen);
@@ -46,6 +54,7 @@ void Engine::Boot(EngineSettings settings) {
   RegisterControllerLoader(*assets_);
   RegisterAudioClipLoader(*assets_);
   RegisterPictureLoaders(*assets_);
+  RegisterModelLoader(*assets_);
 
   scene_source_ = std::make_unique<TemplateSceneSource>(*assets_, *world_);
   world_->Scenes().SetSource(scene_source_.get());

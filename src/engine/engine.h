@@ -18,6 +18,7 @@ namespace virir {
 class Mixer;
 class Presenter;
 class RenderDevice;
+class ScenePresenter;
 
 struct EngineSettings {
   Clocks clocks;
@@ -59,6 +60,7 @@ class Engine {
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<World> world_;
   std::unique_ptr<TemplateSceneSource> scene_source_;
+  std::unique_ptr<ScenePresenter> scene_presenter_;
   float pixel_scale_ = 1;
 };
 

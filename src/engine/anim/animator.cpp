@@ -453,11 +453,45 @@ void Animator::Evaluate(float dt) {
     sample(l.current, lw);
     if (l.next.state >= 0) sample(l.next, lw * fw);
   }
+  // A node's transform is set once, with every animated axis: turning one Euler axis at a time
+  // through a rotation would lose the others past a quarter turn.
+  struct NodeWrite {
+    Node* node;
+    Binding::NodeProp prop;
+    Vec3 value;
+  };
+  std::vector<NodeWrite> node_writes;
   std::vector<Component*> touched;
   for (Out& o : out) {
+    const Binding& b = *o.b;
+    if (b.node_prop == Binding::NodeProp::Position || b.node_prop == Binding::NodeProp::Euler ||
+        b.node_prop == Binding::NodeProp::Scale) {
+      Node* n = b.node.Get();
+      if (!n) continue;
+      auto it = std::find_if(node_writes.begin(), node_writes.end(), [&](const NodeWrite& w) {
+        return w.node == n && w.prop == b.node_prop;
+      });
+      if (it == node_writes.end()) {
+        const Vec3 now = b.node_prop == Binding::NodeProp::Position ? n->LocalPosition()
+                         : b.node_prop == Binding::NodeProp::Euler  ? n->LocalEuler()
+                                                                    : n->LocalScale();
+        node_writes.push_back({n, b.node_prop, now});
+        it = node_writes.end() - 1;
+      }
+      it->value[b.index] = o.v;
+      continue;
+    }
     Write(*o.b, o.v);
     if (Component* c = o.b->component.Get())
       if (std::find(touched.begin(), touched.end(), c) == touched.end()) touched.push_back(c);
+  }
+  for (const NodeWrite& w : node_writes) {
+    if (w.prop == Binding::NodeProp::Position)
+      w.node->SetLocalPosition(w.value);
+    else if (w.prop == Binding::NodeProp::Euler)
+      w.node->SetLocalEuler(w.value);
+    else
+      w.node->SetLocalScale(w.value);
   }
   for (Component* c : touched) c->OnAnimated();
 }

@@ -7,6 +7,8 @@
 #include "engine/anim/clip.h"
 #include "engine/assets/asset.h"
 #include "engine/math.h"
+#include "engine/render/mesh_data.h"
+#include "engine/render/render_types.h"
 #include "engine/scene3d/material.h"
 
 #include <cstdint>
@@ -22,23 +24,11 @@ namespace virir {
 class Assets;
 
 /// One material's triangles, as the renderer uploads them.
-struct ModelPrimitive {
-  struct Morph {
-    std::vector<Vec3> position_deltas;  // one per vertex
-    std::vector<Vec3> normal_deltas;    // one per vertex, or empty
-  };
-  std::vector<Vec3> positions;
-  std::vector<Vec3> normals;  // one per vertex
-  std::vector<Vec2> uvs;      // one per vertex, or empty; v down, as the picture is read
-  /// Skinning, both one per vertex or both empty. Joint numbers index the skin's joint list.
-  std::vector<glm::u8vec4> joints;
-  std::vector<Vec4> weights;
-  std::vector<Morph> morphs;      // the mesh's targets, in its order
-  std::vector<uint32_t> indices;  // triangles, counter-clockwise seen from the front
-  int material = -1;              // into Model::materials; -1: the default material
-  mutable uint32_t gpu = 0;       // the renderer's handle once uploaded (0: not yet)
-
-  bool Skinned() const { return !joints.empty(); }
+/// One material's part of a mesh: its geometry as the renderer takes it, and which material.
+struct ModelPrimitive : MeshData {
+  using Morph = MorphTarget;
+  int material = -1;       // into Model::materials; -1: the default material
+  mutable MeshHandle gpu;  // the renderer's mesh once uploaded
 };
 
 struct ModelMesh {

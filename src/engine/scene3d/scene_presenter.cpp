@@ -1,0 +1,69 @@
+#include "engine/scene3d/scene_presenter.h"
+
+#include "engine/render/presenter.h"
+#include "engine/render/render_device.h"
+#include "engine/scene/world.h"
+
+namespace virir {
+
+ToonMaterial ScenePresenter::Toon(Presenter& presenter, const Material& m) {
+  ToonMaterial t;
+  if (m.texture) t.texture = presenter.Upload(*m.texture);
+  if (m.texture2) t.texture2 = presenter.Upload(*m.texture2);
+  t.texture_mix = m.texture_mix;
+  t.tint = m.tint;
+  t.shade_color = m.shade_color;
+  t.rim_color = m.rim_color;
+  t.rim_strength = m.rim_strength;
+  t.rim_power = m.rim_power;
+  t.outline_width = m.outline_width;
+  t.outline_color = m.outline_color;
+  t.alpha_cutoff = m.alpha_cutoff;
+  t.double_sided = m.double_sided;
+  return t;
+}
+
+void ScenePresenter::Draw(std::span<const CameraPass> passes) {
+  Presenter* found = Presenter::Of(world_);
+  if (!found) return;
+  Presenter& presenter = *found;
+  while (lists_.size() < passes.size()) lists_.emplace_back();
+  for (size_t i = 0; i < passes.size(); ++i) {
+    const CameraPass& pass = passes[i];
+    SceneDrawList& list = lists_[i];
+    list.Clear();
+    list.camera.view = pass.camera.view;
+    list.camera.fov_y_degrees = pass.camera.fov_y_degrees;
+    list.camera.near_plane = pass.camera.near_plane;
+    list.camera.far_plane = pass.camera.far_plane;
+    list.camera.viewport = pass.camera.viewport;
+    list.clear_color = pass.clear_color;
+    for (const PassLight& l : pass.lights)
+      if (l.type == LightType::Directional)  // the renderer lights with directional lights only
+        list.AddLight({l.direction, l.color, l.intensity});
+    for (const PassMesh& m : pass.meshes) {
+      if (!m.mesh->gpu) m.mesh->gpu = device_.CreateMesh(*m.mesh);
+      if (!m.mesh->gpu) continue;
+      MeshDraw draw{m.mesh->gpu, m.model, Toon(presenter, *m.material)};
+      list.AddMesh(draw, std::span(pass.joints).subspan(m.joint_begin, m.joint_count),
+                   std::span(pass.morph_weights).subspan(m.morph_begin, m.morph_count));
+    }
+    std::vector<Particle> quads;
+    for (const PassParticleGroup& g : pass.particle_groups) {
+      quads.clear();
+      for (uint32_t k = g.begin; k < g.begin + g.count; ++k) {
+        const PassParticle& p = pass.particles[k];
+        Particle q;
+        q.position = p.position;
+        q.size = p.size;
+        q.color = p.color;
+        quads.push_back(q);
+      }
+      list.AddParticles(g.texture ? presenter.Upload(*g.texture) : TextureHandle{},
+                        ParticleBlend::Alpha, quads);
+    }
+    presenter.Submit(PassOrder{float(i), 0, 0}, list);
+  }
+}
+
+}  // namespace virir
