@@ -599,40 +599,13 @@ float Animator::Read(const Binding& b) {
 }
 
 void Animator::Write(Binding& b, float v) {
+  // Transforms are gathered and set once per node by Evaluate; here: numbers and activity.
   if (b.direct) {
     *b.direct = v;
-    return;
-  }
-  if (b.codec) {
+  } else if (b.codec) {
     if (b.component) b.codec->SetFloat(b.field, b.index, v);
-    return;
-  }
-  Node* n = b.node.Get();
-  if (!n) return;
-  switch (b.node_prop) {
-    case Binding::NodeProp::Active:
-      n->SetActive(v > 0.5f);
-      break;
-    case Binding::NodeProp::Position: {
-      Vec3 p = n->LocalPosition();
-      p[b.index] = v;
-      n->SetLocalPosition(p);
-      break;
-    }
-    case Binding::NodeProp::Euler: {
-      Vec3 e = n->LocalEuler();
-      e[b.index] = v;
-      n->SetLocalEuler(e);
-      break;
-    }
-    case Binding::NodeProp::Scale: {
-      Vec3 s = n->LocalScale();
-      s[b.index] = v;
-      n->SetLocalScale(s);
-      break;
-    }
-    case Binding::NodeProp::None:
-      break;
+  } else if (b.node_prop == Binding::NodeProp::Active) {
+    if (Node* n = b.node.Get()) n->SetActive(v > 0.5f);
   }
 }
 
