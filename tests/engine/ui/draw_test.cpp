@@ -3,7 +3,9 @@
 #include "engine/ui/group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scale_to_screen.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_context.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,29 @@ TEST(UiDraw, SmallTreeInDrawingOrderWithAMaskAndAClip) {
   main->Get<Canvas>()->SetEnabled(false);
   f.Step();
   EXPECT_EQ(frame.Quads().size(), 1u);
+}
+
+struct ScaleRecorder : TextEngine {
+  float pixels_per_unit = 0;
+  TextMetrics Measure(std::string_view, const TextSettings&) override { return {}; }
+  void Build(std::string_view, const TextSettings&, float ppu, std::vector<TextGlyph>&) override {
+    pixels_per_unit = ppu;
+  }
+};
+
+TEST(UiDraw, TextIsRasterisedForTheRealScreenPixels) {
+  UiFixture f;
+  auto engine = std::make_shared<ScaleRecorder>();
+  UiContext* ui = UiContext::Of(*f.world);
+  ui->SetTextEngine(engine);
+  ui->pixel_scale = 2;  // a window twice the logical size
+  Node* canvas = f.MakeCanvas("c");
+  canvas->Add<ScaleToScreen>()->SetReferenceResolution({2160, 3840});  // half a unit per unit
+  Node* n = f.MakeRect(canvas, "label", {0, 0, 100, 100});
+  n->SetLocalScale({3, 3, 1});
+  n->Add<Text>()->SetText("x");
+  f.Step();
+  EXPECT_FLOAT_EQ(engine->pixels_per_unit, 2 * 0.5f * 3);
 }
 
 float Area(const std::vector<UiFrame::Quad>& quads) {

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/ui/group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -75,6 +76,14 @@ TEST(Button, DisabledButtonShowsItAndStillBlocksThePointer) {
 
   f.Tap({400, 400});
   EXPECT_EQ(behind_clicks, 1);
+  // A group that is not interactable disables the controls below it.
+  auto* group = canvas->Add<Group>();
+  group->SetInteractable(false);
+  f.Tap({400, 400});
+  EXPECT_EQ(behind_clicks, 1);
+  group->SetInteractable(true);
+  f.Tap({400, 400});
+  EXPECT_EQ(behind_clicks, 2);
   // Every active control can be listed, a disabled one too; an inactive one is not.
   EXPECT_EQ(Control::AllActive(*f.world).size(), 2u);
   b->GetNode().SetActive(false);
