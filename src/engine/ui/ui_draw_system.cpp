@@ -79,6 +79,7 @@ void UiDrawSystem::Build(World& world) {
   const UiContext* ui = UiContext::Of(world);
   for (Canvas* layer : Canvas::Layers(world)) {
     const Node& node = layer->GetNode();
+    frame_.BeginLayer(layer->Camera(), layer->SortOrder());
     Painter painter{frame_, &node, ui ? ui->pixel_scale : 1, {}};
     painter.Visit(node, node.Parent() ? Group::Of(*node.Parent()) : Group::Effect{});
   }

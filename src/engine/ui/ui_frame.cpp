@@ -15,33 +15,44 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
+void UiFrame::BeginLayer(const CanvasCamera* camera, int sort_order) {
+  const auto at = uint32_t(ops_.size());
+  layers_.push_back({camera, sort_order, at, at});
+}
+
+void UiFrame::Push(const Op& op) {
+  ops_.push_back(op);
+  if (!layers_.empty()) layers_.back().op_end = uint32_t(ops_.size());
+}
+
 void UiFrame::Add(const Quad& quad) {
   const auto at = uint32_t(quads_.size());
   quads_.push_back(quad);
-  if (!ops_.empty() && ops_.back().kind == OpKind::Quads && ops_.back().end == at)
+  const size_t layer_start = layers_.empty() ? 0 : layers_.back().op_begin;
+  if (ops_.size() > layer_start && ops_.back().kind == OpKind::Quads && ops_.back().end == at)
     ops_.back().end = at + 1;
   else
-    ops_.push_back({OpKind::Quads, at, at + 1, {}});
+    Push({OpKind::Quads, at, at + 1, {}});
 }
 
 void UiFrame::PushClip(const Rect& rect) {
   Rect r = Normalised(rect);
   if (!clip_stack_.empty()) r = Intersect(clip_stack_.back(), r);
   clip_stack_.push_back(r);
-  ops_.push_back({OpKind::PushClip, 0, 0, r});
+  Push({OpKind::PushClip, 0, 0, r});
 }
 
 void UiFrame::PopClip() {
   if (clip_stack_.empty()) return;
   clip_stack_.pop_back();
-  ops_.push_back({OpKind::PopClip, 0, 0, {}});
+  Push({OpKind::PopClip, 0, 0, {}});
 }
 
 void UiFrame::PushMask(std::span<const Quad> shape) {
   const auto begin = uint32_t(quads_.size());
   quads_.insert(quads_.end(), shape.begin(), shape.end());
   const Op op{OpKind::PushMask, begin, uint32_t(quads_.size()), {}};
-  ops_.push_back(op);
+  Push(op);
   mask_stack_.push_back(op);
 }
 
@@ -50,12 +61,13 @@ void UiFrame::PopMask() {
   Op op = mask_stack_.back();
   mask_stack_.pop_back();
   op.kind = OpKind::PopMask;
-  ops_.push_back(op);
+  Push(op);
 }
 
 void UiFrame::Clear() {
   quads_.clear();
   ops_.clear();
+  layers_.clear();
   clip_stack_.clear();
   mask_stack_.clear();
 }

@@ -11,6 +11,7 @@
 
 namespace virir {
 
+class CanvasCamera;
 struct Texture;
 
 class UiFrame {
@@ -41,6 +42,16 @@ class UiFrame {
     Rect clip;                    // for PushClip: the rectangle, already inside the outer clips
   };
 
+  /// The ops of one canvas drawn as a layer of its own, so that the renderer can put it in its
+  /// place: a camera-space canvas right after its camera's scene, overlays on top.
+  struct Layer {
+    const CanvasCamera* camera = nullptr;  // none: an overlay
+    int sort_order = 0;
+    uint32_t op_begin = 0, op_end = 0;  // a range of Ops()
+  };
+
+  /// Starts a layer; what is added after it belongs to it.
+  void BeginLayer(const CanvasCamera* camera, int sort_order);
   void Add(const Quad& quad);
   /// Clips what follows to a rectangle, inside any clip already pushed.
   void PushClip(const Rect& rect);
@@ -53,14 +64,18 @@ class UiFrame {
 
   std::span<const Quad> Quads() const { return quads_; }
   std::span<const Op> Ops() const { return ops_; }
+  std::span<const Layer> Layers() const { return layers_; }
   /// Masks pushed and not yet popped.
   int MaskDepth() const { return int(mask_stack_.size()); }
 
  private:
   std::vector<Quad> quads_;
   std::vector<Op> ops_;
+  std::vector<Layer> layers_;
   std::vector<Rect> clip_stack_;
   std::vector<Op> mask_stack_;
+
+  void Push(const Op& op);
 };
 
 }  // namespace virir

@@ -49,7 +49,8 @@ TEST(UiDraw, SmallTreeInDrawingOrderWithAMaskAndAClip) {
   std::vector<std::tuple<Op, uint32_t, uint32_t>> ops;
   for (const UiFrame::Op& op : frame.Ops()) ops.emplace_back(op.kind, op.begin, op.end);
   const std::vector<std::tuple<Op, uint32_t, uint32_t>> expected = {
-      {Op::Quads, 0, 2},     // under (the lower canvas), bg
+      {Op::Quads, 0, 1},     // under, on the lower canvas
+      {Op::Quads, 1, 2},     // bg
       {Op::PushMask, 2, 3},  // the panel's shape
       {Op::Quads, 3, 7},     // panel, inside, two blocks of text
       {Op::PopMask, 2, 3},   //
@@ -60,7 +61,11 @@ TEST(UiDraw, SmallTreeInDrawingOrderWithAMaskAndAClip) {
   };
   EXPECT_EQ(ops, expected);
   ASSERT_EQ(frame.Quads().size(), 9u);
-  EXPECT_EQ(frame.Ops()[5].clip, (Rect{600, 600, 100, 100}));
+  EXPECT_EQ(frame.Ops()[6].clip, (Rect{600, 600, 100, 100}));
+  ASSERT_EQ(frame.Layers().size(), 2u);  // one per canvas, for the renderer to place
+  EXPECT_EQ(frame.Layers()[0].sort_order, -1);
+  EXPECT_EQ(frame.Layers()[1].op_begin, 1u);
+  EXPECT_EQ(frame.Layers()[1].op_end, 9u);
 
   const UiFrame::Quad& q = frame.Quads()[1];
   EXPECT_EQ(q.texture, bg->GetSprite()->texture.get());
