@@ -67,14 +67,14 @@ void Image::Build(std::vector<UiFrame::Quad>& out, const GraphicContext&) {
 
   switch (type_) {
     case ImageType::Simple:
-      AddRect(out, rect, paint);
+      AddRectQuad(out, rect, paint);
       return;
     case ImageType::Sliced: {
       if (!s || s->border == Vec4(0)) {
-        AddRect(out, rect, paint);
+        AddRectQuad(out, rect, paint);
         return;
       }
-      AddSliced(out, rect, paint, s->border * UnitsPerPixel(*s), uv_border);
+      AddSlicedQuads(out, rect, paint, s->border * UnitsPerPixel(*s), uv_border);
       return;
     }
     case ImageType::Filled:
@@ -86,29 +86,29 @@ void Image::Build(std::vector<UiFrame::Quad>& out, const GraphicContext&) {
   const float sign = fill_clockwise_ ? -1.0f : 1.0f;
   switch (fill_method_) {
     case FillMethod::Horizontal:
-      AddLinearFill(out, rect, paint, 0, origin == 1, fill_amount_);
+      AddLinearFillQuads(out, rect, paint, 0, origin == 1, fill_amount_);
       return;
     case FillMethod::Vertical:
-      AddLinearFill(out, rect, paint, 1, origin == 1, fill_amount_);
+      AddLinearFillQuads(out, rect, paint, 1, origin == 1, fill_amount_);
       return;
     case FillMethod::Radial360: {
       static constexpr float kStart[] = {-90, 0, 90, 180};  // bottom, right, top, left
-      AddRadialFill(out, rect, paint, Vec2(0.5f), kStart[origin], 360 * sign, fill_amount_);
+      AddRadialFillQuads(out, rect, paint, Vec2(0.5f), kStart[origin], 360 * sign, fill_amount_);
       return;
     }
     case FillMethod::Radial180: {
       // The centre of the origin's edge; the filled half lies towards the middle.
       static constexpr Vec2 kCentre[] = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
       static constexpr float kInward[] = {90, 180, 270, 0};
-      AddRadialFill(out, rect, paint, kCentre[origin], kInward[origin] - sign * 90, 180 * sign,
-                    fill_amount_);
+      AddRadialFillQuads(out, rect, paint, kCentre[origin], kInward[origin] - sign * 90, 180 * sign,
+                         fill_amount_);
       return;
     }
     case FillMethod::Radial90: {
       static constexpr Vec2 kCorner[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
       static constexpr float kInward[] = {45, 315, 225, 135};
-      AddRadialFill(out, rect, paint, kCorner[origin], kInward[origin] - sign * 45, 90 * sign,
-                    fill_amount_);
+      AddRadialFillQuads(out, rect, paint, kCorner[origin], kInward[origin] - sign * 45, 90 * sign,
+                         fill_amount_);
       return;
     }
   }

@@ -42,14 +42,15 @@ void AddBox(QuadList& out, const Paint& paint, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 
 
 }  // namespace
 
-void AddPart(QuadList& out, const Rect& rect, const Paint& paint, Vec2 from, Vec2 to) {
+void AddRectPart(QuadList& out, const Rect& rect, const Paint& paint, Vec2 from, Vec2 to) {
   const Mapper m{rect, paint};
   const Vec2 uv0 = paint.uv.Min() + from * paint.uv.Size();
   const Vec2 uv1 = paint.uv.Min() + to * paint.uv.Size();
   AddBox(out, paint, m.Pos(from), m.Pos(to), uv0, uv1);
 }
 
-void AddSliced(QuadList& out, const Rect& rect, const Paint& paint, Vec4 border, Vec4 uv_border) {
+void AddSlicedQuads(QuadList& out, const Rect& rect, const Paint& paint, Vec4 border,
+                    Vec4 uv_border) {
   // Stops along each axis, in the rectangle's signed direction, so that mirrored panels work.
   float xs[4], ys[4], us[4], vs[4];
   auto stops = [](float start, float size, float lo, float hi, float(&out)[4]) {
@@ -74,8 +75,8 @@ void AddSliced(QuadList& out, const Rect& rect, const Paint& paint, Vec4 border,
     }
 }
 
-void AddLinearFill(QuadList& out, const Rect& rect, const Paint& paint, int axis, bool from_high,
-                   float amount) {
+void AddLinearFillQuads(QuadList& out, const Rect& rect, const Paint& paint, int axis,
+                        bool from_high, float amount) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount <= 0) return;
   Vec2 from(0), to(1);
@@ -83,11 +84,11 @@ void AddLinearFill(QuadList& out, const Rect& rect, const Paint& paint, int axis
     from[axis] = 1 - amount;
   else
     to[axis] = amount;
-  AddPart(out, rect, paint, from, to);
+  AddRectPart(out, rect, paint, from, to);
 }
 
-void AddRadialFill(QuadList& out, const Rect& rect, const Paint& paint, Vec2 centre,
-                   float start_degrees, float sweep_degrees, float amount) {
+void AddRadialFillQuads(QuadList& out, const Rect& rect, const Paint& paint, Vec2 centre,
+                        float start_degrees, float sweep_degrees, float amount) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   const float total = sweep_degrees * amount;
   if (amount <= 0 || total == 0) return;

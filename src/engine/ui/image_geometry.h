@@ -25,20 +25,21 @@ using QuadList = std::vector<UiFrame::Quad>;
 
 /// The part of `rect` from fraction `from` to fraction `to` (both 0..1 of it, per axis), showing
 /// the same part of the paint's region.
-void AddPart(QuadList& out, const Rect& rect, const Paint& paint, Vec2 from, Vec2 to);
-inline void AddRect(QuadList& out, const Rect& rect, const Paint& paint) {
-  AddPart(out, rect, paint, Vec2(0), Vec2(1));
+void AddRectPart(QuadList& out, const Rect& rect, const Paint& paint, Vec2 from, Vec2 to);
+inline void AddRectQuad(QuadList& out, const Rect& rect, const Paint& paint) {
+  AddRectPart(out, rect, paint, Vec2(0), Vec2(1));
 }
 /// Corners keep their size, edges and centre stretch. `border` is in the rectangle's units and
 /// shrinks to fit a small rectangle; `uv_border` is the same edges as fractions of the texture.
 /// Both are left, bottom, right, top.
-void AddSliced(QuadList& out, const Rect& rect, const Paint& paint, Vec4 border, Vec4 uv_border);
+void AddSlicedQuads(QuadList& out, const Rect& rect, const Paint& paint, Vec4 border,
+                    Vec4 uv_border);
 /// The part `amount` (0..1) of the image along an axis (0: x, 1: y), from its low or high end.
-void AddLinearFill(QuadList& out, const Rect& rect, const Paint& paint, int axis, bool from_high,
-                   float amount);
+void AddLinearFillQuads(QuadList& out, const Rect& rect, const Paint& paint, int axis,
+                        bool from_high, float amount);
 /// A pie slice around `centre` (a fraction of the rectangle): from `start_degrees` (0 is +x,
 /// counter-clockwise positive) through `amount` of `sweep_degrees` (negative: clockwise).
-void AddRadialFill(QuadList& out, const Rect& rect, const Paint& paint, Vec2 centre,
-                   float start_degrees, float sweep_degrees, float amount);
+void AddRadialFillQuads(QuadList& out, const Rect& rect, const Paint& paint, Vec2 centre,
+                        float start_degrees, float sweep_degrees, float amount);
 
 }  // namespace virir

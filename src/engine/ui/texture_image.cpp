@@ -19,7 +19,7 @@ void TextureImage::Build(std::vector<UiFrame::Quad>& out, const GraphicContext&)
   paint.uv = uv_rect_;
   paint.color = DrawColor();
   paint.flags = sepia_ ? uint32_t(UiFrame::kSepia) : 0u;
-  AddRect(out, ui->LocalRect(), paint);
+  AddRectQuad(out, ui->LocalRect(), paint);
 }
 
 }  // namespace virir
