@@ -15,6 +15,8 @@ class CanvasCamera {
   virtual Mat4 ProjectionMatrix() const = 0;
   /// The part of the logical screen it draws to, origin lower left.
   virtual Rect Viewport() const = 0;
+  /// Cameras draw in order of depth; a camera's canvases right after its scene.
+  virtual float Depth() const = 0;
 };
 
 }  // namespace virir

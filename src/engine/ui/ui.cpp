@@ -8,7 +8,6 @@
 #include "engine/ui/fit_to_content.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/layout_size.h"
 #include "engine/ui/layout_system.h"
 #include "engine/ui/mask.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/ui_context.h"
 #include "engine/ui/ui_draw_system.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 
 namespace virir {
@@ -39,7 +39,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
   r.Add<Raycaster>("Raycaster", ComponentKind::Raycaster);
   r.Add<Group>("Group", kEngine);
   r.Add<Graphic>("Graphic", kEngine);
-  r.Add<Image, Graphic>("Image", kEngine);
+  r.Add<UiImage, Graphic>("UiImage", kEngine);
   r.Add<TextureImage, Graphic>("TextureImage", kEngine);
   r.Add<Text, Graphic>("Text", kEngine);
   r.Add<Mask>("Mask", kEngine);

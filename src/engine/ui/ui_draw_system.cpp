@@ -72,7 +72,10 @@ struct Painter {
 
 }  // namespace
 
-void UiDrawSystem::Step(World& world) { Build(world); }
+void UiDrawSystem::Step(World& world) {
+  Build(world);
+  Submit(world);
+}
 
 void UiDrawSystem::Build(World& world) {
   frame_.Clear();

@@ -30,14 +30,14 @@ TEST(UiDraw, SmallTreeInDrawingOrderWithAMaskAndAClip) {
   UiFixture f;
   Node* main = f.MakeCanvas("main", 0);
   f.MakeImage(f.MakeCanvas("under", -1), "under", {0, 0, 100, 100});
-  Image* bg = f.MakeImage(main, "bg", {0, 0, 200, 200});
+  UiImage* bg = f.MakeImage(main, "bg", {0, 0, 200, 200});
   bg->SetSprite(MakeSprite({50, 0, 100, 100}));
-  Image* panel = f.MakeImage(main, "panel", {100, 100, 300, 300});
+  UiImage* panel = f.MakeImage(main, "panel", {100, 100, 300, 300});
   panel->GetNode().Add<Mask>();
   f.MakeImage(&panel->GetNode(), "inside", {0, 0, 50, 50});
   auto* label = f.MakeRect(&panel->GetNode(), "label", {0, 0, 200, 60})->Add<Text>();
   label->SetText("ab");
-  Image* top = f.MakeImage(main, "top", {500, 500, 10, 10});
+  UiImage* top = f.MakeImage(main, "top", {500, 500, 10, 10});
   top->GetNode().Add<Group>()->SetAlpha(0.5f);
   f.MakeImage(main, "clear", {0, 0, 10, 10})->SetColor(Color::Clear());
   Node* clip = f.MakeRect(main, "clip", {600, 600, 100, 100});
@@ -114,7 +114,7 @@ float Area(const std::vector<UiFrame::Quad>& quads) {
   return sum;
 }
 
-TEST(Image, ShapesCoverWhatTheyShould) {
+TEST(UiImage, ShapesCoverWhatTheyShould) {
   struct Case {
     const char* name;
     ImageType type;
@@ -139,7 +139,7 @@ TEST(Image, ShapesCoverWhatTheyShould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UiFixture f;
-    Image* image = f.MakeImage(f.MakeCanvas("c"), "i", {0, 0, 200, 100});
+    UiImage* image = f.MakeImage(f.MakeCanvas("c"), "i", {0, 0, 200, 100});
     image->SetSprite(MakeSprite({0, 0, 60, 60}, {20, 20, 20, 20}));
     image->SetType(c.type);
     image->SetFillMethod(c.method);

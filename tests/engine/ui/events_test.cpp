@@ -18,12 +18,12 @@ TEST(Raycast, TopMostBySortOrderThenTreeOrder) {
   UiFixture f;
   Node* low = f.MakeCanvas("low", 0);
   Node* high = f.MakeCanvas("high", 1);
-  Image* on_low = f.MakeImage(low, "on_low", {100, 100, 100, 100});
-  Image* back = f.MakeImage(high, "back", {100, 100, 100, 100});
+  UiImage* on_low = f.MakeImage(low, "on_low", {100, 100, 100, 100});
+  UiImage* back = f.MakeImage(high, "back", {100, 100, 100, 100});
   EXPECT_EQ(f.HitAt(kPoint), &back->GetNode());
 
-  Image* front = f.MakeImage(high, "front", {100, 100, 100, 100});  // a later sibling is on top
-  Image* child = f.MakeImage(&back->GetNode(), "child", {0, 0, 100, 100});
+  UiImage* front = f.MakeImage(high, "front", {100, 100, 100, 100});  // a later sibling is on top
+  UiImage* child = f.MakeImage(&back->GetNode(), "child", {0, 0, 100, 100});
   EXPECT_EQ(f.HitAt(kPoint), &front->GetNode());
   front->GetNode().SetSiblingIndex(0);  // now under back, whose child draws over back
   EXPECT_EQ(f.HitAt(kPoint), &child->GetNode());
@@ -35,7 +35,7 @@ TEST(Raycast, TopMostBySortOrderThenTreeOrder) {
   Node* nested = f.MakeCanvas("nested", 5, &front->GetNode());
   nested->Get<UiRect>()->SetAnchors({0, 0}, {1, 1});
   nested->Get<UiRect>()->SetSizeDelta({0, 0});
-  Image* raised = f.MakeImage(nested, "raised", {0, 0, 100, 100});
+  UiImage* raised = f.MakeImage(nested, "raised", {0, 0, 100, 100});
   EXPECT_EQ(f.HitAt(kPoint), &on_low->GetNode());
   nested->Get<Canvas>()->SetOverrideSorting(true);
   EXPECT_EQ(f.HitAt(kPoint), &raised->GetNode());
@@ -45,43 +45,43 @@ TEST(Raycast, TopMostBySortOrderThenTreeOrder) {
 TEST(Raycast, SwitchesGroupsAndMasksLetThePointerThrough) {
   struct Case {
     const char* name;
-    std::function<void(Node* canvas, Node* panel, Image* front)> change;
+    std::function<void(Node* canvas, Node* panel, UiImage* front)> change;
     bool front_hit;
   };
   const Case cases[] = {
-      {"as built", [](Node*, Node*, Image*) {}, true},
-      {"canvas disabled", [](Node* c, Node*, Image*) { c->Get<Canvas>()->SetEnabled(false); },
+      {"as built", [](Node*, Node*, UiImage*) {}, true},
+      {"canvas disabled", [](Node* c, Node*, UiImage*) { c->Get<Canvas>()->SetEnabled(false); },
        false},
-      {"raycaster disabled", [](Node* c, Node*, Image*) { c->Get<Raycaster>()->SetEnabled(false); },
-       false},
-      {"image disabled", [](Node*, Node*, Image* i) { i->SetEnabled(false); }, false},
-      {"node inactive", [](Node*, Node*, Image* i) { i->GetNode().SetActive(false); }, false},
-      {"not a raycast target", [](Node*, Node*, Image* i) { i->SetRaycastTarget(false); }, false},
+      {"raycaster disabled",
+       [](Node* c, Node*, UiImage*) { c->Get<Raycaster>()->SetEnabled(false); }, false},
+      {"image disabled", [](Node*, Node*, UiImage* i) { i->SetEnabled(false); }, false},
+      {"node inactive", [](Node*, Node*, UiImage* i) { i->GetNode().SetActive(false); }, false},
+      {"not a raycast target", [](Node*, Node*, UiImage* i) { i->SetRaycastTarget(false); }, false},
       {"group lets it through",
-       [](Node*, Node* p, Image*) { p->Add<Group>()->SetBlocksInput(false); }, false},
+       [](Node*, Node* p, UiImage*) { p->Add<Group>()->SetBlocksInput(false); }, false},
       {"group not interactable still blocks",
-       [](Node*, Node* p, Image*) { p->Add<Group>()->SetInteractable(false); }, true},
+       [](Node*, Node* p, UiImage*) { p->Add<Group>()->SetInteractable(false); }, true},
       {"inner group ignores the outer",
-       [](Node*, Node* p, Image* i) {
+       [](Node*, Node* p, UiImage* i) {
          p->Add<Group>()->SetBlocksInput(false);
          i->GetNode().Add<Group>()->SetIgnoreParentGroups(true);
        },
        true},
       {"outside a rect mask",
-       [](Node*, Node* p, Image*) {
+       [](Node*, Node* p, UiImage*) {
          p->Add<RectMask>();
          p->Get<UiRect>()->SetSizeDelta({20, 20});
        },
        false},
-      {"inside a rect mask", [](Node*, Node* p, Image*) { p->Add<RectMask>(); }, true},
+      {"inside a rect mask", [](Node*, Node* p, UiImage*) { p->Add<RectMask>(); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UiFixture f;
-    Image* back = f.MakeImage(f.MakeCanvas("back", 0), "back", {0, 0, 400, 400});
+    UiImage* back = f.MakeImage(f.MakeCanvas("back", 0), "back", {0, 0, 400, 400});
     Node* canvas = f.MakeCanvas("front", 1);
     Node* panel = f.MakeRect(canvas, "panel", {100, 100, 200, 200});
-    Image* front = f.MakeImage(panel, "front", {0, 0, 200, 200});
+    UiImage* front = f.MakeImage(panel, "front", {0, 0, 200, 200});
     c.change(canvas, panel, front);
     EXPECT_EQ(f.HitAt(kPoint), c.front_hit ? &front->GetNode() : &back->GetNode());
   }

@@ -8,9 +8,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 
 #include <memory>
@@ -57,12 +57,12 @@ struct UiFixture {
     ui->SetSizeDelta({r.w, r.h});
     return n;
   }
-  Image* MakeImage(Node* parent, const std::string& name, Rect r) {
-    return MakeRect(parent, name, r)->Add<Image>();
+  UiImage* MakeImage(Node* parent, const std::string& name, Rect r) {
+    return MakeRect(parent, name, r)->Add<UiImage>();
   }
   Button* MakeButton(Node* parent, const std::string& name, Rect r, int* clicks) {
     Node* n = MakeRect(parent, name, r);
-    n->Add<Image>();
+    n->Add<UiImage>();
     auto* b = n->Add<Button>();
     if (clicks) b->on_click.Add([clicks] { ++*clicks; });
     return b;

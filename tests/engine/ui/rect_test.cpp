@@ -117,7 +117,7 @@ TEST(UiRect, NegativeSizesAndAHalfTurnMirrorTheCorners) {
   EXPECT_NEAR(c[1].x, 450, 1e-3f);
   EXPECT_NEAR(c[2].y, 200, 1e-3f);
   // And the pointer still finds it where it is drawn.
-  turned->Add<Image>();
+  turned->Add<UiImage>();
   EXPECT_EQ(f.HitAt({520, 150}), turned);
   EXPECT_EQ(f.HitAt({720, 150}), nullptr);
 }
@@ -150,6 +150,7 @@ struct FixedCamera : Component, CanvasCamera {
     return glm::perspective(glm::radians(60.0f), 1080.0f / 960.0f, 0.1f, 100.0f);
   }
   Rect Viewport() const override { return {0, 960, 1080, 960}; }  // the upper half
+  float Depth() const override { return 0; }
 };
 
 TEST(Canvas, CameraSpaceFillsTheCamerasViewport) {
@@ -170,7 +171,7 @@ TEST(Canvas, CameraSpaceFillsTheCamerasViewport) {
   EXPECT_NEAR(canvas->WorldPosition().z, 5 - canvas->Get<Canvas>()->PlaneDistance(), 1e-3f);
 
   Node* box = f.MakeRect(canvas, "box", {100, 100, 200, 200});
-  box->Add<Image>();
+  box->Add<UiImage>();
   EXPECT_EQ(f.HitAt({200, 960 + 200}), box);
   EXPECT_EQ(f.HitAt({200, 200}), nullptr);  // below the viewport
 }

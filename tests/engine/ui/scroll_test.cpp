@@ -20,7 +20,7 @@ struct ScrollFixture : UiFixture {
   int clicks = 0;
 
   ScrollFixture() {
-    view->Add<Image>();
+    view->Add<UiImage>();
     view->Add<RectMask>();
     scroll = view->Add<ScrollView>();
     scroll->SetHorizontal(false);

@@ -117,7 +117,7 @@ TEST(Toggle, GroupKeepsOneOnAndChangesByCodeTellTheListeners) {
   Toggle* t[3];
   for (int i = 0; i < 3; ++i) {
     Node* n = f.MakeRect(canvas, "t" + std::to_string(i), {100, 100 + 200.f * i, 100, 100});
-    n->Add<Image>();
+    n->Add<UiImage>();
     t[i] = n->Add<Toggle>();
     t[i]->SetGroup(group);
     t[i]->on_value_changed.Add(
@@ -144,7 +144,7 @@ TEST(Slider, PressAndDragSetTheValueAndPlaceFillAndHandle) {
   UiFixture f;
   Node* canvas = f.MakeCanvas("c");
   Node* root = f.MakeRect(canvas, "slider", {100, 100, 400, 40});
-  root->Add<Image>();
+  root->Add<UiImage>();
   auto* slider = root->Add<Slider>();
   slider->SetRange(0, 200);
   auto stretched = [&](Node* parent, const char* name) {
@@ -159,7 +159,7 @@ TEST(Slider, PressAndDragSetTheValueAndPlaceFillAndHandle) {
   Node* handle = f.world->CreateNode("handle", &handle_area->GetNode());
   auto* handle_rect = handle->Add<UiRect>();
   handle_rect->SetSizeDelta({20, 40});
-  handle->Add<Image>();
+  handle->Add<UiImage>();
   slider->SetFillRect(fill);
   slider->SetHandleRect(handle_rect);
   std::vector<float> heard;
@@ -189,7 +189,7 @@ TEST(TextField, ClickOpensTheKeyboardAndEndEditHearsWhatWasTyped) {
   UiFixture f;
   Node* canvas = f.MakeCanvas("c");
   Node* n = f.MakeRect(canvas, "field", {100, 100, 600, 120});
-  n->Add<Image>();
+  n->Add<UiImage>();
   auto* field = n->Add<TextField>();
   auto* shown = f.MakeRect(n, "text", {0, 0, 600, 120})->Add<Text>();
   auto* placeholder = f.MakeRect(n, "placeholder", {0, 0, 600, 120})->Add<Text>();

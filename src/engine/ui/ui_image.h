@@ -24,9 +24,9 @@ struct EnumNames<FillMethod> {
                                                "Radial360"};
 };
 
-class Image : public Graphic, public LayoutSource {
+class UiImage : public Graphic, public LayoutSource {
  public:
-  static void Describe(Fields<Image>& f);
+  static void Describe(Fields<UiImage>& f);
 
   const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<const Sprite> s) { sprite_ = std::move(s); }

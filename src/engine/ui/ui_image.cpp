@@ -1,4 +1,4 @@
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 
 #include "engine/ui/image_geometry.h"
 #include "engine/ui/ui_rect.h"
@@ -7,19 +7,19 @@
 
 namespace virir {
 
-void Image::Describe(Fields<Image>& f) {
-  f.Field("sprite", &Image::sprite_)
-      .Field("type", &Image::type_)
-      .Field("fillMethod", &Image::fill_method_)
-      .Field("fillOrigin", &Image::fill_origin_)
-      .Field("fillClockwise", &Image::fill_clockwise_)
-      .Field("fillAmount", &Image::fill_amount_)
-      .Field("preserveAspect", &Image::preserve_aspect_)
-      .Field("sepia", &Image::sepia_);
-  f.Handler("SetFillAmount", &Image::SetFillAmount).Handler("SetSepia", &Image::SetSepia);
+void UiImage::Describe(Fields<UiImage>& f) {
+  f.Field("sprite", &UiImage::sprite_)
+      .Field("type", &UiImage::type_)
+      .Field("fillMethod", &UiImage::fill_method_)
+      .Field("fillOrigin", &UiImage::fill_origin_)
+      .Field("fillClockwise", &UiImage::fill_clockwise_)
+      .Field("fillAmount", &UiImage::fill_amount_)
+      .Field("preserveAspect", &UiImage::preserve_aspect_)
+      .Field("sepia", &UiImage::sepia_);
+  f.Handler("SetFillAmount", &UiImage::SetFillAmount).Handler("SetSepia", &UiImage::SetSepia);
 }
 
-const Sprite* Image::ActiveSprite() const {
+const Sprite* UiImage::ActiveSprite() const {
   return override_sprite_ ? override_sprite_.get() : sprite_.get();
 }
 
@@ -28,12 +28,12 @@ namespace {
 float UnitsPerPixel(const Sprite& s) { return s.pixels_per_unit > 0 ? 1 / s.pixels_per_unit : 1; }
 }  // namespace
 
-Vec2 Image::NaturalSize() const {
+Vec2 UiImage::NaturalSize() const {
   const Sprite* s = ActiveSprite();
   return s ? s->rect.Size() * UnitsPerPixel(*s) : Vec2(0);
 }
 
-void Image::Build(std::vector<UiFrame::Quad>& out, const GraphicContext&) {
+void UiImage::Build(std::vector<UiFrame::Quad>& out, const GraphicContext&) {
   const UiRect* ui = GetRect();
   if (!ui) return;
   Rect rect = ui->LocalRect();
