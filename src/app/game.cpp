@@ -3,6 +3,8 @@
 #include "app/components.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
+#include "engine/text/font.h"
+#include "engine/text/font_face.h"
 #include "platform/platform.h"
 
 #include <filesystem>
@@ -15,6 +17,26 @@ std::string BinaryFolder() {
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::string(".") : exe.parent_path().string();
 }
+
+namespace {
+
+// The game's face, from the system's fonts (Debian's fonts-noto-cjk).
+constexpr const char* kFontFolder = "/usr/share/fonts/opentype/noto/";
+constexpr const char* kFontFamily = "Noto Sans CJK TC";
+
+std::shared_ptr<const Font> LoadFont(std::string& error) {
+  const std::string regular = std::string(kFontFolder) + "NotoSansCJK-Regular.ttc";
+  auto face = FontFace::FromFile(regular, kFontFamily);
+  if (!face.face) {
+    error = "the game's font is missing: " + face.error + " (install fonts-noto-cjk)";
+    return nullptr;
+  }
+  // Without the bold face, bold text is thickened: a lesser look, not a reason to stop.
+  auto bold = FontFace::FromFile(std::string(kFontFolder) + "NotoSansCJK-Bold.ttc", kFontFamily);
+  return std::make_shared<Font>(face.face, bold.face);
+}
+
+}  // namespace
 
 Game::Game(Platform& platform, RenderDevice* device, Options options)
     : platform_(platform), device_(device), options_(std::move(options)) {
@@ -30,6 +52,8 @@ Game::~Game() = default;
 bool Game::Boot(std::string& error) {
   data_dir_ = options_.data_dir.empty() ? BinaryFolder() + "/data" : options_.data_dir;
   EngineSettings settings;
+  settings.font = LoadFont(error);
+  if (!settings.font) return false;
   settings.clocks = platform_.clock->Bind();
   settings.seed = options_.seed;
   settings.screen = platform_.display->LogicalSize();

@@ -12,6 +12,10 @@
 #include "engine/scene3d/model.h"
 #include "engine/scene3d/scene3d_components.h"
 #include "engine/scene3d/scene_presenter.h"
+#include "engine/text/font.h"
+#include "engine/ui/font_text_engine.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_context.h"
 
 namespace virir {
 
@@ -19,6 +23,7 @@ Engine::Engine() {
   registry_.Add<Animator>("Animator", ComponentKind::Animator);
   registry_.Add<AudioSource>("AudioSource", ComponentKind::Engine);
   RegisterScene3dComponents(registry_);
+  RegisterUiComponents(registry_);
 }
 
 Engine::~Engine() {
@@ -45,6 +50,7 @@ void Engine::Boot(EngineSettings settings) {
   world_->AddSystem<AudioSystem>(Phase::Audio);
   scene_presenter_ = std::make_unique<ScenePresenter>(*world_, *settings.device);
   AddScene3dSystems(*world_, scene_presenter_.get());
+  InstallUi(*world_, settings.font ? std::make_shared<FontTextEngine>(settings.font) : nullptr);
   // The presenter steps last of all: every drawing system has submitted by then.
   world_->AddSystem<Presenter>(Phase::Draw, *settings.device);
   GetPresenter().SetSurface(int(settings.screen.x), int(settings.screen.y), settings.screen);
@@ -67,6 +73,12 @@ Presenter& Engine::GetPresenter() { return world_->System<Presenter>(); }
 
 void Engine::SetSurface(int pixel_width, int pixel_height) {
   GetPresenter().SetSurface(pixel_width, pixel_height, world_->GetInput().screen_size);
+}
+
+void Engine::SetPixelScale(float pixels_per_unit) {
+  pixel_scale_ = pixels_per_unit;
+  if (world_)
+    if (UiContext* ui = UiContext::Of(*world_)) ui->pixel_scale = pixels_per_unit;
 }
 
 void Engine::Frame(float dt) { world_->Step(dt); }

@@ -15,6 +15,7 @@
 
 namespace virir {
 
+class Font;
 class Mixer;
 class Presenter;
 class RenderDevice;
@@ -27,6 +28,7 @@ struct EngineSettings {
   std::vector<std::string> scenes;              // by build index
   std::function<void(const std::string&)> log;  // content and I/O errors
   RenderDevice* device = nullptr;               // required; the null device runs headless
+  std::shared_ptr<const Font> font;             // the UI's text; none lays text out as blocks
 };
 
 class Engine {
@@ -47,7 +49,7 @@ class Engine {
 
   /// The real pixels the screen is drawn on, and how many of them make a logical unit.
   void SetSurface(int pixel_width, int pixel_height);
-  void SetPixelScale(float pixels_per_unit) { pixel_scale_ = pixels_per_unit; }
+  void SetPixelScale(float pixels_per_unit);
   float PixelScale() const { return pixel_scale_; }
 
   /// One frame of `dt` seconds.

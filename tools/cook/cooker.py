@@ -14,6 +14,7 @@ import os
 import re
 
 import archive
+import generators
 import mini_yaml
 import pictures
 import tables
@@ -115,6 +116,16 @@ class Cook:
             ext = ext.lower()
             if ext == ".md":
                 continue  # notes for authors, not content
+            if rel.endswith(".gen.yaml"):
+                gen = self.attempt(lambda: generators.Generator(
+                    rel, self.display(rel), self.text(rel), os.path.dirname(self.data_dir)))
+                if gen is None:
+                    continue
+                params = self.attempt(gen.inputs_hash)
+                for name, out in zip(gen.outputs, gen.out_paths()):
+                    jobs.append(Job(out, "generated", [rel], lambda g=gen, n=name: g.output(n),
+                                    params or ""))
+                continue
             stem = os.path.basename(base)
             if ext == ".svg":
                 jobs.append(Job(base + ".png", "svg", [rel], self.svg_maker(rel),

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
   std::string error;
   if (!driver.Boot(error)) {
     std::fprintf(stderr, "virir-drive: %s\n", error.c_str());
+    if (const std::string logged = driver.LoggedError(); !logged.empty())
+      std::fprintf(stderr, "  the game logged: %s\n", logged.c_str());
     return 1;
   }
   std::string line;

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
+#include "engine/ui/trigger_target.h"
 
 #include <optional>
 #include <string>
@@ -26,14 +27,6 @@ class AnimatedFloats {
   virtual ~AnimatedFloats() = default;
   /// A stable pointer to the number called `property`, or null.
   virtual float* AnimatedFloat(std::string_view property) = 0;
-};
-
-/// Something that reacts to named triggers (a button's look, for one). The animator is one.
-class TriggerTarget {
- public:
-  virtual ~TriggerTarget() = default;
-  virtual void SetTrigger(std::string_view name) = 0;
-  virtual void ResetTrigger(std::string_view name) = 0;
 };
 
 struct AnimStateInfo {

@@ -18,8 +18,9 @@
 //   add:                            # more children under a path
 //     Window: [{node: Extra}]
 //
-// Node and component references are paths from the template's root ("." is the node itself, a
-// leading '/' names a scene root); asset references are asset paths.
+// Node and component references are paths from the node that holds the field ("." is that node,
+// ".." its parent); `set:` and `add:` paths start at the node that says them. Asset references are
+// asset paths.
 
 #include "engine/scene/handle.h"
 #include "engine/scene/node.h"

@@ -58,8 +58,8 @@ class Builder final : public LoadContext {
         target = r.self.Get();
       } else if (!r.path.scalar.empty() && r.path.scalar.front() == '/') {
         Error(r.path, "a template cannot name a scene root");
-      } else {
-        target = root_->Find(r.path.scalar);
+      } else if (Node* self = r.self.Get()) {
+        target = self->Find(r.path.scalar);
         if (!target) Error(r.path, "no node at \"" + r.path.scalar + "\"");
       }
       r.assign(target);
@@ -106,9 +106,9 @@ class Builder final : public LoadContext {
           else
             Error(child, "expected a node");
       } else if (key == "set") {
-        ApplySets(value);
+        ApplySets(node, value);  // paths from the node that says it
       } else if (key == "add") {
-        ApplyAdds(value);
+        ApplyAdds(node, value);
       } else if (!ApplyNodeKey(node, key, value)) {
         Error(value, "unknown key \"" + key + "\"");
       }
@@ -189,19 +189,19 @@ class Builder final : public LoadContext {
     self_ = saved;
   }
 
-  Node* Target(const Value& at, const std::string& path) {
-    Node* n = root_->Find(path);
+  Node* Target(Node* base, const Value& at, const std::string& path) {
+    Node* n = path == "." ? base : base->Find(path);
     if (!n) Error(at, "no node at \"" + path + "\"");
     return n;
   }
 
-  void ApplySets(const Value& sets) {
+  void ApplySets(Node* base, const Value& sets) {
     if (!sets.IsMap()) {
       Error(sets, "expected a map of paths");
       return;
     }
     for (const auto& [path, overrides] : sets.map) {
-      Node* n = Target(overrides, path);
+      Node* n = Target(base, overrides, path);
       if (!n) continue;
       if (!overrides.IsMap()) {
         Error(overrides, "expected a map of overrides");
@@ -243,13 +243,13 @@ class Builder final : public LoadContext {
     }
   }
 
-  void ApplyAdds(const Value& adds) {
+  void ApplyAdds(Node* base, const Value& adds) {
     if (!adds.IsMap()) {
       Error(adds, "expected a map of paths");
       return;
     }
     for (const auto& [path, list] : adds.map) {
-      Node* n = path == "." ? root_ : Target(list, path);
+      Node* n = Target(base, list, path);
       if (!n) continue;
       if (!list.IsList()) {
         Error(list, "expected a list of nodes");

@@ -173,7 +173,7 @@ T* Component::Get() const {
   return node_->Get<T>();
 }
 
-/// Node and component references in content are paths from the template's root.
+/// Node and component references in content are paths from the node that holds the field.
 template <class T>
 struct FieldTraits<Handle<T>> : FieldCodec {
   bool Load(const Value& v, void* f, LoadContext& ctx) const override {

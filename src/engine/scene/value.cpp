@@ -61,8 +61,13 @@ Value Convert(const YAML::Node& n, const std::shared_ptr<const std::string>& fil
       break;
     case YAML::NodeType::Map:
       v.kind = Value::Kind::Map;
-      for (const auto& kv : n)
-        v.map.emplace_back(kv.first.as<std::string>(), Convert(kv.second, file, depth + 1));
+      for (const auto& kv : n) {
+        std::string key = kv.first.as<std::string>();
+        if (v.Find(key))  // the later one would silently win, or be silently lost
+          throw std::runtime_error("line " + std::to_string(kv.first.Mark().line + 1) +
+                                   ": the key \"" + key + "\" is written twice");
+        v.map.emplace_back(std::move(key), Convert(kv.second, file, depth + 1));
+      }
       break;
     default:
       v.kind = Value::Kind::Null;

@@ -5,7 +5,7 @@
 namespace virir {
 
 void Light::Describe(Fields<Light>& f) {
-  f.Field("type", &Light::type)
+  f.Field("lightType", &Light::type)
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range);

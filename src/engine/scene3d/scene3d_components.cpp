@@ -4,6 +4,7 @@
 #include "engine/scene3d/box_collider.h"
 #include "engine/scene3d/capsule_collider.h"
 #include "engine/scene3d/light.h"
+#include "engine/scene3d/model_view.h"
 #include "engine/scene3d/particle_emitter.h"
 #include "engine/scene3d/particle_system.h"
 #include "engine/scene3d/scene_camera.h"
@@ -18,6 +19,7 @@ void RegisterScene3dComponents(ComponentRegistry& r) {
   r.Add<MeshRenderer>("MeshRenderer", kEngine);
   r.Add<SkinnedMesh, MeshRenderer>("SkinnedMesh", kEngine);
   r.Add<SceneCamera>("Camera", kEngine);
+  r.Add<ModelView>("ModelView", kEngine);
   r.Add<Light>("Light", kEngine);
   r.Add<Collider>("Collider", kEngine);
   r.Add<SphereCollider, Collider>("SphereCollider", kEngine);

@@ -1,0 +1,80 @@
+#include "engine/ui/font_text_engine.h"
+
+
+#include "engine/assets/asset.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/text_layout.h"
+
+#include <cmath>
+
+namespace virir {
+
+namespace {
+LayoutSettings ToLayout(const TextSettings& s) {
+  LayoutSettings l;
+  l.size = s.size;
+  l.color = s.color;
+  l.width = s.width;
+  l.height = s.height;
+  const int a = int(s.alignment);
+  l.h_align = static_cast<HAlign>(a % 3);
+  l.v_align = static_cast<VAlign>(a / 3);
+  l.line_spacing = s.line_spacing;
+  l.wrap = s.wrap;
+  l.truncate = s.truncate;
+  return l;
+}
+}  // namespace
+
+FontTextEngine::FontTextEngine(std::shared_ptr<const Font> font)
+    : font_(std::move(font)), cache_(std::make_unique<GlyphCache>()) {}
+
+FontTextEngine::~FontTextEngine() = default;
+
+TextMetrics FontTextEngine::Measure(std::string_view rich, const TextSettings& settings) {
+  const TextLayout layout = LayOutText(*font_, rich, ToLayout(settings));
+  return {layout.size, layout.overflows};
+}
+
+void FontTextEngine::Build(std::string_view rich, const TextSettings& settings,
+                           float pixels_per_unit, std::vector<TextGlyph>& out) {
+  const float scale = pixels_per_unit > 0 ? pixels_per_unit : 1;
+  const TextLayout layout = LayOutText(*font_, rich, ToLayout(settings));
+  const size_t first = out.size();
+  std::vector<int> pages;
+  for (const PositionedGlyph& g : layout.glyphs) {
+    const CachedGlyph& c = cache_->Get(g, scale);
+    if (c.page < 0) continue;
+    // Pens on whole pixels keep the glyphs sharp; the bitmap hangs from the pen.
+    const Vec2 pen(std::round(g.position.x * scale), std::round(g.position.y * scale));
+    TextGlyph t;
+    t.box = {(pen.x + float(c.left)) / scale, (pen.y - float(c.top)) / scale,
+             float(c.rect.w) / scale, float(c.rect.h) / scale};
+    t.uv = {c.uv_min.x, c.uv_min.y, c.uv_max.x - c.uv_min.x, c.uv_max.y - c.uv_min.y};
+    t.color = g.color;
+    out.push_back(t);
+    pages.push_back(c.page);
+  }
+  // Pages once every new glyph is in them, so that each is copied at most once.
+  for (size_t i = 0; i < pages.size(); ++i) out[first + i].atlas = Page(pages[i]);
+}
+
+const Texture* FontTextEngine::Page(int index) {
+  while (int(pages_.size()) <= index) {
+    auto t = std::make_unique<Texture>();
+    t->name = "glyphs " + std::to_string(pages_.size());
+    t->coverage = true;
+    pages_.push_back(std::move(t));
+  }
+  Texture& t = *pages_[size_t(index)];
+  if (cache_->TakeDirty(index) || t.pixels.empty()) {
+    const AtlasPage& page = cache_->Atlas().Page(index);
+    t.width = t.height = page.size;
+    t.pixels = page.pixels;
+    ++t.version;
+  }
+  return &t;
+}
+
+}  // namespace virir
+

@@ -1,0 +1,59 @@
+#include "engine/ui/layout_system.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/fit_to_content.h"
+#include "engine/ui/layout_source.h"
+#include "engine/ui/ui_rect.h"
+
+#include <vector>
+
+namespace virir {
+
+namespace {
+
+template <class I>
+void ForEachOn(const Node& node, auto&& fn) {
+  std::vector<I*> found;
+  node.GetAll<I>(found);
+  for (I* i : found)
+    if (auto* c = dynamic_cast<Component*>(i); c && c->IsActiveAndEnabled()) fn(*i);
+}
+
+void Calculate(const Node& node, int axis) {
+  if (!node.ActiveInTree()) return;
+  for (size_t i = 0; i < node.ChildCount(); ++i) Calculate(*node.Child(i), axis);
+  ForEachOn<LayoutSource>(node, [axis](LayoutSource& s) { s.CalculateLayout(axis); });
+}
+
+void Set(const Node& node, int axis) {
+  if (!node.ActiveInTree()) return;
+  // An element sizes itself before it places its children.
+  ForEachOn<LayoutController>(node, [axis](LayoutController& c) {
+    if (dynamic_cast<FitToContent*>(&c)) c.SetLayout(axis);
+  });
+  ForEachOn<LayoutController>(node, [axis](LayoutController& c) {
+    if (!dynamic_cast<FitToContent*>(&c)) c.SetLayout(axis);
+  });
+  for (size_t i = 0; i < node.ChildCount(); ++i) Set(*node.Child(i), axis);
+}
+
+}  // namespace
+
+void LayoutSystem::RebuildNow(Node& root) {
+  for (int axis = 0; axis < 2; ++axis) {
+    Calculate(root, axis);
+    Set(root, axis);
+  }
+}
+
+void LayoutSystem::RebuildNow(UiRect& root) { RebuildNow(root.GetNode()); }
+
+void LayoutSystem::Step(World& world) {
+  std::vector<Canvas*> canvases;
+  world.FindAll<Canvas>(canvases, false);
+  for (Canvas* c : canvases)
+    if (c->IsRoot()) RebuildNow(c->GetNode());
+}
+
+}  // namespace virir

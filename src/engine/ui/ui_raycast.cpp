@@ -1,0 +1,59 @@
+#include "engine/ui/ui_raycast.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_rect.h"
+
+namespace virir {
+
+namespace {
+
+struct Walk {
+  Vec2 point;
+  const Node* layer;
+  Graphic* hit = nullptr;
+
+  void Visit(const Node& node, Group::Effect effect, bool ray_on) {
+    if (!node.ActiveInTree()) return;
+    if (&node != layer)
+      if (const Canvas* c = node.Get<Canvas>(); c && (!c->Enabled() || c->IsLayer())) return;
+    effect = Group::Apply(node, effect);
+    if (const Raycaster* r = node.Get<Raycaster>()) ray_on = r->IsActiveAndEnabled();
+
+    const UiRect* rect = node.Get<UiRect>();
+    Graphic* g = node.Get<Graphic>();
+    const bool graphic_on = g && g->IsActiveAndEnabled();
+    if (graphic_on && g->RaycastTarget() && effect.blocks_input && ray_on && rect) {
+      Vec2 local;
+      if (rect->ScreenToLocal(point, local) && g->HitsLocalPoint(local)) hit = g;  // drawn later
+    }
+    const Mask* mask = node.Get<Mask>();
+    const RectMask* rect_mask = node.Get<RectMask>();
+    const bool masks = (mask && mask->IsActiveAndEnabled() && graphic_on) ||
+                       (rect_mask && rect_mask->IsActiveAndEnabled());
+    if (masks && !(rect && rect->ContainsScreenPoint(point))) return;
+    for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), effect, ray_on);
+  }
+};
+
+}  // namespace
+
+Graphic* RaycastUi(World& world, Vec2 screen) {
+  const std::vector<Canvas*> layers = Canvas::Layers(world);
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    const Node& node = (*it)->GetNode();
+    const Node* parent = node.Parent();
+    const Raycaster* r = node.GetInParent<Raycaster>();
+    Walk walk{screen, &node};
+    walk.Visit(node, parent ? Group::Of(*parent) : Group::Effect{}, r && r->IsActiveAndEnabled());
+    if (walk.hit) return walk.hit;
+  }
+  return nullptr;
+}
+
+}  // namespace virir

@@ -1,0 +1,47 @@
+#include "engine/ui/font_text_engine.h"
+
+// Runs where the text module is part of the engine, on the game's own face as the system has it.
+
+#include "engine/text/font.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_context.h"
+#include "engine/ui/ui_draw_system.h"
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace virir::test {
+namespace {
+
+TEST(FontTextEngine, LaysOutRichChineseTextAndDrawsCoverageGlyphs) {
+  auto face = FontFace::FromFile("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                 "Noto Sans CJK TC");
+  ASSERT_TRUE(face) << face.error;
+  auto engine = std::make_shared<FontTextEngine>(std::make_shared<Font>(face.face));
+  UiFixture f;
+  UiContext::Of(*f.world)->SetTextEngine(engine);
+  UiContext::Of(*f.world)->pixel_scale = 2;
+  Node* n = f.MakeRect(f.MakeCanvas("c"), "t", {100, 100, 400, 200});
+  auto* text = n->Add<Text>();
+  text->SetFontSize(40);
+  text->SetText("<color=#F6C35BFF>聯絡員</color>就是你");
+  EXPECT_NEAR(text->PreferredSize(0), 6 * 40, 2);
+  f.Step();
+  const UiFrame& frame = f.world->System<UiDrawSystem>().Frame();
+  ASSERT_EQ(frame.Quads().size(), 6u);
+  for (const UiFrame::Quad& q : frame.Quads()) {
+    EXPECT_TRUE(q.flags & UiFrame::kCoverage);
+    ASSERT_NE(q.texture, nullptr);
+    EXPECT_TRUE(q.texture->coverage);
+    EXPECT_GT(q.pos[2].x, q.pos[0].x);
+    EXPECT_GT(q.pos[2].y, q.pos[0].y);
+    EXPECT_LE(q.pos[2].y, 300.5f);  // below the box's top
+  }
+  EXPECT_NEAR(frame.Quads()[0].color.r, 0xF6 / 255.0f, 1e-4f);
+  EXPECT_EQ(frame.Quads()[5].color, Color::White());
+  EXPECT_LT(frame.Quads()[0].pos[0].x, frame.Quads()[1].pos[0].x);
+}
+
+}  // namespace
+}  // namespace virir::test
+
