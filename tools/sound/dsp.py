@@ -257,29 +257,57 @@ def one_pole_smooth(x, seconds):
     return np.convolve(pad, k, mode="same")[m:-m]
 
 
-def smooth_near(n):
-    """The number nearest n whose only prime factors are 2, 3, 5 and 7.
+CODEC_BLOCK = 1024  # the encoder's long-block hop at 48 kHz
+LOOP_PAD = 8192  # samples of the loop copied before its start and after its end in the file
 
-    A loop's period is its FFT length, and the FFT is several times faster on such lengths; moving
-    a minute-long loop by a few hundred samples changes its tempo by far less than anyone can hear.
+
+def loop_length_near(n):
+    """The loop period to use for a wanted length of n samples.
+
+    It is a multiple of the codec's block hop, so that the encoder meets the same samples on the
+    same block grid at both ends of the loop and codes them alike (see pad_loop), and its other
+    factors are 2, 3, 5 and 7, so that the FFT over one period is quick. Moving a minute-long loop
+    by a few hundred samples changes its tempo by far less than anyone can hear.
     """
+    m = n / CODEC_BLOCK
     best = None
     p7 = 1
-    while p7 <= 2 * n:
+    while p7 <= 2 * m:
         p57 = p7
-        while p57 <= 2 * n:
+        while p57 <= 2 * m:
             p357 = p57
-            while p357 <= 2 * n:
+            while p357 <= 2 * m:
                 lo = p357
-                while lo * 2 <= n:
+                while lo * 2 <= m:
                     lo *= 2
                 for c in (lo, lo * 2):
-                    if best is None or abs(c - n) < abs(best - n):
+                    if best is None or abs(c - m) < abs(best - m):
                         best = c
                 p357 *= 3
             p57 *= 5
         p7 *= 7
-    return best
+    return best * CODEC_BLOCK
+
+
+def pad_loop(x, start, end, seed):
+    """Quantises a looped sound to 16 bits and surrounds its loop with copies of itself.
+
+    x[start:end] is one period. The period is quantised once, dither included, and LOOP_PAD
+    samples of its end are placed just before start, and of its beginning just after end. The
+    encoder then codes the samples around both ends of the loop from identical surroundings, so
+    the decoded file runs on across the seam as smoothly as anywhere else; without this the coding
+    noise on the two sides would differ, and the difference is a faint click at every repeat.
+    Returns the samples, with the new start and end.
+    """
+    q = to_pcm16(x, seed)
+    period = q[start:end]
+    head = q[:start]
+    if len(head) < LOOP_PAD:
+        head = np.concatenate([period[len(period) - (LOOP_PAD - len(head)) :], head])
+    head = head.copy()
+    head[len(head) - LOOP_PAD :] = period[len(period) - LOOP_PAD :]
+    out = np.concatenate([head, period, period[:LOOP_PAD]])
+    return out, len(head), len(head) + len(period)
 
 
 def _fast_len(n):
@@ -481,7 +509,10 @@ def to_pcm16(x, seed):
 
 
 def write_wav(path, x, seed=0):
-    q = to_pcm16(x, seed)
+    """Writes float samples (quantised here) or int16 ones, mono or (n, channels)."""
+    q = x if x.dtype == np.int16 else to_pcm16(x, seed)
+    if q.ndim == 1:
+        q = q[:, None]
     with wave.open(path, "wb") as w:
         w.setnchannels(q.shape[1])
         w.setsampwidth(2)
@@ -501,15 +532,20 @@ def read_wav(path):
 
 
 # Fixed encoder settings. The stream serial number is pinned, or every run would differ in it.
-OGGENC = ["oggenc", "--quiet", "--quality", "4", "--serial", "1"]
+OGGENC = ["oggenc", "--quiet", "--serial", "1"]
+# Loops are coded at quality 6: below it the encoder's stereo coupling carries state over long
+# stretches, so the two ends of a loop are coded differently even from identical samples (see
+# pad_loop), and the seam ticks. Short effects and voices need less.
+QUALITY_LOOP = 6
+QUALITY_SHORT = 4
 
 
-def write_ogg(path, x, seed=0):
-    """Encodes float samples (mono or (n, 2)) to Ogg Vorbis at 48 kHz through a temporary WAV."""
+def write_ogg(path, x, seed=0, quality=QUALITY_SHORT):
+    """Encodes samples (float or int16, mono or (n, 2)) to Ogg Vorbis at 48 kHz via a WAV."""
     tmp = path + ".tmp.wav"
     try:
         write_wav(tmp, x, seed)
-        subprocess.run(OGGENC + ["--output", path, tmp], check=True)
+        subprocess.run(OGGENC + ["--quality", str(quality), "--output", path, tmp], check=True)
     finally:
         if os.path.exists(tmp):
             os.remove(tmp)

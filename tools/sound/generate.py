@@ -63,9 +63,13 @@ def main(argv=None):
     for name in names:
         x, loop = cat[name]()
         path = os.path.join(a.out, name + ".ogg")
-        dsp.write_ogg(path, x, seed=dsp.stable_seed("dither", name))
+        seed = dsp.stable_seed("dither", name)
+        quality = dsp.QUALITY_SHORT
         if loop:
-            dsp.write_loop_points(os.path.join(a.out, name + ".loop.txt"), *loop)
+            x, start, end = dsp.pad_loop(x, loop[0], loop[1], seed)
+            dsp.write_loop_points(os.path.join(a.out, name + ".loop.txt"), start, end)
+            quality = dsp.QUALITY_LOOP
+        dsp.write_ogg(path, x, seed, quality)
     return 0
 
 

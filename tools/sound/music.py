@@ -28,6 +28,9 @@ TARGET_LUFS = -20.0
 PEAK_CEILING_DB = -3.0  # before encoding; the codec adds a little on top
 TAIL_SECONDS = 10.0  # room for the longest release after the last note
 INTRO_SETTLE_SECONDS = 4.0  # after the intro, how long until its echoes are gone
+# The seam sits this long before a downbeat, in the sustain of the bar before, so that no note
+# starts on it; a file that starts there still seems to start on the beat.
+SEAM_LEAD_SECONDS = 0.04
 
 DRUM_LEVELS = {"X": 1.0, "x": 0.8, "o": 0.55, ".": 0.3, "-": 0.0}
 
@@ -175,7 +178,7 @@ def render(name, song=None, normalise=True):
     meter = song["meter"]
     intro_beats = song.get("intro", 0) * meter
     total_beats = song["bars"] * meter
-    loop_n = dsp.smooth_near(int(round((total_beats - intro_beats) * 60.0 / song["tempo"] * SR)))
+    loop_n = dsp.loop_length_near(int(round((total_beats - intro_beats) * 60.0 / song["tempo"] * SR)))
     spb = loop_n / SR / (total_beats - intro_beats)  # the tempo, nudged to fit the period
     intro_n = int(round(intro_beats * spb * SR))
     tail_n = int(TAIL_SECONDS * SR)
@@ -215,10 +218,11 @@ def render(name, song=None, normalise=True):
     periodic = dsp.mix_with_reverb(dsp.fold(dry["loop"], loop_n), dsp.fold(send["loop"], loop_n),
                                    ir, wet_level, circular=True)
 
+    lead = int(SEAM_LEAD_SECONDS * SR)
     if intro_n == 0:
-        out, loop_start = periodic, 0
+        out, loop_start = np.roll(periodic, lead, axis=0), 0
     else:
-        settle = int(INTRO_SETTLE_SECONDS * SR)
+        settle = int(round(np.ceil(INTRO_SETTLE_SECONDS / spb) * spb * SR)) - lead
         first_n = intro_n + settle
         lin_dry = np.zeros((first_n + len(ir), 2))
         lin_send = np.zeros_like(lin_dry)
@@ -233,8 +237,12 @@ def render(name, song=None, normalise=True):
         fade = int(0.05 * SR)
         w = (0.5 - 0.5 * np.cos(np.pi * (np.arange(fade) + 0.5) / fade))[:, None]
         # Within the fade the first pass and the loop differ only by echoes long since faded.
+        # The fade ends well before the loop starts, so that the loop's own end leads into it.
         head = first.copy()
-        head[first_n - fade :] = (1 - w) * first[first_n - fade :] + w * rolled[loop_n - fade :]
+        a = first_n - dsp.LOOP_PAD - fade
+        head[a : a + fade] = (1 - w) * first[a : a + fade] + w * rolled[loop_n - fade - dsp.LOOP_PAD :
+                                                                   loop_n - dsp.LOOP_PAD]
+        head[a + fade :] = rolled[loop_n - dsp.LOOP_PAD :]
         out = np.concatenate([head, rolled])
         loop_start = first_n
     loop_end = loop_start + loop_n
