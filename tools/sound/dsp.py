@@ -485,7 +485,8 @@ def short_loudness(x, window=0.1):
     power = np.sum(w * w, axis=1)
     m = max(1, int(window * SR))
     if len(power) <= m:
-        return float(-0.691 + 10 * np.log10(max(np.mean(power), 1e-20)))
+        # A clip shorter than the window is heard as that much sound in a window of silence.
+        return float(-0.691 + 10 * np.log10(max(np.sum(power) / m, 1e-20)))
     c = np.concatenate([[0.0], np.cumsum(power)])
     best = np.max(c[m:] - c[:-m]) / m
     return float(-0.691 + 10 * np.log10(max(best, 1e-20)))
