@@ -431,6 +431,23 @@ def mix_with_reverb(dry, send, ir, wet, low_cut=35.0, circular=False):
     return out
 
 
+def limit(x, ceiling_db, seconds=0.004):
+    """Turns down the few peaks above ceiling_db, smoothly, leaving the rest alone.
+
+    The gain is the lowest needed within `seconds` either side, averaged over `seconds`, so that
+    it falls before a peak arrives and comes back after it without a step.
+    """
+    c = undb(ceiling_db)
+    mag = np.abs(x) if x.ndim == 1 else np.max(np.abs(x), axis=1)
+    need = np.minimum(1.0, c / np.maximum(mag, 1e-12))
+    m = max(2, int(seconds * SR))
+    padded = np.concatenate([np.ones(m), need, np.ones(m)])
+    g = np.lib.stride_tricks.sliding_window_view(padded, 2 * m + 1).min(axis=1)
+    k = np.ones(m) / m
+    g = np.convolve(np.pad(g, m, mode="edge"), k, mode="same")[m:-m]
+    return x * (g if x.ndim == 1 else g[:, None])
+
+
 # --- loudness --------------------------------------------------------------------------------
 
 

@@ -405,7 +405,8 @@ def _voiced(speaker, ft, f0, amp, forms, n):
     kmax = int(top // f0.min())
     k = np.arange(1, kmax + 1)[None, :]
     fk = f0[:, None] * k
-    source = (1.0 / k) / np.sqrt(1.0 + (fk / sp["brightness"]) ** 2)
+    # The glottal source and the lips together fall by about 6 dB an octave above `brightness`.
+    source = 1.0 / np.sqrt(1.0 + (fk / sp["brightness"]) ** 2)
     taper = np.clip((top - fk) / 1200.0, 0.0, 1.0)
     amps = amp[:, None] * source * _tract(fk, forms) * taper
     # Each harmonic gets its own fixed phase: with all of them in step the low voice would be a
@@ -489,11 +490,12 @@ def synthesize(speaker, text):
     y = dsp.spectral_filter(y, lambda f: dsp.lowpass_curve(5500.0, 2)(f) *
                             dsp.highpass_curve(70.0, 2)(f))
     if np.max(np.abs(y)) > 0:
-        gain = dsp.undb(TARGET_LUFS - dsp.loudness(y))
-        peak = np.max(np.abs(y)) * gain
+        # To the loudness first, then the few peaks that pass the ceiling are eased down.
+        y = y * dsp.undb(TARGET_LUFS - dsp.loudness(y))
+        y = dsp.limit(y, PEAK_CEILING_DB - 0.5)
+        peak = np.max(np.abs(y))
         if dsp.db(peak) > PEAK_CEILING_DB:
-            gain *= dsp.undb(PEAK_CEILING_DB) / peak
-        y *= gain
+            y *= dsp.undb(PEAK_CEILING_DB) / peak
     y *= dsp.ramp_in(len(y), 0.005) * dsp.ramp_out(len(y), 0.02)
     vowels = [(s["vowel"], s["end"], s["shape"]) for syls, _ in phrases for s in syls]
     return y, vowels
