@@ -170,13 +170,6 @@ def phase_of(freq, n=None):
     return TWO_PI * np.cumsum(freq) / SR
 
 
-def sine(freq, n, phase=0.0):
-    return np.sin(phase_of(freq, n) + phase)
-
-
-# --- envelopes -------------------------------------------------------------------------------
-
-
 def ramp_in(n, seconds):
     """A raised-cosine rise over the first `seconds` of n samples, 1 after it."""
     m = min(n, max(1, int(seconds * SR)))
@@ -225,7 +218,7 @@ def spectral_filter(x, gain_of_freq, circular=False):
     otherwise it is padded so that nothing wraps.
     """
     n = len(x)
-    size = n if circular else _fast_len(n + SR // 10)
+    size = n if circular else fast_len(n + SR // 10)
     spec = np.fft.rfft(x, size)
     f = np.fft.rfftfreq(size, 1.0 / SR)
     spec *= gain_of_freq(f)
@@ -246,16 +239,7 @@ def bandpass_curve(lo, hi, order=2):
     return lambda f: lp(f) * hp(f)
 
 
-def one_pole_smooth(x, seconds):
-    """A moving average over `seconds`, for control curves (pitch, formants, gains)."""
-    m = max(1, int(seconds * SR))
-    if m == 1:
-        return x
-    k = np.hanning(m + 2)[1:-1]
-    k /= k.sum()
-    pad = np.concatenate([np.full(m, x[0]), x, np.full(m, x[-1])])
-    return np.convolve(pad, k, mode="same")[m:-m]
-
+# --- loops -----------------------------------------------------------------------------------
 
 CODEC_BLOCK = 1024  # the encoder's long-block hop at 48 kHz
 LOOP_PAD = 8192  # samples of the loop copied before its start and after its end in the file
@@ -310,7 +294,10 @@ def pad_loop(x, start, end, seed):
     return out, len(head), len(head) + len(period)
 
 
-def _fast_len(n):
+# --- reverb helpers --------------------------------------------------------------------------
+
+
+def fast_len(n):
     """The next length of the form 2^a 3^b 5^c, which the FFT handles quickly."""
     best = 1 << int(np.ceil(np.log2(max(n, 1))))
     p5 = 1
@@ -389,18 +376,6 @@ def reverb_ir(seconds=3.0, size=0.82, damp=0.35, tone=7000.0, predelay=0.018):
     return np.stack(sides, axis=1)
 
 
-def convolve(x, ir):
-    """Linear convolution of (n, 2) with (m, 2); the result has n + m - 1 rows."""
-    n, m = len(x), len(ir)
-    size = _fast_len(n + m - 1)
-    out = np.empty((n + m - 1, 2))
-    for c in range(2):
-        out[:, c] = np.fft.irfft(np.fft.rfft(x[:, c], size) * np.fft.rfft(ir[:, c], size), size)[
-            : n + m - 1
-        ]
-    return out
-
-
 def fold(x, period):
     """Adds everything past `period` back onto the start, as a loop that plays on would hear it."""
     out = np.zeros((period,) + x.shape[1:])
@@ -418,7 +393,7 @@ def mix_with_reverb(dry, send, ir, wet, low_cut=35.0, circular=False):
     Otherwise the result is as long as dry, and the echoes past its end are cut off.
     """
     n = len(dry)
-    size = n if circular else _fast_len(n + len(ir))
+    size = n if circular else fast_len(n + len(ir))
     irf = fold(ir, n) if circular else ir
     f = np.fft.rfftfreq(size, 1.0 / SR)
     hp = highpass_curve(low_cut, 2)(f)
@@ -466,7 +441,7 @@ def weighted(x):
     if x.ndim == 1:
         x = x[:, None]
     n = len(x)
-    size = _fast_len(n + SR // 20)
+    size = fast_len(n + SR // 20)
     f = np.fft.rfftfreq(size, 1.0 / SR)
     g = k_weight_gain(f)
     return np.stack(

@@ -48,7 +48,7 @@ def _with_room(x, room):
     if room <= 0:
         return x
     ir = _ir()
-    size = dsp._fast_len(len(x) + len(ir))
+    size = dsp.fast_len(len(x) + len(ir))
     wet = np.fft.irfft(np.fft.rfft(x, size) * np.fft.rfft(ir, size), size)[: len(x)]
     y = x + room * wet
     return y * dsp.ramp_out(len(y), min(0.08, len(y) / SR / 4))

@@ -65,7 +65,7 @@ def _pattern_tokens(text):
             vel = float(v)
         if ":" in tok:
             tok, ln = tok.split(":", 1)
-            last = score._length(ln, "pattern")
+            last = score.length(ln, "pattern")
         out.append((tok.split("+"), last, vel))
     return out
 

@@ -54,7 +54,7 @@ def expand_repeats(text):
         text = text[: m.start()] + (" " + m.group(1) + " ") * int(m.group(2)) + text[m.end() :]
 
 
-def _length(s, where):
+def length(s, where):
     try:
         if "/" in s:
             a, b = s.split("/")
@@ -84,7 +84,7 @@ def _tokens(text, meter, where):
         # The length follows the last colon; a chord's bass (A/C#) uses a slash, not a colon.
         if ":" in tok:
             body, ln = tok.rsplit(":", 1)
-            last = _length(ln, f"{where}, bar {bar}")
+            last = length(ln, f"{where}, bar {bar}")
         filled += last
         yield body, last, vel, bar
     if filled and abs(filled - meter) > 1e-6:
