@@ -294,7 +294,7 @@ def pad_loop(x, start, end, seed):
     return out, len(head), len(head) + len(period)
 
 
-# --- reverb helpers --------------------------------------------------------------------------
+# --- FFT lengths ----------------------------------------------------------------------------------
 
 
 def fast_len(n):
