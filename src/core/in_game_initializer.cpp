@@ -54,7 +54,8 @@ Routine InGameInitializer::Pass(std::vector<Handle<IInitializer>> list) {
     co_await NextFrame();
   }
   for (size_t i = 0; i < list.size(); ++i) {
-    if (IInitializer* init = list[i].Get()) {
+    IInitializer* init = list[i].Get();
+    if (init) {
       try {
         init->OnTriggerInitialize();
       } catch (const std::exception& e) {
@@ -65,7 +66,8 @@ Routine InGameInitializer::Pass(std::vector<Handle<IInitializer>> list) {
       }
     }
     SetRate(float(i + 1) / float(list.size()));
-    co_await NextFrame();
+    // A manager destroyed before its turn takes no frame of its own.
+    if (init) co_await NextFrame();
   }
 }
 

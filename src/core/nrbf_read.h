@@ -211,7 +211,7 @@ class Binder {
 
   static constexpr int kMaxDepth = 64;
   const Graph& g_;
-  size_t budget_ = size_t(1) << 23;
+  size_t budget_ = size_t(1) << 22;
   int depth_ = 0;
 };
 

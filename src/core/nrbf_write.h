@@ -37,6 +37,15 @@ template <class T>
 struct WriteOptional<std::optional<T>> : std::true_type {
   using Inner = T;
 };
+/// The element type of a vector without its optional.
+template <class T>
+struct Unwrap {
+  using type = T;
+};
+template <class T>
+struct Unwrap<std::optional<T>> {
+  using type = T;
+};
 
 inline constexpr std::string_view kCoreLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
@@ -163,7 +172,7 @@ class Writer {
 
   template <class E>
   static TypeInfo ArrayType() {
-    using X = std::conditional_t<WriteOptional<E>::value, typename WriteOptional<E>::Inner, E>;
+    using X = typename Unwrap<E>::type;
     static_assert(!WriteVector<X>::value, "arrays of arrays are not written");
     if constexpr (kPrimitive<X>)
       return {7, PrimitiveCode<X>(), {}, false};
@@ -317,7 +326,7 @@ class Writer {
 
   template <class E>
   void WriteArray(const std::vector<E>& v, int32_t id) {
-    using X = std::conditional_t<WriteOptional<E>::value, typename WriteOptional<E>::Inner, E>;
+    using X = typename Unwrap<E>::type;
     static_assert(!(WriteOptional<E>::value && kPrimitive<X>), "optional numbers are not written");
     if constexpr (kPrimitive<X>) {
       U8(15);
