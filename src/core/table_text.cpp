@@ -1,5 +1,7 @@
 #include "core/table_text.h"
 
+#include "core/content_error.h"
+
 #include "engine/text/utf.h"
 
 namespace virir {
@@ -67,6 +69,28 @@ std::vector<std::string> SplitCells(std::string_view line) {
     }
     cells.emplace_back(line.substr(pos, comma - pos));
     pos = comma + 1;
+  }
+}
+
+void ReadHeaderTable(std::string_view bytes, const std::string& path,
+                     const std::function<void(const TableRow&)>& row) {
+  TextLineReader reader(bytes);
+  std::string line;
+  if (!reader.ReadLine(line)) throw ContentError(path + ": the table is empty, with no header");
+  std::vector<size_t> selected;
+  const std::vector<std::string> header = TableText::SplitCells(line);
+  for (size_t i = 0; i < header.size(); ++i)
+    if (!header[i].empty()) selected.push_back(i);
+  while (reader.ReadLine(line)) {
+    const std::vector<std::string> cells = TableText::SplitCells(line);
+    if (!selected.empty() && cells.size() <= selected.back())
+      throw ContentError(path + ":" + std::to_string(reader.LineNumber()) + ": the row has " +
+                         std::to_string(cells.size()) + " cells, the header reads column " +
+                         std::to_string(selected.back()));
+    std::vector<std::string> kept;
+    kept.reserve(selected.size());
+    for (size_t i : selected) kept.push_back(cells[i]);
+    row(TableRow(std::move(kept), path, reader.LineNumber()));
   }
 }
 

@@ -4,6 +4,9 @@
 // at the very end makes no further line. Cells are split at every comma, with no quoting and no
 // trimming.
 
+#include "core/table_row.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,13 @@ namespace TableText {
 std::string Decode(std::string_view bytes);
 /// n commas give n + 1 cells.
 std::vector<std::string> SplitCells(std::string_view line);
+
+/// The rows of table text whose first line is a header: a column is kept when its header cell is
+/// not empty, and each later line reaches `row` as its kept cells, in column order. Throws
+/// ContentError, naming the file and line, for a table without a header line or a row that does
+/// not reach the last kept column.
+void ReadHeaderTable(std::string_view bytes, const std::string& path,
+                     const std::function<void(const TableRow&)>& row);
 
 }  // namespace TableText
 

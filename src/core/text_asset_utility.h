@@ -6,6 +6,7 @@
 #include "core/byte_stream.h"
 #include "core/content_error.h"
 #include "core/table_row.h"
+#include "core/table_text.h"
 
 #include <functional>
 #include <memory>
@@ -26,13 +27,6 @@ std::unique_ptr<ByteStream> OpenStream(std::string_view path);
 /// none when there is no such table.
 std::optional<std::vector<TableRow>> ReadRows(std::string_view path);
 
-/// The rows of table text whose first line is a header: a column is kept when its header cell is
-/// not empty, and each later line reaches `row` as its kept cells, in column order. Throws
-/// ContentError, naming the file and line, for a table without a header line or a row that does
-/// not reach the last kept column.
-void ReadHeaderTable(std::string_view bytes, const std::string& path,
-                     const std::function<void(const TableRow&)>& row);
-
 }  // namespace TextAssetUtility
 
 /// The shared table reader: one result of `read_func` per data row, in file order. Throws
@@ -44,7 +38,7 @@ auto CreateDataListFromDat(std::string_view data_path, F&& read_func)
   std::vector<std::invoke_result_t<F&, const TableRow&>> list;
   const std::unique_ptr<ByteStream> stream = TextAssetUtility::OpenStream(data_path);
   if (!stream) throw ContentError(std::string(data_path) + ": no such table");
-  TextAssetUtility::ReadHeaderTable(stream->Bytes(), stream->Path(), [&](const TableRow& r) {
+  TableText::ReadHeaderTable(stream->Bytes(), stream->Path(), [&](const TableRow& r) {
     try {
       list.push_back(read_func(r));
     } catch (const ContentError&) {

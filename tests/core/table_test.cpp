@@ -43,7 +43,7 @@ TEST(TableText, AByteOrderMarkChoosesTheEncodingAndIsDropped) {
 
 Rows HeaderTable(std::string_view bytes) {
   Rows rows;
-  TextAssetUtility::ReadHeaderTable(bytes, "Data/T",
+  TableText::ReadHeaderTable(bytes, "Data/T",
                                     [&](const TableRow& r) { rows.push_back(r.Cells()); });
   return rows;
 }
