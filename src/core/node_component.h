@@ -107,13 +107,15 @@ class NodeComponent : public Component {
   /// Sets the active flag of every direct child, in child order.
   void SetActiveChildren(bool active);
 
+  /// Messages for the silent facade. They are not formatted at all, so a stray brace in a text
+  /// can never turn a log call into an error.
   template <class... A>
   static void LogUI(std::string_view log, const A&... args) {
-    Debug::Log(LogHeader() + StringExtensions::Formats(log, args...));
+    Debug::Log(LogHeader(), log, args...);
   }
   template <class... A>
   static void ErrorUI(std::string_view log, const A&... args) {
-    Debug::Log(ErrorHeader() + StringExtensions::Formats(log, args...));
+    Debug::Log(ErrorHeader(), log, args...);
   }
 
  protected:
