@@ -44,7 +44,7 @@ TEST(TableText, AByteOrderMarkChoosesTheEncodingAndIsDropped) {
 Rows HeaderTable(std::string_view bytes) {
   Rows rows;
   TableText::ReadHeaderTable(bytes, "Data/T",
-                                    [&](const TableRow& r) { rows.push_back(r.Cells()); });
+                             [&](const TableRow& r) { rows.push_back(r.Cells()); });
   return rows;
 }
 
