@@ -109,8 +109,19 @@ class Cook:
 
         jobs = []
         used = set()
+        # What a generator reads is its business, not content of its own.
+        generated_from = set()
+        for rel in files:
+            if rel.endswith(".gen.yaml"):
+                gen = self.attempt(lambda: generators.Generator(
+                    rel, self.display(rel), self.text(rel), os.path.dirname(self.data_dir)))
+                if gen:
+                    generated_from.update(gen.data_inputs(self.label))
         for rel in files:
             if rel.startswith(COLUMNS_DIR) or rel in (BOOT_LIST, ASSET_IDS):
+                continue
+            if not rel.endswith(".gen.yaml") and any(
+                    rel == d or rel.startswith(d.rstrip("/") + "/") for d in generated_from):
                 continue
             base, ext = os.path.splitext(rel)
             ext = ext.lower()

@@ -56,6 +56,11 @@ class Generator:
         items = node.value if node.kind == "seq" else [node]
         return [i.value for i in items if i.kind == "scalar" and i.value]
 
+    def data_inputs(self, data_label):
+        """The inputs that lie in the data folder, as paths inside it."""
+        prefix = data_label.rstrip("/") + "/"
+        return [p[len(prefix):] for p in self.inputs if p.startswith(prefix)]
+
     def out_paths(self):
         return [(self.folder + "/" if self.folder else "") + o for o in self.outputs]
 

@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include "engine/scene/world.h"
+
 #include <physfs.h>
 
 #include <cstdio>
@@ -149,6 +151,30 @@ size_t Assets::ReleaseUnused() {
     total += n;
     if (n == 0) return total;
   }
+}
+
+void Assets::Unload(std::type_index type, std::string_view path) {
+  cache_.erase(Key{type, std::string(path)});
+}
+
+namespace {
+// Holds a world's store, so that code holding only the world can find it.
+struct AssetsLink final : WorldSystem {
+  explicit AssetsLink(Assets* a) : assets(a) {}
+  Assets* assets;
+};
+}  // namespace
+
+void Assets::AttachTo(World& world) {
+  if (AssetsLink* link = world.FindSystem<AssetsLink>())
+    link->assets = this;
+  else
+    world.AddSystem<AssetsLink>(Phase::Late, this);
+}
+
+Assets* Assets::Of(World& world) {
+  AssetsLink* link = world.FindSystem<AssetsLink>();
+  return link ? link->assets : nullptr;
 }
 
 void Assets::Error(const std::string& message) {

@@ -60,6 +60,13 @@ class Assets {
 
   /// Drops every cached asset that nothing else holds (between scenes).
   size_t ReleaseUnused();
+  /// Drops one cached asset now (a table whose bytes its reader has copied).
+  void Unload(std::type_index type, std::string_view path);
+
+  /// Makes this store the one that the game code of `world` loads from (app/ does it once).
+  void AttachTo(World& world);
+  /// The store attached to `world`, or null.
+  static Assets* Of(World& world);
 
   std::function<void(const std::string&)> on_error;
 

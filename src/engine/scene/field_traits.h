@@ -120,7 +120,8 @@ struct FieldTraits<Rect> : FloatsCodec<Rect, 4> {};
 
 /// Enumerations list their names once with EnumNames<E>; content may use a name or a number.
 template <class E>
-struct EnumNames;  // static constexpr std::string_view names[] = {...}; values 0..N-1
+struct EnumNames;  // static constexpr std::string_view names[] = {...}; values 0..N-1, or
+                   // static constexpr E values[] = {...} beside them for an enumeration with gaps
 
 template <class E>
 requires std::is_enum_v<E>
@@ -134,7 +135,10 @@ struct FieldTraits<E> : ValueCodec<E> {
       int i = 0;
       for (std::string_view n : EnumNames<E>::names) {
         if (v.IsScalar() && v.scalar == n) {
-          *static_cast<E*>(f) = static_cast<E>(i);
+          if constexpr (requires { EnumNames<E>::values; })
+            *static_cast<E*>(f) = EnumNames<E>::values[i];
+          else
+            *static_cast<E*>(f) = static_cast<E>(i);
           return true;
         }
         ++i;
