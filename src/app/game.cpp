@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "core/text_asset.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
 #include "engine/text/font.h"
@@ -65,6 +66,7 @@ bool Game::Boot(std::string& error) {
   engine_.SetPixelScale(platform_.display->Fit().PixelsPerUnit());
 
   Assets& assets = engine_.GetAssets();
+  RegisterTextAssetLoader(assets);
   if (!std::filesystem::is_directory(data_dir_)) {
     error = "the game's content is missing: no folder " + data_dir_;
     return false;

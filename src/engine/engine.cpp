@@ -44,6 +44,7 @@ void Engine::Boot(EngineSettings settings) {
   world_->GetInput().screen_size = settings.screen;
   assets_ = std::make_unique<Assets>();
   assets_->on_error = settings.log;
+  assets_->AttachTo(*world_);
 
   world_->AddSystem<AnimatorSystem>(Phase::Animate);
   world_->AddSystem<Tweens>(Phase::Animate);
