@@ -63,7 +63,7 @@ bool Game::Boot(std::string& error) {
   settings.device = device_;
   engine_.Boot(std::move(settings));
   engine_.GetWorld().GetInput().SetKeyboardHost(platform_.keyboard.get());
-  engine_.SetPixelScale(platform_.display->Fit().PixelsPerUnit());
+  FitSurface();
 
   Assets& assets = engine_.GetAssets();
   RegisterTextAssetLoader(assets);
@@ -87,13 +87,20 @@ bool Game::Boot(std::string& error) {
   return true;
 }
 
+// The window may have been resized: draw on its real pixels, and rasterise text for them.
+void Game::FitSurface() {
+  const Letterbox& fit = platform_.display->Fit();
+  engine_.SetSurface(int(fit.Pixels().x), int(fit.Pixels().y));
+  engine_.SetPixelScale(fit.PixelsPerUnit());
+}
+
 void Game::Deliver(InputEvent event) { engine_.GetWorld().GetInput().Push(std::move(event)); }
 
 int Game::TargetFps() { return engine_.GetWorld().GetTime().target_fps; }
 
 bool Game::Frame(const FrameInfo& info) {
   if (info.redraw) device_->Invalidate();
-  engine_.SetPixelScale(platform_.display->Fit().PixelsPerUnit());
+  FitSurface();
   engine_.Frame(float(info.dt));
   if (engine_.GetWorld().QuitRequested()) platform_.runner->RequestQuit();
   return engine_.Drew();

@@ -42,6 +42,8 @@ class Game final : public FrameClient {
   const std::string& DataDir() const { return data_dir_; }
 
  private:
+  void FitSurface();
+
   Platform& platform_;
   std::unique_ptr<RenderDevice> null_device_;
   RenderDevice* device_;
