@@ -1,0 +1,63 @@
+#pragma once
+// The four system records, shared by both characters and kept in System_<record>.dat.
+
+#include "save/main_system_saved.h"
+#include "save/other_saved.h"
+#include "save/pending_core.h"
+#include "save/save_data_base.h"
+
+namespace virir::Save {
+
+struct Option final : SaveRecord<Option> {
+  static constexpr std::string_view kName = "Option";
+  static constexpr std::string_view kKey = "Save.Option";
+
+  Shared<saved::MainSystem::OptionConfig> Config;
+
+  void Visit(MemberVisitor& v) override { Member(v, "Config", Config); }
+};
+
+struct SystemData final : SaveRecord<SystemData> {
+  static constexpr std::string_view kName = "SystemData";
+  static constexpr std::string_view kKey = "Save.SystemData";
+
+  bool IsEndFirstTimeStartup = false;
+  bool IsEndUserPolicy = false;
+  bool IsUpdateDialog = false;  // stored and read back; nothing uses it
+  int32_t CharacterNoNow = 0;   // a UIDef::Chara value; picks the per-character files
+
+  void Visit(MemberVisitor& v) override {
+    Member(v, "IsEndFirstTimeStartup", IsEndFirstTimeStartup);
+    Member(v, "IsEndUserPolicy", IsEndUserPolicy);
+    Member(v, "IsUpdateDialog", IsUpdateDialog);
+    Member(v, "CharacterNoNow", CharacterNoNow);
+  }
+};
+
+struct GalleryData final : SaveRecord<GalleryData> {
+  static constexpr std::string_view kName = "GalleryData";
+  static constexpr std::string_view kKey = "Save.GalleryData";
+
+  Shared<saved::GallerySystem::GalleryInfo> Zududi;
+  Shared<saved::GallerySystem::GalleryInfo> Duv;
+
+  /// Duv's gallery while Duv is played, else Zududi's. The caller passes the current character
+  /// (MainSystem::CurrentChara).
+  saved::GallerySystem::GalleryInfo& GetCharacterInfo(UIDef::Chara current) const {
+    return current == UIDef::Chara::Duv ? *Duv : *Zududi;
+  }
+
+  void Visit(MemberVisitor& v) override {
+    Member(v, "Zududi", Zududi);
+    Member(v, "Duv", Duv);
+  }
+};
+
+struct SystemAllowance final : SaveRecord<SystemAllowance> {
+  static constexpr std::string_view kName = "SystemAllowance";
+  static constexpr std::string_view kKey = "Save.SystemAllowance";
+
+  void Visit(MemberVisitor&) override {}
+};
+
+}  // namespace virir::Save
