@@ -18,8 +18,8 @@
 
 namespace virir::Save {
 
-#define VIRIR_RECORD(Name)                                          \
-  static constexpr std::string_view kName = #Name;                  \
+#define VIRIR_RECORD(Name)                         \
+  static constexpr std::string_view kName = #Name; \
   static constexpr std::string_view kKey = "Save." #Name
 
 struct Scenario final : SaveRecord<Scenario> {

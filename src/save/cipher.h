@@ -1,10 +1,10 @@
 #pragma once
-// Turns a save file's text into enciphered Base64 and back: AES-256-CBC with PKCS#7 padding, the key
-// and IV derived from a password by PBKDF2-HMAC-SHA1 over a fixed salt.
+// Turns a save file's text into enciphered Base64 and back: AES-256-CBC with PKCS#7 padding, the
+// key and IV derived from a password by PBKDF2-HMAC-SHA1 over a fixed salt.
 //
 // The IV depends only on the password, so the same text always enciphers to the same Base64; saves
-// already on players' phones rest on that, so it stays. Deriving a key costs 1000 rounds of HMAC and
-// the messenger saves after every line, so each password is derived once and kept.
+// already on players' phones rest on that, so it stays. Deriving a key costs 1000 rounds of HMAC
+// and the messenger saves after every line, so each password is derived once and kept.
 
 #include <array>
 #include <cstdint>

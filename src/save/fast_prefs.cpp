@@ -276,7 +276,8 @@ FileError FastPrefs::Flush(std::string_view sub_folder) {
   Files& files = storage_.GetFiles();
   if (FileError e = files.MakeDir(Storage::GetStoragePath(sub_folder)); !e.ok())
     return storage_.Report("writing a save file", e);
-  return storage_.Report("writing a save file", files.WriteAtomic(FilePath(sub_folder), *line + "\n"));
+  return storage_.Report("writing a save file",
+                         files.WriteAtomic(FilePath(sub_folder), *line + "\n"));
 }
 
 FileError FastPrefs::FlushWithRecovered(std::string_view sub_folder) {

@@ -1,7 +1,7 @@
 #pragma once
 // Writes several files so that each one is either wholly old or wholly new after a failure at any
-// step: every file is first written to "<path>.tmp" and synced, and only when all of them are on the
-// disk are they renamed into place, one after the other. A save point that writes many records
+// step: every file is first written to "<path>.tmp" and synced, and only when all of them are on
+// the disk are they renamed into place, one after the other. A save point that writes many records
 // never renames one before all are written.
 
 #include "platform/files.h"

@@ -44,8 +44,10 @@ class JsonDictionary final : public Saved {
   /// Replaces the value of a key in its place, or adds the pair at the end.
   void AddOrUpdate(K key, V value) {
     auto it = index_.find(key);
-    if (it != index_.end()) entries_[it->second].second = std::move(value);
-    else Add(std::move(key), std::move(value));
+    if (it != index_.end())
+      entries_[it->second].second = std::move(value);
+    else
+      Add(std::move(key), std::move(value));
   }
   bool Remove(const K& key) {
     auto it = index_.find(key);
@@ -83,6 +85,7 @@ class JsonDictionary final : public Saved {
     ValueList_.clear();
     return ok;
   }
+
  private:
   void Reindex() {
     index_.clear();

@@ -86,7 +86,7 @@ inline void Member(MemberVisitor& v, const char* name, std::string& x) { v.Strin
 inline void Member(MemberVisitor& v, const char* name, Saved& x) { v.Object(name, x); }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Member(MemberVisitor& v, const char* name, E& x) {
   int32_t n = static_cast<int32_t>(x);
   v.Enum(name, n, &IsEnumValue<E>);

@@ -111,8 +111,10 @@ class Reader final : public MemberVisitor {
 
   void Int(const char* name, int32_t& v) override {
     if (const Json* j = Find(name)) {
-      if (auto i = AsInt(*j)) v = *i;
-      else ++result_.rejected;
+      if (auto i = AsInt(*j))
+        v = *i;
+      else
+        ++result_.rejected;
     }
   }
   void Float(const char* name, float& v) override {
@@ -126,21 +128,27 @@ class Reader final : public MemberVisitor {
   }
   void Bool(const char* name, bool& v) override {
     if (const Json* j = Find(name)) {
-      if (j->is_boolean()) v = j->get<bool>();
-      else ++result_.rejected;
+      if (j->is_boolean())
+        v = j->get<bool>();
+      else
+        ++result_.rejected;
     }
   }
   void String(const char* name, std::string& v) override {
     if (const Json* j = Find(name)) {
-      if (j->is_string()) v = j->get_ref<const std::string&>();
-      else ++result_.rejected;
+      if (j->is_string())
+        v = j->get_ref<const std::string&>();
+      else
+        ++result_.rejected;
     }
   }
   void Enum(const char* name, int32_t& v, bool (*valid)(int32_t)) override {
     if (const Json* j = Find(name)) {
       auto i = AsInt(*j);
-      if (i && valid(*i)) v = *i;
-      else ++result_.rejected;
+      if (i && valid(*i))
+        v = *i;
+      else
+        ++result_.rejected;
     }
   }
   void Object(const char* name, Saved& o) override {
@@ -209,8 +217,10 @@ bool TooDeep(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (in_string) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_string = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
     } else if (c == '"') {
       in_string = true;
     } else if (c == '{' || c == '[') {

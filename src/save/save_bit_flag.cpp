@@ -3,7 +3,8 @@
 namespace virir {
 
 void SaveBitFlag::Grow(int word) {
-  while (FlagList.size() <= static_cast<size_t>(word)) FlagList.push_back(ActivateAllFlag_ ? -1 : 0);
+  while (FlagList.size() <= static_cast<size_t>(word))
+    FlagList.push_back(ActivateAllFlag_ ? -1 : 0);
 }
 
 void SaveBitFlag::SetFlag(int index, bool value) {

@@ -10,9 +10,7 @@ std::string Join(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-std::string Storage::GetStoragePath(std::string_view sub_folder) {
-  return Join(kRoot, sub_folder);
-}
+std::string Storage::GetStoragePath(std::string_view sub_folder) { return Join(kRoot, sub_folder); }
 
 std::string Storage::FilePath(std::string_view name, std::string_view sub_folder) {
   return Join(GetStoragePath(sub_folder), name);
@@ -51,8 +49,8 @@ bool Storage::CreateDirectory(std::string_view sub_folder) const {
 }
 
 FileError Storage::CopyFile(std::string_view source_name, std::string_view target_name,
-                            std::string_view source_sub_folder,
-                            std::string_view target_sub_folder, bool overwrite) const {
+                            std::string_view source_sub_folder, std::string_view target_sub_folder,
+                            bool overwrite) const {
   if (source_name.empty() || target_name.empty())
     return {FileErrc::BadPath, "copy: empty file name"};
   std::string target = FilePath(target_name, target_sub_folder);

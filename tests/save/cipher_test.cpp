@@ -35,9 +35,10 @@ TEST(Cipher, KeyAndIvAreOneDerivedStreamSplit) {
   // Worked out with PBKDF2 itself: 48 bytes at once, the key first and the IV after it.
   Cipher c("salt-of-the-test", "pw");
   unsigned char stream[48];
-  ASSERT_EQ(PKCS5_PBKDF2_HMAC("other", 5, reinterpret_cast<const unsigned char*>("salt-of-the-test"),
-                              16, 1000, EVP_sha1(), 48, stream),
-            1);
+  ASSERT_EQ(
+      PKCS5_PBKDF2_HMAC("other", 5, reinterpret_cast<const unsigned char*>("salt-of-the-test"), 16,
+                        1000, EVP_sha1(), 48, stream),
+      1);
   auto k = c.GenerateKey(std::string("other"));
   EXPECT_TRUE(std::equal(k.key.begin(), k.key.end(), stream));
   EXPECT_TRUE(std::equal(k.iv.begin(), k.iv.end(), stream + 32));
