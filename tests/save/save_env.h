@@ -4,14 +4,38 @@
 
 #include "platform/scripted_files.h"
 #include "platform/scripted_log.h"
-#include "platform/temp_dir.h"
 #include "save/cipher.h"
 #include "save/storage.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace virir {
+
+/// A fresh folder, in memory where the system has a RAM disk: the failure tests sync thousands of
+/// files, and what they check does not depend on the disk.
+class SaveDir {
+ public:
+  SaveDir() {
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "virir-save-XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~SaveDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  SaveDir(const SaveDir&) = delete;
+  SaveDir& operator=(const SaveDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 class SaveEnv {
  public:
@@ -40,7 +64,7 @@ class SaveEnv {
     disk.WriteFile(path, data);
   }
 
-  TempDir dir;
+  SaveDir dir;
   std::unique_ptr<ScriptedFiles> files;
   std::unique_ptr<ScriptedLog> log;
   std::unique_ptr<Storage> storage;
