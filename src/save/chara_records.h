@@ -27,8 +27,8 @@ struct Scenario final : SaveRecord<Scenario> {
   std::string ScenarioID;  // empty: no game in progress
   // Visits per area, by AdventureMan::Area; -2 marks an area not open yet.
   Shared<std::vector<int32_t>> AreaVisitNumArray{std::vector<int32_t>(11, -2)};
-  Shared<std::vector<saved::AdventureMan::Area>> NewAreaList;
-  saved::MainSystem::TimeZone TimeZone = saved::MainSystem::TimeZone::Night;
+  Shared<std::vector<AdventureArea>> NewAreaList;
+  virir::TimeZone TimeZone = virir::TimeZone::Night;
   float IntimacyPoint = 0;  // 0 to 15
   // Per sheet (Must 0, Option 1), each row's progress: NotRun 0, Running 1, Completed 2.
   Shared<std::vector<SaveBitCount>> ScenarioFlags{std::vector<SaveBitCount>(2)};
@@ -39,7 +39,19 @@ struct Scenario final : SaveRecord<Scenario> {
   bool IsEndlessDialog = false;
 
   bool IsSave() const { return !ScenarioID.empty(); }
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("ScenarioID", &Scenario::ScenarioID);
+    m("AreaVisitNumArray", &Scenario::AreaVisitNumArray);
+    m("NewAreaList", &Scenario::NewAreaList);
+    m("TimeZone", &Scenario::TimeZone);
+    m("IntimacyPoint", &Scenario::IntimacyPoint);
+    m("ScenarioFlags", &Scenario::ScenarioFlags);
+    m("InProgressRange", &Scenario::InProgressRange);
+    m("IsCategoryEventPlay", &Scenario::IsCategoryEventPlay);
+    m("IsNextNoticePlay", &Scenario::IsNextNoticePlay);
+    m("ScenarioState", &Scenario::ScenarioState);
+    m("IsEndlessDialog", &Scenario::IsEndlessDialog);
+  }
 };
 
 struct Tutorial final : SaveRecord<Tutorial> {
@@ -48,7 +60,12 @@ struct Tutorial final : SaveRecord<Tutorial> {
   bool IsTutorialEnd = false;
   bool IsTutorialSaveEnd = false;  // from here on the held-back save points write
   Shared<std::vector<SaveBitCount>> TutorialFlags{std::vector<SaveBitCount>(2)};
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("TutorialIndex", &Tutorial::TutorialIndex);
+    m("IsTutorialEnd", &Tutorial::IsTutorialEnd);
+    m("IsTutorialSaveEnd", &Tutorial::IsTutorialSaveEnd);
+    m("TutorialFlags", &Tutorial::TutorialFlags);
+  }
 };
 
 struct PlayerTag final : SaveRecord<PlayerTag> {
@@ -57,7 +74,12 @@ struct PlayerTag final : SaveRecord<PlayerTag> {
   std::string FirstName;
   std::string PlayerCommandString;
   std::string HisCommandString;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("LastName", &PlayerTag::LastName);
+    m("FirstName", &PlayerTag::FirstName);
+    m("PlayerCommandString", &PlayerTag::PlayerCommandString);
+    m("HisCommandString", &PlayerTag::HisCommandString);
+  }
 };
 
 struct TopicData final : SaveRecord<TopicData> {
@@ -72,13 +94,19 @@ struct TopicData final : SaveRecord<TopicData> {
   /// Appends zeros until `index` exists, then sets it to `value` (it replaces, it does not add).
   /// A negative index is ignored.
   void AddSendCountList(int index, int value);
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("TopicList", &TopicData::TopicList);
+    m("SelectList", &TopicData::SelectList);
+    m("TopicFlags", &TopicData::TopicFlags);
+    m("IncomeTopicFlags", &TopicData::IncomeTopicFlags);
+    m("SendCountList", &TopicData::SendCountList);
+  }
 };
 
 struct TopicLog final : SaveRecord<TopicLog> {
   VIRIR_RECORD(TopicLog);
   Shared<saved::TopicLogMan::LogSaveData> LogList;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) { m("LogList", &TopicLog::LogList); }
 };
 
 struct TimeLineLog final : SaveRecord<TimeLineLog> {
@@ -86,31 +114,35 @@ struct TimeLineLog final : SaveRecord<TimeLineLog> {
   Shared<std::vector<saved::TopicTextMan::TopicLog>> PastLogDataList;
   Shared<saved::TopicTextMan::TopicLog> NowLogData;
   Shared<saved::TopicTextMan::TopicNowData> TopicNowData;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("PastLogDataList", &TimeLineLog::PastLogDataList);
+    m("NowLogData", &TimeLineLog::NowLogData);
+    m("TopicNowData", &TimeLineLog::TopicNowData);
+  }
 };
 
 struct Accumulation final : SaveRecord<Accumulation> {
   VIRIR_RECORD(Accumulation);
   Shared<saved::MainSystem::AccumInfo> Accum;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) { m("Accum", &Accumulation::Accum); }
 };
 
 struct BackLog final : SaveRecord<BackLog> {
   VIRIR_RECORD(BackLog);
   Shared<std::vector<saved::BackLogManager::BackLoginfo>> List;  // oldest first
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) { m("List", &BackLog::List); }
 };
 
 struct MainMenu final : SaveRecord<MainMenu> {
   VIRIR_RECORD(MainMenu);
   Shared<SaveBitCount> VisttFlags;  // sic: the stored name
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) { m("VisttFlags", &MainMenu::VisttFlags); }
 };
 
 struct PlayerFlag final : SaveRecord<PlayerFlag> {
   VIRIR_RECORD(PlayerFlag);
   Shared<SaveBitFlag> Flag;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) { m("Flag", &PlayerFlag::Flag); }
 };
 
 struct ItemData final : SaveRecord<ItemData> {
@@ -118,21 +150,31 @@ struct ItemData final : SaveRecord<ItemData> {
   Shared<SaveBitFlag> Flag;
   Shared<SaveBitCount> Count{SaveBitCount(4)};
   Shared<SaveBitFlag> NotNewFlag;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("Flag", &ItemData::Flag);
+    m("Count", &ItemData::Count);
+    m("NotNewFlag", &ItemData::NotNewFlag);
+  }
 };
 
 struct NewVisitData final : SaveRecord<NewVisitData> {
   VIRIR_RECORD(NewVisitData);
   Shared<SaveBitFlag> NewFlag;
   Shared<SaveBitFlag> HaveFlag;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("NewFlag", &NewVisitData::NewFlag);
+    m("HaveFlag", &NewVisitData::HaveFlag);
+  }
 };
 
 struct NewTelData final : SaveRecord<NewTelData> {
   VIRIR_RECORD(NewTelData);
   Shared<SaveBitFlag> NewFlag;
   Shared<SaveBitFlag> HaveFlag;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("NewFlag", &NewTelData::NewFlag);
+    m("HaveFlag", &NewTelData::HaveFlag);
+  }
 };
 
 struct MonitorQuestData final : SaveRecord<MonitorQuestData> {
@@ -143,7 +185,7 @@ struct MonitorQuestData final : SaveRecord<MonitorQuestData> {
   /// for a negative index.
   saved::MonitorQuestMan::QuestSaveData* GetQuestData(int i, int j);
   void SetQuestData(int i, int j, saved::MonitorQuestMan::QuestProgress progress, int day_count);
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) { m("QuestDataList", &MonitorQuestData::QuestDataList); }
 };
 
 struct MonitorGiftData final : SaveRecord<MonitorGiftData> {
@@ -152,12 +194,17 @@ struct MonitorGiftData final : SaveRecord<MonitorGiftData> {
   bool IsBathPriority = false;
   std::string CurrentUnderwearItemID;
   Shared<SaveBitCount> Count;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("RequestGiftID", &MonitorGiftData::RequestGiftID);
+    m("IsBathPriority", &MonitorGiftData::IsBathPriority);
+    m("CurrentUnderwearItemID", &MonitorGiftData::CurrentUnderwearItemID);
+    m("Count", &MonitorGiftData::Count);
+  }
 };
 
 struct AdventureData final : SaveRecord<AdventureData> {
   VIRIR_RECORD(AdventureData);
-  using AreaDictionary = JsonDictionary<std::string, saved::AdventureMan::Area>;
+  using AreaDictionary = JsonDictionary<std::string, AdventureArea>;
   Shared<AreaDictionary> RunningScenarioEvents;  // event id to area
   Shared<AreaDictionary> RunningSubEvents;       // id to area
   Shared<JsonDictionary<std::string, int32_t>> SelectCafeList;
@@ -165,7 +212,14 @@ struct AdventureData final : SaveRecord<AdventureData> {
   Shared<SaveBitCount> SubEventFlags;
   Shared<saved::AdventureMan::GeneralEventTaskDataSet> GeneralEventTask;
 
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("_RunningScenarioEventsJson", &AdventureData::RunningScenarioEventsJson_);
+    m("_RunningSubEventsJson", &AdventureData::RunningSubEventsJson_);
+    m("_SelectCafeListJson", &AdventureData::SelectCafeListJson_);
+    m("SelectShopList", &AdventureData::SelectShopList);
+    m("SubEventFlags", &AdventureData::SubEventFlags);
+    m("GeneralEventTask", &AdventureData::GeneralEventTask);
+  }
   void BeforeWrite() override;
   bool AfterRead() override;
 
@@ -180,19 +234,26 @@ struct Dream final : SaveRecord<Dream> {
   Shared<SaveBitCount> States;  // Lock 0, New 1, Played 2, Cleared 3
   bool IsEndFirstStartup = false;
   bool IsEndFirstAcce = false;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("States", &Dream::States);
+    m("IsEndFirstStartup", &Dream::IsEndFirstStartup);
+    m("IsEndFirstAcce", &Dream::IsEndFirstAcce);
+  }
 };
 
 struct Present final : SaveRecord<Present> {
   VIRIR_RECORD(Present);
   Shared<std::vector<std::string>> ReserveTableIDList;  // the first plays next
   Shared<SaveBitCount> PresentFlags;
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("ReserveTableIDList", &Present::ReserveTableIDList);
+    m("PresentFlags", &Present::PresentFlags);
+  }
 };
 
 struct Allowance final : SaveRecord<Allowance> {
   VIRIR_RECORD(Allowance);
-  void Visit(MemberVisitor&) override {}
+  static void Members(auto&) {}
 };
 
 #undef VIRIR_RECORD

@@ -13,7 +13,7 @@
 namespace virir {
 
 template <class K, class V>
-class JsonDictionary final : public Saved {
+class JsonDictionary final : public SavedStruct<JsonDictionary<K, V>> {
  public:
   JsonDictionary() = default;
   /// Adds the pairs in order; a repeated key is skipped (see Add).
@@ -61,9 +61,9 @@ class JsonDictionary final : public Saved {
     index_.clear();
   }
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "_KeyList", KeyList_);
-    Member(v, "_ValueList", ValueList_);
+  static void Members(auto& m) {
+    m("_KeyList", &JsonDictionary::KeyList_);
+    m("_ValueList", &JsonDictionary::ValueList_);
   }
   void BeforeWrite() override {
     KeyList_.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The game-wide state's saved types: the options and the personality points, held by the Option
-// and Accumulation records and aliased by MainSystem (which names them MainSystem::OptionConfig,
-// MainSystem::AccumInfo and MainSystem::TimeZone), and the time of day.
+// and Accumulation records and aliased by MainSystem (which names them MainSystem::OptionConfig
+// and MainSystem::AccumInfo).
 
 #include "save/member_visitor.h"
 
@@ -11,9 +11,7 @@ namespace virir {
 
 namespace saved::MainSystem {
 
-enum class TimeZone { Morning = 0, Afternoon = 1, Night = 2, Num = 3, Both = 4 };
-
-struct OptionConfig final : Saved {
+struct OptionConfig final : SavedStruct<OptionConfig> {
   int32_t VolumeBGM = 4;
   int32_t VolumeSE = 4;
   int32_t VolumeVoice = 4;
@@ -23,20 +21,20 @@ struct OptionConfig final : Saved {
   bool IsAutoPlay = false;
   bool IsNoSleep = false;
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "VolumeBGM", VolumeBGM);
-    Member(v, "VolumeSE", VolumeSE);
-    Member(v, "VolumeVoice", VolumeVoice);
-    Member(v, "IsMuteBGM", IsMuteBGM);
-    Member(v, "IsMuteSE", IsMuteSE);
-    Member(v, "IsMuteVoice", IsMuteVoice);
-    Member(v, "IsAutoPlay", IsAutoPlay);
-    Member(v, "IsNoSleep", IsNoSleep);
+  static void Members(auto& m) {
+    m("VolumeBGM", &OptionConfig::VolumeBGM);
+    m("VolumeSE", &OptionConfig::VolumeSE);
+    m("VolumeVoice", &OptionConfig::VolumeVoice);
+    m("IsMuteBGM", &OptionConfig::IsMuteBGM);
+    m("IsMuteSE", &OptionConfig::IsMuteSE);
+    m("IsMuteVoice", &OptionConfig::IsMuteVoice);
+    m("IsAutoPlay", &OptionConfig::IsAutoPlay);
+    m("IsNoSleep", &OptionConfig::IsNoSleep);
   }
 };
 
 /// Personality points; each list has the length written here unless a file stored another.
-struct AccumInfo final : Saved {
+struct AccumInfo final : SavedStruct<AccumInfo> {
   std::vector<float> Pers3Kan = std::vector<float>(3);
   std::vector<float> Pers2Kou = std::vector<float>(2);
   std::vector<int32_t> PersJung = std::vector<int32_t>(6);
@@ -46,23 +44,18 @@ struct AccumInfo final : Saved {
   std::vector<float> Point3Kan2Kou = std::vector<float>(6);
   std::vector<int32_t> PointJung = std::vector<int32_t>(6);
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "Pers3Kan", Pers3Kan);
-    Member(v, "Pers2Kou", Pers2Kou);
-    Member(v, "PersJung", PersJung);
-    Member(v, "Pers2Type", Pers2Type);
-    Member(v, "PersAction", PersAction);
-    Member(v, "EndingPoints", EndingPoints);
-    Member(v, "Point3Kan2Kou", Point3Kan2Kou);
-    Member(v, "PointJung", PointJung);
+  static void Members(auto& m) {
+    m("Pers3Kan", &AccumInfo::Pers3Kan);
+    m("Pers2Kou", &AccumInfo::Pers2Kou);
+    m("PersJung", &AccumInfo::PersJung);
+    m("Pers2Type", &AccumInfo::Pers2Type);
+    m("PersAction", &AccumInfo::PersAction);
+    m("EndingPoints", &AccumInfo::EndingPoints);
+    m("Point3Kan2Kou", &AccumInfo::Point3Kan2Kou);
+    m("PointJung", &AccumInfo::PointJung);
   }
 };
 
 }  // namespace saved::MainSystem
-
-template <>
-struct EnumNames<saved::MainSystem::TimeZone> {
-  static constexpr std::string_view names[] = {"Morning", "Afternoon", "Night", "Num", "Both"};
-};
 
 }  // namespace virir

@@ -1,15 +1,18 @@
 #pragma once
-// How a saved type lists its members, once, for every reader and writer (record JSON now, object
-// graphs later). A type derives from Saved and lists its members in declaration order in Visit:
+// How a saved type lists its members, once, for every reader and writer: the same member list
+// that the core framework's records give its object graphs. A type derives from SavedStruct (a
+// save record from SaveRecord) and lists its members in declaration order:
 //
-//   void Visit(MemberVisitor& v) override {
-//     Member(v, "ScenarioID", ScenarioID);
-//     Member(v, "AreaVisitNumArray", AreaVisitNumArray);
+//   static void Members(auto& m) {
+//     m("ScenarioID", &Scenario::ScenarioID);
+//     m("AreaVisitNumArray", &Scenario::AreaVisitNumArray);
 //   }
 //
-// The name is the one stored in files, letter for letter. A visitor reads or writes each member in
-// place; an element of a list is visited with a null name. Readers check every value that comes
-// from a file: a number that its enumeration does not name leaves the member as it was.
+// The name is the one stored in files, letter for letter. The list reaches the readers and writers
+// through MemberVisitor, so that nlohmann/json stays inside one .cpp file. A visitor reads or
+// writes each member in place; an element of a list is visited with a null name. Readers check
+// every value that comes from a file: a number that its enumeration does not name leaves the member
+// as it was.
 
 #include "engine/scene/field_traits.h"
 #include "save/shared.h"
@@ -123,5 +126,35 @@ void Member(MemberVisitor& v, const char* name, std::vector<T>& x) {
   detail::VectorAccess<T> access(x);
   v.List(name, access);
 }
+
+}  // namespace virir
+
+namespace virir {
+
+/// What a type's Members list is called with: each entry goes to the visitor.
+template <class T>
+class MemberList {
+ public:
+  MemberList(MemberVisitor& v, T& object) : v_(v), object_(object) {}
+  template <class M>
+  MemberList& operator()(const char* name, M T::*member) {
+    Member(v_, name, object_.*member);
+    return *this;
+  }
+
+ private:
+  MemberVisitor& v_;
+  T& object_;
+};
+
+/// Gives a saved type its Visit from its static Members list.
+template <class Derived, class Base = Saved>
+class SavedStruct : public Base {
+ public:
+  void Visit(MemberVisitor& v) override {
+    MemberList<Derived> m(v, static_cast<Derived&>(*this));
+    Derived::Members(m);
+  }
+};
 
 }  // namespace virir

@@ -14,7 +14,7 @@ namespace saved::TopicMan {
 
 enum class Type { Key = 0, Unique = 1, Generic = 2, Monitor = 3, Always = 4 };
 
-struct SelectListData final : Saved {
+struct SelectListData final : SavedStruct<SelectListData> {
   std::string ID;
   std::string Name;
   Type Icon = Type::Key;
@@ -22,50 +22,50 @@ struct SelectListData final : Saved {
   bool IsDeadline = false;
   bool IsNew = false;
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "ID", ID);
-    Member(v, "Name", Name);
-    Member(v, "Icon", Icon);
-    Member(v, "NoSendID", NoSendID);
-    Member(v, "IsDeadline", IsDeadline);
-    Member(v, "IsNew", IsNew);
+  static void Members(auto& m) {
+    m("ID", &SelectListData::ID);
+    m("Name", &SelectListData::Name);
+    m("Icon", &SelectListData::Icon);
+    m("NoSendID", &SelectListData::NoSendID);
+    m("IsDeadline", &SelectListData::IsDeadline);
+    m("IsNew", &SelectListData::IsNew);
   }
 };
 
-struct TabTopicListData final : Saved {
+struct TabTopicListData final : SavedStruct<TabTopicListData> {
   std::vector<SelectListData> TopicInfoList;
-  void Visit(MemberVisitor& v) override { Member(v, "TopicInfoList", TopicInfoList); }
+  static void Members(auto& m) { m("TopicInfoList", &TabTopicListData::TopicInfoList); }
 };
 
 }  // namespace saved::TopicMan
 
 namespace saved::TopicTextMan {
 
-struct TopicLogData final : Saved {
+struct TopicLogData final : SavedStruct<TopicLogData> {
   std::string ID;
   std::string SenderName;
   std::string Text;
   bool IsEnd = false;
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "ID", ID);
-    Member(v, "SenderName", SenderName);
-    Member(v, "Text", Text);
-    Member(v, "IsEnd", IsEnd);
+  static void Members(auto& m) {
+    m("ID", &TopicLogData::ID);
+    m("SenderName", &TopicLogData::SenderName);
+    m("Text", &TopicLogData::Text);
+    m("IsEnd", &TopicLogData::IsEnd);
   }
 };
 
-struct TopicLog final : Saved {
+struct TopicLog final : SavedStruct<TopicLog> {
   std::vector<TopicLogData> LogList;
   std::string Title;
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "LogList", LogList);
-    Member(v, "Title", Title);
+  static void Members(auto& m) {
+    m("LogList", &TopicLog::LogList);
+    m("Title", &TopicLog::Title);
   }
 };
 
-struct TopicNowData final : Saved {
+struct TopicNowData final : SavedStruct<TopicNowData> {
   bool IsTopicProgress = false;
   std::string TableID;
   std::string SheetName;
@@ -73,13 +73,13 @@ struct TopicNowData final : Saved {
   int32_t DataIdx = 0;
   std::string DateTime;  // the time of the conversation's latest step, as text
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "IsTopicProgress", IsTopicProgress);
-    Member(v, "TableID", TableID);
-    Member(v, "SheetName", SheetName);
-    Member(v, "GroupID", GroupID);
-    Member(v, "DataIdx", DataIdx);
-    Member(v, "DateTime", DateTime);
+  static void Members(auto& m) {
+    m("IsTopicProgress", &TopicNowData::IsTopicProgress);
+    m("TableID", &TopicNowData::TableID);
+    m("SheetName", &TopicNowData::SheetName);
+    m("GroupID", &TopicNowData::GroupID);
+    m("DataIdx", &TopicNowData::DataIdx);
+    m("DateTime", &TopicNowData::DateTime);
   }
 };
 
@@ -87,25 +87,25 @@ struct TopicNowData final : Saved {
 
 namespace saved::TopicLogMan {
 
-struct TopicCount final : Saved {
+struct TopicCount final : SavedStruct<TopicCount> {
   std::vector<std::string> Term;  // the ids of the lines shown in one run
-  void Visit(MemberVisitor& v) override { Member(v, "Term", Term); }
+  static void Members(auto& m) { m("Term", &TopicCount::Term); }
 };
-struct TopicID final : Saved {
+struct TopicID final : SavedStruct<TopicID> {
   std::vector<TopicCount> Count;
-  void Visit(MemberVisitor& v) override { Member(v, "Count", Count); }
+  static void Members(auto& m) { m("Count", &TopicID::Count); }
 };
-struct CategoryID final : Saved {
+struct CategoryID final : SavedStruct<CategoryID> {
   std::vector<TopicID> Topic;
-  void Visit(MemberVisitor& v) override { Member(v, "Topic", Topic); }
+  static void Members(auto& m) { m("Topic", &CategoryID::Topic); }
 };
-struct TabID final : Saved {
+struct TabID final : SavedStruct<TabID> {
   std::vector<CategoryID> Category;
-  void Visit(MemberVisitor& v) override { Member(v, "Category", Category); }
+  static void Members(auto& m) { m("Category", &TabID::Category); }
 };
-struct LogSaveData final : Saved {
+struct LogSaveData final : SavedStruct<LogSaveData> {
   std::vector<TabID> Tab;
-  void Visit(MemberVisitor& v) override { Member(v, "Tab", Tab); }
+  static void Members(auto& m) { m("Tab", &LogSaveData::Tab); }
 };
 
 }  // namespace saved::TopicLogMan

@@ -12,19 +12,19 @@ namespace saved::MonitorQuestMan {
 
 enum class QuestProgress { NotRun = 0, Wait = 1, Completed = 2 };
 
-struct QuestSaveData final : Saved {
+struct QuestSaveData final : SavedStruct<QuestSaveData> {
   int32_t DayCount = 0;
   QuestProgress Progress = QuestProgress::NotRun;
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "DayCount", DayCount);
-    Member(v, "Progress", Progress);
+  static void Members(auto& m) {
+    m("DayCount", &QuestSaveData::DayCount);
+    m("Progress", &QuestSaveData::Progress);
   }
 };
 
-struct QuestSaveDataList final : Saved {
+struct QuestSaveDataList final : SavedStruct<QuestSaveDataList> {
   std::vector<QuestSaveData> QuestList;
-  void Visit(MemberVisitor& v) override { Member(v, "QuestList", QuestList); }
+  static void Members(auto& m) { m("QuestList", &QuestSaveDataList::QuestList); }
 };
 
 }  // namespace saved::MonitorQuestMan

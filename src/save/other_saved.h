@@ -14,26 +14,26 @@ namespace virir {
 
 namespace saved::AdventureMan {
 
-struct GeneralEventTask final : Saved {
+struct GeneralEventTask final : SavedStruct<GeneralEventTask> {
   std::vector<int32_t> TaskIndex;  // the area's remaining general-event rows
-  void Visit(MemberVisitor& v) override { Member(v, "TaskIndex", TaskIndex); }
+  static void Members(auto& m) { m("TaskIndex", &GeneralEventTask::TaskIndex); }
 };
 
 /// The general-event decks per area. The Cave deck has no area of its own; the stored form has it.
-struct GeneralEventTaskDataSet final : Saved {
+struct GeneralEventTaskDataSet final : SavedStruct<GeneralEventTaskDataSet> {
   int32_t CreatedEpSeparate = -1;  // -1: no decks built yet
   GeneralEventTask Park, Cafe, Farm, Library, Beach, Cave, WoodedArea, Landfills;
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "CreatedEpSeparate", CreatedEpSeparate);
-    Member(v, "Park", Park);
-    Member(v, "Cafe", Cafe);
-    Member(v, "Farm", Farm);
-    Member(v, "Library", Library);
-    Member(v, "Beach", Beach);
-    Member(v, "Cave", Cave);
-    Member(v, "WoodedArea", WoodedArea);
-    Member(v, "Landfills", Landfills);
+  static void Members(auto& m) {
+    m("CreatedEpSeparate", &GeneralEventTaskDataSet::CreatedEpSeparate);
+    m("Park", &GeneralEventTaskDataSet::Park);
+    m("Cafe", &GeneralEventTaskDataSet::Cafe);
+    m("Farm", &GeneralEventTaskDataSet::Farm);
+    m("Library", &GeneralEventTaskDataSet::Library);
+    m("Beach", &GeneralEventTaskDataSet::Beach);
+    m("Cave", &GeneralEventTaskDataSet::Cave);
+    m("WoodedArea", &GeneralEventTaskDataSet::WoodedArea);
+    m("Landfills", &GeneralEventTaskDataSet::Landfills);
   }
 };
 
@@ -41,13 +41,13 @@ struct GeneralEventTaskDataSet final : Saved {
 
 namespace saved::BackLogManager {
 
-struct BackLoginfo final : Saved {
+struct BackLoginfo final : SavedStruct<BackLoginfo> {
   std::string Name;  // the speaker as shown; empty for none
   std::string Body;
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "Name", Name);
-    Member(v, "Body", Body);
+  static void Members(auto& m) {
+    m("Name", &BackLoginfo::Name);
+    m("Body", &BackLoginfo::Body);
   }
 };
 
@@ -56,13 +56,18 @@ struct BackLoginfo final : Saved {
 namespace saved::GallerySystem {
 
 /// One character's gallery. The two dictionaries travel as JSON texts in companion members.
-struct GalleryInfo final : Saved {
+struct GalleryInfo final : SavedStruct<GalleryInfo> {
   Shared<SaveBitFlag> StillFlag;
   Shared<SaveBitFlag> StillNewFlag;
   Shared<JsonDictionary<std::string, int32_t>> TelephoneFlag;  // call id to 1 once earned
   Shared<JsonDictionary<std::string, int32_t>> VisitFlag;      // visit id to 1 once completed
 
-  void Visit(MemberVisitor& v) override;
+  static void Members(auto& m) {
+    m("StillFlag", &GalleryInfo::StillFlag);
+    m("StillNewFlag", &GalleryInfo::StillNewFlag);
+    m("_TelephoneJson", &GalleryInfo::TelephoneJson_);
+    m("_VisitJson", &GalleryInfo::VisitJson_);
+  }
   void BeforeWrite() override;
   bool AfterRead() override;
 

@@ -10,7 +10,7 @@
 
 namespace virir {
 
-class SaveBitCount final : public Saved {
+class SaveBitCount final : public SavedStruct<SaveBitCount> {
  public:
   static constexpr int MAX_BIT = 32;
 
@@ -28,7 +28,7 @@ class SaveBitCount final : public Saved {
 
   std::vector<int32_t> CountList;
 
-  void Visit(MemberVisitor& v) override { Member(v, "CountList", CountList); }
+  static void Members(auto& m) { m("CountList", &SaveBitCount::CountList); }
 
  private:
   void Grow(int word);

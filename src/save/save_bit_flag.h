@@ -10,7 +10,7 @@
 
 namespace virir {
 
-class SaveBitFlag final : public Saved {
+class SaveBitFlag final : public SavedStruct<SaveBitFlag> {
  public:
   static constexpr int MAX_BIT = 32;
 
@@ -25,7 +25,7 @@ class SaveBitFlag final : public Saved {
 
   std::vector<int32_t> FlagList;
 
-  void Visit(MemberVisitor& v) override { Member(v, "FlagList", FlagList); }
+  static void Members(auto& m) { m("FlagList", &SaveBitFlag::FlagList); }
 
  private:
   void Grow(int word);

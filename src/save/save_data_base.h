@@ -23,9 +23,10 @@ class SaveDataBase : public Saved {
   virtual std::string_view Key() const = 0;
 };
 
-/// Gives a record type its Clone and Key; `Derived::kName` is the record's name ("Option").
+/// Gives a record type its Clone, Key and Visit; `Derived::kName` is the record's name ("Option"),
+/// `Derived::Members` its member list.
 template <class Derived>
-class SaveRecord : public SaveDataBase {
+class SaveRecord : public SavedStruct<Derived, SaveDataBase> {
  public:
   std::shared_ptr<SaveDataBase> Clone() const override {
     return std::make_shared<Derived>(static_cast<const Derived&>(*this));

@@ -26,12 +26,12 @@ std::string FirstLine(std::string_view text) {
 }
 
 // The two lists as they stand in the blob, before they are paired into a dictionary.
-struct PackLists final : Saved {
+struct PackLists final : SavedStruct<PackLists> {
   std::vector<std::string> KeyList;
   std::vector<std::string> ValueList;
-  void Visit(MemberVisitor& v) override {
-    Member(v, "_KeyList", KeyList);
-    Member(v, "_ValueList", ValueList);
+  static void Members(auto& m) {
+    m("_KeyList", &PackLists::KeyList);
+    m("_ValueList", &PackLists::ValueList);
   }
 };
 

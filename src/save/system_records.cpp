@@ -4,13 +4,6 @@
 
 namespace virir::saved::GallerySystem {
 
-void GalleryInfo::Visit(MemberVisitor& v) {
-  Member(v, "StillFlag", StillFlag);
-  Member(v, "StillNewFlag", StillNewFlag);
-  Member(v, "_TelephoneJson", TelephoneJson_);
-  Member(v, "_VisitJson", VisitJson_);
-}
-
 void GalleryInfo::BeforeWrite() {
   TelephoneJson_ = CompanionText(*TelephoneFlag);
   VisitJson_ = CompanionText(*VisitFlag);

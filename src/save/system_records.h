@@ -14,7 +14,7 @@ struct Option final : SaveRecord<Option> {
 
   Shared<saved::MainSystem::OptionConfig> Config;
 
-  void Visit(MemberVisitor& v) override { Member(v, "Config", Config); }
+  static void Members(auto& m) { m("Config", &Option::Config); }
 };
 
 struct SystemData final : SaveRecord<SystemData> {
@@ -26,11 +26,11 @@ struct SystemData final : SaveRecord<SystemData> {
   bool IsUpdateDialog = false;  // stored and read back; nothing uses it
   int32_t CharacterNoNow = 0;   // a UIDef::Chara value; picks the per-character files
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "IsEndFirstTimeStartup", IsEndFirstTimeStartup);
-    Member(v, "IsEndUserPolicy", IsEndUserPolicy);
-    Member(v, "IsUpdateDialog", IsUpdateDialog);
-    Member(v, "CharacterNoNow", CharacterNoNow);
+  static void Members(auto& m) {
+    m("IsEndFirstTimeStartup", &SystemData::IsEndFirstTimeStartup);
+    m("IsEndUserPolicy", &SystemData::IsEndUserPolicy);
+    m("IsUpdateDialog", &SystemData::IsUpdateDialog);
+    m("CharacterNoNow", &SystemData::CharacterNoNow);
   }
 };
 
@@ -47,9 +47,9 @@ struct GalleryData final : SaveRecord<GalleryData> {
     return current == UIDef::Chara::Duv ? *Duv : *Zududi;
   }
 
-  void Visit(MemberVisitor& v) override {
-    Member(v, "Zududi", Zududi);
-    Member(v, "Duv", Duv);
+  static void Members(auto& m) {
+    m("Zududi", &GalleryData::Zududi);
+    m("Duv", &GalleryData::Duv);
   }
 };
 
@@ -57,7 +57,7 @@ struct SystemAllowance final : SaveRecord<SystemAllowance> {
   static constexpr std::string_view kName = "SystemAllowance";
   static constexpr std::string_view kKey = "Save.SystemAllowance";
 
-  void Visit(MemberVisitor&) override {}
+  static void Members(auto&) {}
 };
 
 }  // namespace virir::Save

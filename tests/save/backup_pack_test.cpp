@@ -9,8 +9,8 @@
 namespace virir {
 namespace {
 
-using UIDef::Chara;
-using UIDef::Episode;
+using Chara = UIDef::Chara;
+using Episode = UIDef::Episode;
 
 // All nineteen live files of the current character, with this scenario id.
 void PlayTo(SaveStore& store, const std::string& id) {

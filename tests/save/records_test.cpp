@@ -7,7 +7,6 @@
 namespace virir {
 namespace {
 
-using saved::AdventureMan::Area;
 using saved::MonitorQuestMan::QuestProgress;
 
 TEST(SaveBitFlag, PacksFlagsIntoSignedWordsAndGrowsOnRead) {
@@ -77,7 +76,7 @@ TEST(RecordJson, ReadingOverlaysOnlyWhatTheTextNames) {
   EXPECT_EQ(s.ScenarioID, "ev1_0561");
   EXPECT_EQ(*s.AreaVisitNumArray, (std::vector<int32_t>{3, -2}));  // the stored length
   EXPECT_EQ(s.IntimacyPoint, 1.5f);
-  EXPECT_EQ(s.TimeZone, saved::MainSystem::TimeZone::Morning);
+  EXPECT_EQ(s.TimeZone, TimeZone::Morning);
   EXPECT_EQ(s.ScenarioFlags->size(), 2u);  // not named: the default stays
   EXPECT_EQ(At(*s.AreaVisitNumArray, 5), nullptr);
   EXPECT_TRUE(s.IsSave());
@@ -102,7 +101,7 @@ TEST(RecordJson, RejectsValuesThatDoNotFitTheirMembers) {
     JsonRead r = FromJson(c.json, s);
     EXPECT_TRUE(r.parsed) << c.json;
     EXPECT_EQ(r.rejected, c.rejected) << c.json;
-    EXPECT_EQ(s.TimeZone, saved::MainSystem::TimeZone::Night) << c.json;
+    EXPECT_EQ(s.TimeZone, TimeZone::Night) << c.json;
     EXPECT_EQ(s.ScenarioState, SysDef::ScenarioState::NORMAL) << c.json;
   }
 }
@@ -142,7 +141,7 @@ TEST(RecordJson, CopiesShareListsBitSetsAndNestedObjects) {
 
 TEST(RecordJson, DictionariesTravelAsCompanionTexts) {
   Save::AdventureData a;
-  a.RunningScenarioEvents->Add("ev b", Area::Beach);
+  a.RunningScenarioEvents->Add("ev b", AdventureArea::Beach);
   a.SelectCafeList->Add("cafe1", 2);
   std::string json = ToJson(a);
   std::string start =
@@ -153,7 +152,7 @@ TEST(RecordJson, DictionariesTravelAsCompanionTexts) {
   JsonRead r = FromJson(json, back);
   EXPECT_EQ(r.rejected, 0);
   ASSERT_EQ(back.RunningScenarioEvents->Count(), 1u);
-  EXPECT_EQ(*back.RunningScenarioEvents->TryGetValue("ev b"), Area::Beach);
+  EXPECT_EQ(*back.RunningScenarioEvents->TryGetValue("ev b"), AdventureArea::Beach);
   EXPECT_EQ(*back.SelectCafeList->TryGetValue("cafe1"), 2);
   EXPECT_EQ(back.RunningSubEvents->Count(), 0u);
 
