@@ -28,7 +28,13 @@ std::string BackUpData::ToString() const {
 
 std::string EpisodeBackups::GetBackupDirectoryByEpisode(UIDef::Episode episode,
                                                         UIDef::Chara chara) {
-  return "_" + std::string(Name(chara)) + "_" + std::string(Name(episode)) + "_";
+  // Appended piece by piece: g++ 12 at -O3 misreads "_" + std::string(...) as an overflow.
+  std::string out = "_";
+  out += Name(chara);
+  out += '_';
+  out += Name(episode);
+  out += '_';
+  return out;
 }
 
 std::string EpisodeBackups::GetBackupWorkDirectory(std::string_view folder) {

@@ -92,22 +92,36 @@ std::optional<std::string> SaveDataPackModule::Pack() const {
   return ToJson(pack);
 }
 
-bool SaveDataPackModule::UnPack(std::string_view bytes) const {
-  // 1. A readable pack: both lists, of equal length, every key safe and none twice.
+std::optional<std::vector<std::pair<std::string, std::string>>> SaveDataPackModule::ReadPack(
+    std::string_view bytes, std::string* why) {
+  auto refuse = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
   PackLists lists;
   JsonRead r = FromJson(bytes, lists);
-  if (!r.parsed || r.missing > 0 || r.rejected > 0 ||
-      lists.KeyList.size() != lists.ValueList.size()) {
-    storage_.Log().Warning("save: the pack is not readable" +
-                           (r.error.empty() ? std::string() : " (" + r.error + ")"));
-    return false;
-  }
+  if (!r.parsed) return refuse(r.error);
+  if (r.missing > 0 || r.rejected > 0 || lists.KeyList.size() != lists.ValueList.size())
+    return refuse("not two lists of texts of one length");
   std::unordered_set<std::string_view> seen;
   for (const std::string& key : lists.KeyList) {
-    if (!IsSafeKey(key) || !seen.insert(key).second) {
-      storage_.Log().Warning("save: the pack names a file it may not write");
-      return false;
-    }
+    if (!IsSafeKey(key)) return refuse("a file it may not write");
+    if (!seen.insert(key).second) return refuse("a file twice");
+  }
+  std::vector<std::pair<std::string, std::string>> out;
+  out.reserve(lists.KeyList.size());
+  for (size_t i = 0; i < lists.KeyList.size(); ++i)
+    out.emplace_back(std::move(lists.KeyList[i]), std::move(lists.ValueList[i]));
+  return out;
+}
+
+bool SaveDataPackModule::UnPack(std::string_view bytes) const {
+  // 1. A readable pack.
+  std::string why;
+  auto entries = ReadPack(bytes, &why);
+  if (!entries) {
+    storage_.Log().Warning("save: the pack is not readable: " + why);
+    return false;
   }
   // 2. A work folder left by an earlier unpack is settled first, and never packed or copied.
   if (!Repair(storage_)) return false;
@@ -123,10 +137,11 @@ bool SaveDataPackModule::UnPack(std::string_view bytes) const {
   bool written = RemoveLiveFiles(*files);
   if (written) {
     FileBatch batch(disk);
-    for (size_t i = 0; i < lists.KeyList.size() && written; ++i) {
-      std::string path = Storage::GetStoragePath(lists.KeyList[i]);
+    for (size_t i = 0; i < entries->size() && written; ++i) {
+      const auto& [key, line] = (*entries)[i];
+      std::string path = Storage::GetStoragePath(key);
       written = storage_.Report("unpacking", disk.MakeDir(Parent(path))).ok() &&
-                storage_.Report("unpacking", batch.Stage(path, lists.ValueList[i] + "\n")).ok();
+                storage_.Report("unpacking", batch.Stage(path, line + "\n")).ok();
     }
     written = written && storage_.Report("unpacking", batch.Commit()).ok();
   }

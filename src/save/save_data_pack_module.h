@@ -37,6 +37,12 @@ class SaveDataPackModule {
   /// every earlier file in place, when the blob is no pack or any step fails.
   bool UnPack(std::string_view bytes) const;
 
+  /// The blob's files in order, or none when it is no readable pack: not JSON, the two lists
+  /// missing or of different lengths, a value that is no text, or a key twice or unsafe. Touches
+  /// no file.
+  static std::optional<std::vector<std::pair<std::string, std::string>>> ReadPack(
+      std::string_view bytes, std::string* why = nullptr);
+
   bool isExceptFile(std::string_view path) const;
   /// Whether a key of a blob names a file that may be written: relative, inside the root, not in
   /// the work folder, no empty, "." or ".." part, no backslash or NUL.
