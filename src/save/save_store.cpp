@@ -157,6 +157,7 @@ void SaveStore::RefleshAllSaveData(bool is_system, bool is_in_game, bool is_file
     fresh_->dict = GetCharacterDictionary();
     fresh_->file_save = is_file_save;
     InitStep();
+    OnFreshRecordsStarted();
   }
   Flush();
 }
@@ -182,10 +183,7 @@ bool SaveStore::InitStep() {
   return false;
 }
 
-float SaveStore::InitRate() {
-  InitRate_ = std::clamp(InitRate_, 0.0f, 1.0f);
-  return InitRate_;
-}
+float SaveStore::InitRate() const { return std::clamp(InitRate_, 0.0f, 1.0f); }
 
 void SaveStore::RegistrationFlushAction(std::function<void()> action) {
   // Callbacks cannot be compared; each caller registers its one callback once.

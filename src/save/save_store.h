@@ -49,6 +49,8 @@ class SaveStore {
   /// Builds and loads the system dictionary over `storage`, which must outlive the store.
   void Open(const Storage& storage);
   bool IsOpen() const { return storage_ != nullptr; }
+  /// The storage root the store was opened on.
+  const Storage* GetStorage() const { return storage_; }
   void SetTutorialGate(const TutorialSaveGate* gate) { tutorial_ = gate; }
 
   // --- records by type --------------------------------------------------------------------
@@ -106,7 +108,7 @@ class SaveStore {
   void RefleshAllSaveData(bool is_system, bool is_in_game, bool is_file_save);
   /// One frame of the fresh in-game records' making; false once there is nothing left to do.
   bool InitStep();
-  float InitRate();
+  float InitRate() const;
   void SetInitRate(float rate) { InitRate_ = rate; }
   void ResetRate() { InitRate_ = 0; }
   void RegistrationFlushAction(std::function<void()> action);
@@ -127,6 +129,11 @@ class SaveStore {
 
   SystemSaveDictionary* System() const { return SystemSave_.get(); }
   InGameSaveDictionary* InGame() const { return InGameSave_.get(); }
+
+ protected:
+  /// A new game's first fresh record is made; the owner calls InitStep once a frame from the next
+  /// frame on.
+  virtual void OnFreshRecordsStarted() {}
 
  private:
   SaveSet* FindSet(std::type_index type) const;
