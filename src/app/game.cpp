@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "core/text_asset.h"
+#include "save/save_storage_system.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
 #include "engine/text/font.h"
@@ -63,6 +64,7 @@ bool Game::Boot(std::string& error) {
   settings.device = device_;
   engine_.Boot(std::move(settings));
   engine_.GetWorld().GetInput().SetKeyboardHost(platform_.keyboard.get());
+  engine_.GetWorld().AddSystem<SaveStorageSystem>(Phase::Late, *platform_.files, *platform_.log);
   FitSurface();
 
   Assets& assets = engine_.GetAssets();

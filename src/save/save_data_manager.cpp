@@ -1,0 +1,36 @@
+#include "save/save_data_manager.h"
+
+#include "engine/scene/routine.h"
+#include "engine/scene/world.h"
+#include "save/save_storage_system.h"
+
+namespace virir {
+
+SaveDataManager* SaveDataManager::I() {
+  World* w = World::Current();
+  return w ? w->FindFirst<SaveDataManager>() : nullptr;
+}
+
+void SaveDataManager::OnCreate() {
+  if (I() != this) {
+    GetNode().GetWorld().Destroy(this);
+    return;
+  }
+  const Storage* storage = SaveStorageSystem::Find();
+  if (!storage) {
+    GetNode().GetWorld().LogError("save: the world has no storage root; nothing is saved");
+    return;
+  }
+  Open(*storage);
+}
+
+void SaveDataManager::OnFreshRecordsStarted() {
+  // The first record was made inside the call; one more each frame after it.
+  StartRoutine([](SaveDataManager* self) -> Routine {
+    do {
+      co_await NextFrame();
+    } while (self->InitStep());
+  }(this));
+}
+
+}  // namespace virir
