@@ -4,6 +4,7 @@
 #include "engine/render/gl_device.h"
 #include "platform/desktop_files.h"
 #include "platform/instance_lock.h"
+#include "platform/audio/audio_device.h"
 #include "platform/platform.h"
 
 #include <cstdio>
@@ -25,6 +26,9 @@ int main() {
   if (!device.device) return fail(device.error);
   Game game(*platform, device.device.get(), {});
   if (!game.Boot(error)) return fail(error);
+  // With no sound device the game plays on in silence, on frame time.
+  AudioDevice audio(game.GetEngine().GetMixer(),
+                    [&](const std::string& line) { platform->log->Warning(line); });
   platform->runner->Run(game);
   return 0;
 }
