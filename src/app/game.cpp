@@ -2,12 +2,12 @@
 
 #include "app/components.h"
 #include "core/text_asset.h"
-#include "save/save_storage_system.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
 #include "platform/platform.h"
+#include "save/save_storage_system.h"
 
 #include <filesystem>
 #include <system_error>

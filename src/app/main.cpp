@@ -2,9 +2,9 @@
 
 #include "app/game.h"
 #include "engine/render/gl_device.h"
+#include "platform/audio/audio_device.h"
 #include "platform/desktop_files.h"
 #include "platform/instance_lock.h"
-#include "platform/audio/audio_device.h"
 #include "platform/platform.h"
 
 #include <cstdio>

@@ -4,14 +4,14 @@
 // SaveBitFlag; every list, bit set and nested object is Shared, so a record's copy shares them.
 // The owning subsystems give the indices their meaning.
 
-#include "save/main_system_saved.h"
-#include "save/messaging_saved.h"
-#include "save/monitoring_saved.h"
-#include "save/other_saved.h"
 #include "core/adventure_area.h"
 #include "core/sys_def.h"
 #include "core/time_zone.h"
 #include "core/ui_def.h"
+#include "save/main_system_saved.h"
+#include "save/messaging_saved.h"
+#include "save/monitoring_saved.h"
+#include "save/other_saved.h"
 #include "save/save_bit_count.h"
 #include "save/save_bit_flag.h"
 #include "save/save_data_base.h"

@@ -1,12 +1,12 @@
 #pragma once
 // The four system records, shared by both characters and kept in System_<record>.dat.
 
-#include "save/main_system_saved.h"
-#include "save/other_saved.h"
 #include "core/adventure_area.h"
 #include "core/sys_def.h"
 #include "core/time_zone.h"
 #include "core/ui_def.h"
+#include "save/main_system_saved.h"
+#include "save/other_saved.h"
 #include "save/save_data_base.h"
 
 namespace virir::Save {

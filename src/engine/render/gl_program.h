@@ -2,9 +2,9 @@
 // One linked GLSL ES 3.00 program, built from source when the device starts, with its uniform
 // locations looked up once. Build errors name the program and the stage, with the driver's log.
 
+#include <map>
 #include <optional>
 #include <string>
-#include <map>
 #include <string_view>
 
 namespace virir {

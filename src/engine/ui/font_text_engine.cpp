@@ -1,6 +1,5 @@
 #include "engine/ui/font_text_engine.h"
 
-
 #include "engine/assets/asset.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/text_layout.h"
@@ -77,4 +76,3 @@ const Texture* FontTextEngine::Page(int index) {
 }
 
 }  // namespace virir
-

@@ -3,7 +3,6 @@
 
 #include "engine/ui/ui_draw_system.h"
 
-
 #include "engine/render/presenter.h"
 #include "engine/ui/canvas_camera.h"
 
@@ -70,4 +69,3 @@ void UiDrawSystem::Submit(World& world) {
 }
 
 }  // namespace virir
-

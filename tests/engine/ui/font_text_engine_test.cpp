@@ -44,4 +44,3 @@ TEST(FontTextEngine, LaysOutRichChineseTextAndDrawsCoverageGlyphs) {
 
 }  // namespace
 }  // namespace virir::test
-

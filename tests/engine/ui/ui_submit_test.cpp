@@ -31,4 +31,3 @@ TEST(UiDraw, EachCanvasReachesThePresenterAndIsDrawn) {
 
 }  // namespace
 }  // namespace virir::test
-
