@@ -85,6 +85,8 @@ class UiRect : public Component {
 
  protected:
   void OnEnable() override { SyncNodes(); }
+  // An animation wrote the anchors, the pivot, the position or the size: place the nodes anew.
+  void OnAnimated() override { SyncNodes(); }
 
  private:
   Vec2 anchor_min_{0.5f}, anchor_max_{0.5f};
