@@ -73,7 +73,11 @@ Routine AwaitGraph(std::string path, std::function<void(std::unique_ptr<T>)> on_
     on_finished(nullptr);
     co_return;
   }
-  while (!job->IsEnd()) co_await NextFrame();
+  // Polled once a frame from the next one on, however fast the worker is: the caller always hears
+  // back on a later frame, never inside its own call.
+  do {
+    co_await NextFrame();
+  } while (!job->IsEnd());
   if (!job->Error_.empty()) PlatformLogError(path + ": " + job->Error_);
   on_finished(std::move(job->Result_));
 }

@@ -65,6 +65,8 @@ void Engine::Boot(EngineSettings settings) {
 
   scene_source_ = std::make_unique<TemplateSceneSource>(*assets_, *world_);
   world_->Scenes().SetSource(scene_source_.get());
+  // Between scenes, what nothing holds any more is freed (the old scene's pictures among it).
+  world_->Scenes().on_replaced = [this] { assets_->ReleaseUnused(); };
   world_->Scenes().SetNames(std::move(settings.scenes));
 }
 

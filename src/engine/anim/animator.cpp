@@ -23,7 +23,11 @@ void Animator::Describe(Fields<Animator>& f) {
 // --- life -------------------------------------------------------------------------------------
 
 void Animator::OnEnable() {
+  // Requests made in this activation, before this hook ran (by a component before it on the node),
+  // still beat the default state.
+  auto queued = std::move(requests_);
   Reset();
+  requests_ = std::move(queued);
   if (AnimatorSystem* s = AnimatorSystem::Of(GetNode().GetWorld())) s->Enlist(this);
 }
 
@@ -140,7 +144,11 @@ void Animator::ApplyRequests() {
     if (r.layer < 0 || r.layer >= int(layers_.size())) continue;
     LayerRun& l = layers_[size_t(r.layer)];
     if (!r.fade || *r.fade <= 0) {
-      if (r.state == l.current.state && !r.time && l.next.state < 0) continue;  // goes on
+      // Without a start time a state already playing goes on (and a fade away from it ends).
+      if (r.state == l.current.state && !r.time) {
+        l.next.state = -1;
+        continue;
+      }
       l.current = {r.state, r.time.value_or(0)};
       l.next.state = -1;
       continue;
@@ -336,7 +344,11 @@ void Animator::FireEvents(int layer, int state, float from, float to) {
         arg.i = e.i;
         arg.s = e.s;
         Handle<Component> alive(c);
-        h->call(*c, arg);
+        try {
+          h->call(*c, arg);
+        } catch (const std::exception& ex) {
+          GetNode().GetWorld().LogError(clip->name + " event " + e.call + ": " + ex.what());
+        }
         if (!alive || !GetNode().ActiveInTree()) return;
       }
     }
@@ -503,7 +515,8 @@ const std::vector<Animator::Binding>& Animator::BindingsFor(const AnimationClip&
   bool stale = it == bindings_.end();
   if (!stale)
     for (const Binding& b : it->second)
-      if (!b.missing && !b.node) stale = true;  // a target died: look again
+      if (!b.missing && (!b.node || ((b.direct || b.codec) && !b.component)))
+        stale = true;  // a target died: look again
   if (stale) {
     std::vector<Binding> binds;
     binds.reserve(clip.curves.size());
@@ -579,6 +592,8 @@ Animator::Binding Animator::Bind(const ClipCurve& c) {
 }
 
 float Animator::Read(const Binding& b) {
+  // Numbers live inside their component: never touch them once it has gone.
+  if ((b.direct || b.codec) && !b.component) return 0;
   if (b.direct) return *b.direct;
   if (b.codec) return b.codec->GetFloat(b.field, b.index);
   Node* n = b.node.Get();
@@ -600,10 +615,11 @@ float Animator::Read(const Binding& b) {
 
 void Animator::Write(Binding& b, float v) {
   // Transforms are gathered and set once per node by Evaluate; here: numbers and activity.
+  if ((b.direct || b.codec) && !b.component) return;
   if (b.direct) {
     *b.direct = v;
   } else if (b.codec) {
-    if (b.component) b.codec->SetFloat(b.field, b.index, v);
+    b.codec->SetFloat(b.field, b.index, v);
   } else if (b.node_prop == Binding::NodeProp::Active) {
     if (Node* n = b.node.Get()) n->SetActive(v > 0.5f);
   }

@@ -14,6 +14,10 @@ bool IsA(const ComponentType* t, std::string_view name) {
 }
 }  // namespace
 
+void detail::ReportListenerError(const std::exception& e) {
+  if (World* w = World::Current()) w->LogError(std::string("event listener: ") + e.what());
+}
+
 void detail::InvokeBound(const BoundHandler& b, const HandlerArg* event_arg) {
   Node* node = b.node.Get();
   if (!node) return;
@@ -25,7 +29,13 @@ void detail::InvokeBound(const BoundHandler& b, const HandlerArg* event_arg) {
   for (size_t i = 0; i < node->ComponentCount(); ++i) {
     Component* c = node->ComponentAt(i);
     if (c->IsDestroying() || !IsA(&c->Type(), b.component)) continue;
-    if (const HandlerInfo* h = c->Type().FindHandler(b.handler)) h->call(*c, arg);
+    if (const HandlerInfo* h = c->Type().FindHandler(b.handler)) {
+      try {
+        h->call(*c, arg);
+      } catch (const std::exception& e) {
+        ReportListenerError(e);
+      }
+    }
     return;
   }
 }

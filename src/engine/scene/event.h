@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +25,7 @@ struct BoundHandler {
 
 namespace detail {
 void InvokeBound(const BoundHandler& b, const HandlerArg* event_arg);
+void ReportListenerError(const std::exception& e);
 template <class A>
 HandlerArg ToHandlerArg(const A& a) {
   HandlerArg h;
@@ -76,10 +78,22 @@ class Event {
         detail::InvokeBound(b, nullptr);
       }
     }
+    bool dead = false;
     for (const auto& l : snapshot) {
-      if (l->has_owner && !Object::Resolve(l->owner)) continue;
-      l->fn(args...);
+      if (l->has_owner && !Object::Resolve(l->owner)) {
+        dead = true;
+        continue;
+      }
+      // A listener that throws is reported and the others still hear the event.
+      try {
+        l->fn(args...);
+      } catch (const std::exception& e) {
+        detail::ReportListenerError(e);
+      }
     }
+    if (dead)
+      std::erase_if(listeners_,
+                    [](const auto& l) { return l->has_owner && !Object::Resolve(l->owner); });
   }
 
   std::vector<BoundHandler>& Bound() { return bound_; }
@@ -93,7 +107,7 @@ class Event {
     bool has_owner = false;
   };
   std::vector<BoundHandler> bound_;
-  std::vector<std::shared_ptr<Listener>> listeners_;
+  mutable std::vector<std::shared_ptr<Listener>> listeners_;  // dead owners are pruned on dispatch
   ListenerId next_id_ = 0;
 };
 

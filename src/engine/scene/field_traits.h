@@ -128,6 +128,18 @@ requires std::is_enum_v<E>
 struct FieldTraits<E> : ValueCodec<E> {
   bool Load(const Value& v, void* f, LoadContext& ctx) const override {
     if (auto i = v.AsInt()) {
+      // A number names a value only when the enumeration lists one there.
+      bool known = true;
+      if constexpr (requires { EnumNames<E>::values; }) {
+        known = false;
+        for (auto value : EnumNames<E>::values) known |= int(value) == *i;
+      } else if constexpr (requires { EnumNames<E>::names; }) {
+        known = *i >= 0 && size_t(*i) < std::size(EnumNames<E>::names);
+      }
+      if (!known) {
+        ctx.Error(v, "no value " + v.scalar + " in this enumeration");
+        return false;
+      }
       *static_cast<E*>(f) = static_cast<E>(*i);
       return true;
     }

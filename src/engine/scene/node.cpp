@@ -41,23 +41,26 @@ void Node::SetActive(bool active) {
   if (now != active_in_tree_) SetActiveInTree(now);
 }
 
-void Node::SetActiveInTree(bool active) {
+void Node::SetActiveInTree(bool active, bool top) {
   active_in_tree_ = active;
+  // Hooks may add, remove or destroy components: walk a snapshot of handles.
+  std::vector<Handle<Component>> components;
+  components.reserve(components_.size());
+  for (const auto& c : components_) components.emplace_back(c.get());
   if (active) {
     // Create, then enable, component by component; a hook may switch the node off again.
-    for (size_t i = 0; i < components_.size() && active_in_tree_; ++i) {
-      Component* c = components_[i].get();
-      if (c->IsDestroying()) continue;
+    for (const Handle<Component>& h : components) {
+      Component* c = h.Get();
+      if (!active_in_tree_) break;
+      if (!c || c->IsDestroying() || c->node_ != this) continue;
       if (!c->created_) world_->Created(*c);
-      if (active_in_tree_ && c->enabled_ && !c->IsDestroying() && !c->live_enabled_)
+      if (h && active_in_tree_ && c->enabled_ && !c->IsDestroying() && !c->live_enabled_)
         world_->Enabled(*c);
     }
   } else {
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i].get();
-      if (c->live_enabled_) world_->Disabled(*c);
-    }
-    world_->StopRoutinesBelow(*this);
+    for (const Handle<Component>& h : components)
+      if (Component* c = h.Get(); c && c->live_enabled_) world_->Disabled(*c);
+    if (top) world_->StopRoutinesBelow(*this);
   }
   // Children in order; the list may change under the hooks, so walk a snapshot.
   std::vector<Handle<Node>> kids;
@@ -68,7 +71,7 @@ void Node::SetActiveInTree(bool active) {
     if (!ch || ch->parent_ != this || ch->IsDestroying()) continue;
     if (active_in_tree_ != active) break;  // a hook toggled us; that call walks the rest
     const bool want = active && ch->active_self_;
-    if (ch->active_in_tree_ != want) ch->SetActiveInTree(want);
+    if (ch->active_in_tree_ != want) ch->SetActiveInTree(want, false);
   }
 }
 

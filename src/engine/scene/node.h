@@ -143,7 +143,8 @@ class Node final : public Object {
   friend class Component;
   Node(World& world, std::string name);
   static const ComponentType* TypeOf(const std::type_info& t);
-  void SetActiveInTree(bool active);  // recursive, runs hooks
+  // Recursive, runs hooks; `top` is the node whose switch changed (it ends the routines below).
+  void SetActiveInTree(bool active, bool top = true);
   void MarkTransformDirty();
   void DetachFromParent(std::unique_ptr<Node>& out);
 

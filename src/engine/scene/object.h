@@ -22,8 +22,8 @@ class Object {
   virtual ~Object();
 
   ObjectId Id() const { return id_; }
-  /// False from the moment destruction is requested (a node destroyed at the end of the frame is
-  /// already "being destroyed", but still alive until then).
+  /// True from the moment its destruction has begun. A node to be destroyed at the end of the
+  /// frame, or after a delay, is not yet being destroyed: it lives, and is found, until then.
   bool IsDestroying() const { return destroying_; }
 
   /// The object behind an id, or null when it has died (in the current world).

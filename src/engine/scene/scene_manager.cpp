@@ -95,6 +95,7 @@ void SceneManager::Activate(SceneLoad& load) {
   if (load.mode_ == LoadMode::Additive) active_ = previous;
   load.progress_ = 1;
   load.done_ = true;
+  if (load.mode_ == LoadMode::Replace && on_replaced) on_replaced();
 }
 
 }  // namespace virir

@@ -56,7 +56,16 @@ class SceneManager {
 
   /// Loads at once; false when there is no such scene.
   bool Load(int index, LoadMode mode = LoadMode::Replace);
+  bool Load(std::string_view name, LoadMode mode = LoadMode::Replace) {
+    return Load(IndexOf(name), mode);
+  }
   std::shared_ptr<SceneLoad> LoadAsync(int index, LoadMode mode = LoadMode::Replace);
+  std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Replace) {
+    return LoadAsync(IndexOf(name), mode);
+  }
+
+  /// Called after a scene replaced the others: the engine frees the assets nothing holds.
+  std::function<void()> on_replaced;
   /// Destroys the roots of one loaded scene at once.
   void Unload(int index);
 

@@ -21,6 +21,15 @@ thread_local World* g_current = nullptr;
 std::atomic<uint32_t> g_generation{0};
 
 template <class F>
+void GuardSystem(World& w, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    w.LogError(std::string("engine step: ") + e.what());
+  }
+}
+
+template <class F>
 void Guard(World& w, const Component& c, const char* hook, F&& f) {
   try {
     f();
@@ -91,7 +100,8 @@ ObjectId World::Register(Object* o) {
 
 void World::Unregister(Object* o) {
   const ObjectId id = o->id_;
-  if (id.index < slots_.size() && slots_[id.index].generation == id.generation) {
+  if (id.generation != 0 && id.index < slots_.size() &&
+      slots_[id.index].generation == id.generation) {
     slots_[id.index] = {};
     free_slots_.push_back(id.index);
   }
@@ -199,10 +209,12 @@ Node* World::Instantiate(const Node& original, Node* parent, bool keep_world) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(root));
     if (keep_world) {
-      Vec3 p = raw->position_;
-      Quat q = raw->rotation_;
+      const Vec3 p = raw->position_, ps = parent->LossyScale();
+      const Quat q = raw->rotation_;
       raw->position_ = Vec3(glm::inverse(parent->LocalToWorld()) * Vec4(p, 1));
       raw->rotation_ = glm::inverse(parent->WorldRotation()) * q;
+      for (int i = 0; i < 3; ++i)
+        if (ps[i] != 0) raw->scale_[i] /= ps[i];
     }
   } else {
     raw->scene_ = scenes_->ActiveScene();
@@ -256,24 +268,34 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyNodeNow(Node* node) {
-  // Disable hooks first, as a deactivation would, then destroy hooks, in tree order.
+  // Disable hooks first, as a deactivation would, then destroy hooks, in tree order. The node is
+  // marked before any hook runs, so that a hook destroying it again does nothing; its children
+  // are marked after their disable hooks, which they still get.
+  node->destroying_ = true;
   std::function<void(Node*)> mark = [&](Node* n) {
     n->destroying_ = true;
     for (const auto& ch : n->children_) mark(ch.get());
   };
   if (node->active_in_tree_) node->SetActiveInTree(false);
   mark(node);
+  // Hooks may destroy components or whole children: walk snapshots of handles.
   std::function<void(Node*)> destroy_hooks = [&](Node* n) {
-    for (size_t i = 0; i < n->components_.size(); ++i) {
-      Component* c = n->components_[i].get();
-      if (c->destroying_) continue;
+    std::vector<Handle<Component>> components;
+    for (const auto& c : n->components_) components.emplace_back(c.get());
+    for (const Handle<Component>& h : components) {
+      Component* c = h.Get();
+      if (!c || c->destroying_) continue;
       c->destroying_ = true;
       StopRoutines(*c);
       if (c->created_) Guard(*this, *c, "destroy", [c] { c->OnDestroy(); });
     }
-    for (size_t i = 0; i < n->children_.size(); ++i) destroy_hooks(n->children_[i].get());
+    std::vector<Handle<Node>> children;
+    for (const auto& ch : n->children_) children.emplace_back(ch.get());
+    for (const Handle<Node>& h : children)
+      if (Node* ch = h.Get()) destroy_hooks(ch);
   };
   destroy_hooks(node);
+  if (!Lookup(node->Id())) return;  // a destroy hook took it already
   std::function<void(Node*)> unregister = [&](Node* n) {
     for (const auto& c : n->components_) Unregister(c.get());
     for (const auto& ch : n->children_) unregister(ch.get());
@@ -550,21 +572,21 @@ void World::Step(float dt) {
   Boundary();
   RunStarts();
   Boundary();
-  for (auto& s : systems_[size_t(Phase::Input)]) s->Step(*this);
+  for (auto& s : systems_[size_t(Phase::Input)]) GuardSystem(*this, [&] { s->Step(*this); });
   Boundary();
   RunUpdates(false);
   Boundary();
   RunRoutines();
   Boundary();
-  for (auto& s : systems_[size_t(Phase::Animate)]) s->Step(*this);
+  for (auto& s : systems_[size_t(Phase::Animate)]) GuardSystem(*this, [&] { s->Step(*this); });
   RunStarts();
   Boundary();
   RunUpdates(true);
-  for (auto& s : systems_[size_t(Phase::Late)]) s->Step(*this);
+  for (auto& s : systems_[size_t(Phase::Late)]) GuardSystem(*this, [&] { s->Step(*this); });
   Boundary();
   RunDeferredDestroys();
   for (Phase p : {Phase::Layout, Phase::Audio, Phase::Draw})
-    for (auto& s : systems_[size_t(p)]) s->Step(*this);
+    for (auto& s : systems_[size_t(p)]) GuardSystem(*this, [&] { s->Step(*this); });
 
   --stepping_depth_;
   graveyard_components_.clear();
@@ -573,7 +595,7 @@ void World::Step(float dt) {
 
 void World::Boundary() {
   for (auto& phase : systems_)
-    for (auto& s : phase) s->Boundary(*this);
+    for (auto& s : phase) GuardSystem(*this, [&] { s->Boundary(*this); });
 }
 
 void World::SetBackground(bool background) {

@@ -169,5 +169,37 @@ TEST(Animator, EventsFireOnTheNodeIncludingOneAtTheClipsLength) {
   EXPECT_EQ(f.dial->heard, (std::vector<std::string>{"7", "end"}));
 }
 
+TEST(Animator, APlayMadeDuringActivationBeatsTheDefaultState) {
+  AnimFixture f;
+  f.node->SetActive(false);
+  // A component before the animator on the node plays a state from its enable hook.
+  auto opener = std::make_unique<Recorder>();
+  opener->on_hook = [&f](Recorder&, const char* h) {
+    if (std::string(h) == "enable") f.anim->Play("Fall");
+  };
+  Node& n = *f.node;
+  n.AddComponent(std::move(opener), f.registry.Find("Recorder"));
+  // Move the animator after the opener: re-add it last.
+  f.world->Destroy(f.anim);
+  auto a = std::make_unique<Animator>();
+  a->controller = f.ctrl;
+  f.anim = static_cast<Animator*>(n.AddComponent(std::move(a), f.registry.Find("Animator")));
+  n.SetActive(true);
+  f.Step();
+  EXPECT_TRUE(f.anim->CurrentState(0).IsName("Fall"));
+}
+
+TEST(Animator, AnAnimatedComponentThatDiesIsLeftAlone) {
+  AnimFixture f;
+  f.anim->Play("Rise", 0, 0.0f);
+  f.Step();
+  f.world->Destroy(f.dial);              // the node lives on; its numbers are gone
+  for (int i = 0; i < 5; ++i) f.Step();  // under the sanitizers: no write into freed memory
+  f.dial = f.node->Add<Dial>();
+  f.anim->Rebind();  // a target that was missing is looked for again only when asked
+  f.Step();
+  EXPECT_GT(f.dial->level, 0);
+}
+
 }  // namespace
 }  // namespace virir::test

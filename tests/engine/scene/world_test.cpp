@@ -127,6 +127,38 @@ TEST(World, DestructionRules) {
   EXPECT_EQ(Log(), (Strings{"c:disable", "c:destroy"}));
 }
 
+TEST(World, HooksThatDestroyAgainOrRemoveComponentsLeaveTheWorldWhole) {
+  WorldFixture f;
+  // A node destroyed at once from its own disable hook, and again from its destroy hook.
+  Node* a = f.world->CreateNode("a");
+  Recorder* ra = f.AddTagged(a, "a");
+  ra->on_hook = [&f](Recorder& self, const char* h) {
+    if (std::string(h) == "disable" || std::string(h) == "destroy")
+      f.world->DestroyNow(&self.GetNode());
+  };
+  f.world->DestroyNow(a);
+  EXPECT_EQ(Log(), (Strings{"a:create", "a:enable", "a:disable", "a:destroy"}));
+  // The object table is whole: new objects get handles of their own that resolve.
+  std::vector<Handle<Node>> fresh;
+  for (int i = 0; i < 4; ++i) fresh.emplace_back(f.world->CreateNode("n" + std::to_string(i)));
+  for (const auto& h : fresh) EXPECT_TRUE(h);
+
+  // A disable hook that destroys another component of its node: the rest still hear theirs.
+  Log().clear();
+  Node* b = f.world->CreateNode("b");
+  Recorder* first = f.AddTagged(b, "first");
+  Recorder* second = f.AddTagged(b, "second");
+  f.AddTagged(b, "third");
+  second->on_hook = [&f, first](Recorder&, const char* h) {
+    if (std::string(h) == "disable") f.world->Destroy(first);
+  };
+  Log().clear();
+  b->SetActive(false);
+  b->SetActive(true);
+  EXPECT_EQ(Log(), (Strings{"first:disable", "second:disable", "first:destroy", "third:disable",
+                            "second:enable", "third:enable"}));
+}
+
 TEST(World, DelayedDestroyRunsOnWhileInactive) {
   WorldFixture f;
   Node* n = f.world->CreateNode("n");
