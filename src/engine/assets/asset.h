@@ -14,11 +14,21 @@ namespace virir {
 /// A picture in memory: RGBA8 with straight alpha, or one byte of coverage a pixel (a glyph page).
 /// A large picture may drop its pixels once the presenter has uploaded them.
 struct Texture {
+  Texture();
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
+
+  /// Unique for the life of the process: the presenter keys its uploads by it, never by address.
+  uint64_t Serial() const { return serial_; }
+
   std::string name;
   int width = 0, height = 0;
   bool coverage = false;         // one byte a pixel
   std::vector<uint8_t> pixels;   // width * height * (coverage ? 1 : 4), rows from the top
   mutable uint64_t version = 1;  // bumped when the pixels change, so they are uploaded again
+
+ private:
+  uint64_t serial_;
 };
 
 /// A named region of a texture; one texture can hold many sprites.

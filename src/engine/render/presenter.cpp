@@ -18,9 +18,11 @@ void Presenter::SetSurface(int pixel_width, int pixel_height, Vec2 logical_size)
 
 TextureHandle Presenter::Upload(const Texture& t) {
   if (t.width <= 0 || t.height <= 0) return {};
-  Uploaded& u = uploaded_[&t];
-  if (u.handle && u.version == t.version) return u.handle;
+  Uploaded& u = uploaded_[t.Serial()];
+  u.used = steps_;
   const size_t bytes = size_t(t.width) * size_t(t.height) * (t.coverage ? 1 : 4);
+  droppable_[t.Serial()] = t.pixels.size() >= bytes;
+  if (u.handle && u.version == t.version) return u.handle;
   if (t.pixels.size() < bytes) return u.handle;  // already uploaded and dropped, or broken
   if (u.handle && u.width == t.width && u.height == t.height) {
     device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, t.pixels);
@@ -54,7 +56,20 @@ Frame Presenter::BuildFrame() {
   return frame;
 }
 
+void Presenter::Evict() {
+  for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+    if (steps_ - it->second.used > kEvictAfter && droppable_[it->first]) {
+      device_.DestroyTexture(it->second.handle);
+      droppable_.erase(it->first);
+      it = uploaded_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void Presenter::Step(World&) {
+  if (++steps_ % kEvictAfter == 0) Evict();
   std::stable_sort(passes_.begin(), passes_.end(),
                    [](const Pass& a, const Pass& b) { return a.order < b.order; });
   last_passes_ = std::move(passes_);

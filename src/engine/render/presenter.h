@@ -67,7 +67,12 @@ class Presenter : public WorldSystem {
     TextureHandle handle;
     uint64_t version = 0;
     int width = 0, height = 0;
+    uint64_t used = 0;  // the step that last drew it
   };
+  // Pictures not drawn for this many steps leave the device, unless their pixels were dropped
+  // after the upload (then the device's copy is the only one).
+  static constexpr uint64_t kEvictAfter = 300;
+  void Evict();
   Frame BuildFrame();
 
   RenderDevice& device_;
@@ -76,8 +81,10 @@ class Presenter : public WorldSystem {
   bool drew_ = false;
   FrameStats stats_;
   std::vector<Pass> passes_;
-  std::vector<Pass> last_passes_;  // for a screenshot between steps
-  std::unordered_map<const Texture*, Uploaded> uploaded_;
+  std::vector<Pass> last_passes_;                    // for a screenshot between steps
+  std::unordered_map<uint64_t, Uploaded> uploaded_;  // by Texture::Serial()
+  std::unordered_map<uint64_t, bool> droppable_;     // serial: its pixels are still in memory
+  uint64_t steps_ = 0;
 };
 
 }  // namespace virir
