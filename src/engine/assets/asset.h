@@ -35,7 +35,7 @@ struct Texture {
 struct Sprite {
   std::string name;
   std::shared_ptr<const Texture> texture;
-  Rect rect;                  // in texture pixels, origin lower left
+  Rect rect;  // in texture pixels, x and y from the top left corner, as a picture is read
   Vec2 pivot{0.5f, 0.5f};     // fraction of the rect
   Vec4 border{0};             // 9-slice borders in pixels: left, bottom, right, top
   float pixels_per_unit = 1;  // UI units per pixel (the design is 1080 wide)

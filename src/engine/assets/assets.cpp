@@ -124,6 +124,17 @@ std::shared_ptr<void> Assets::LoadAny(std::type_index type, std::string_view pat
     cache_[key] = {asset};
     return asset;
   }
+  if (loader->second.fallback) {
+    std::string error;
+    if (std::shared_ptr<void> asset = loader->second.fallback(key.path, error)) {
+      cache_[key] = {asset};
+      return asset;
+    }
+    if (!error.empty()) {
+      Error(key.path + ": " + error);
+      return nullptr;
+    }
+  }
   if (!reported_misses_[key]) {
     reported_misses_[key] = true;
     Error("missing asset " + key.path);

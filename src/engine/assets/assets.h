@@ -27,6 +27,8 @@ struct AssetLoader {
   std::function<std::shared_ptr<void>(const std::string& path, std::string_view bytes,
                                       std::string& error)>
       load;
+  /// Tried when no file of the path exists (a sprite inside a sheet); null when it has none.
+  std::function<std::shared_ptr<void>(const std::string& path, std::string& error)> fallback;
 };
 
 class Assets {

@@ -82,6 +82,41 @@ void RegisterPictureLoaders(Assets& assets) {
     }
     return s;
   };
+  sprites.fallback = [&assets](const std::string& path,
+                               std::string& error) -> std::shared_ptr<void> {
+    const std::string sheet_path = Folder(path), name = Leaf(path);
+    if (sheet_path.empty()) return nullptr;
+    auto sheet = assets.ReadFile(sheet_path + ".sheet.yaml");
+    if (!sheet) return nullptr;
+    ParseResult parsed = ParseYaml(*sheet, sheet_path + ".sheet.yaml");
+    if (!parsed.error.empty()) return error = parsed.error, nullptr;
+    const Value* entry = parsed.value.Find(name);
+    if (!entry) return nullptr;
+    auto texture = assets.Load<Texture>(sheet_path);
+    const Value* rect = entry->Find("rect");
+    if (!texture || !rect || !rect->IsList() || rect->list.size() != 4) {
+      error = "the sheet's entry needs `rect: [x, y, width, height]` and its picture";
+      return nullptr;
+    }
+    float r[4];
+    for (int i = 0; i < 4; ++i) r[i] = rect->list[size_t(i)].AsFloat().value_or(0);
+    if (r[2] <= 0 || r[3] <= 0 || r[0] < 0 || r[1] < 0 || r[0] + r[2] > float(texture->width) ||
+        r[1] + r[3] > float(texture->height)) {
+      error = entry->Where() + ": the rectangle lies outside the picture";
+      return nullptr;
+    }
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->texture = texture;
+    s->rect = {r[0], r[1], r[2], r[3]};
+    auto floats = [](const Value* v, float* out, int n) {
+      if (v && v->IsList() && v->list.size() == size_t(n))
+        for (int i = 0; i < n; ++i) out[i] = v->list[size_t(i)].AsFloat().value_or(out[i]);
+    };
+    floats(entry->Find("border"), &s->border[0], 4);
+    floats(entry->Find("pivot"), &s->pivot[0], 2);
+    return s;
+  };
   assets.RegisterLoader<Sprite>(std::move(sprites));
 }
 

@@ -1,0 +1,47 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/picture_loaders.h"
+#include "engine/render/image.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace virir {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SpriteSheet, OnePictureHoldsManyNamedSprites) {
+  const fs::path dir = fs::temp_directory_path() / "virir-sheet-test";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "Icons");
+  Image picture{64, 32, std::vector<uint8_t>(64 * 32 * 4, 255)};
+  ASSERT_TRUE(WritePng(picture, (dir / "Icons/Faces.png").string()));
+  std::ofstream(dir / "Icons/Faces.sheet.yaml")
+      << "happy: {rect: [0, 0, 32, 32]}\n"
+         "sad: {rect: [32, 0, 32, 32], border: [4, 4, 4, 4], pivot: [0.5, 0]}\n"
+         "broken: {rect: [48, 0, 32, 32]}\n";
+  Assets assets;
+  std::vector<std::string> errors;
+  assets.on_error = [&](const std::string& e) { errors.push_back(e); };
+  RegisterPictureLoaders(assets);
+  ASSERT_TRUE(assets.MountFolder(dir.string()));
+
+  auto happy = assets.Load<Sprite>("Icons/Faces/happy");
+  auto sad = assets.Load<Sprite>("Icons/Faces/sad");
+  ASSERT_TRUE(happy && sad);
+  EXPECT_EQ(happy->texture, sad->texture);  // one picture, decoded once
+  EXPECT_EQ(sad->rect, (Rect{32, 0, 32, 32}));
+  EXPECT_EQ(sad->border, Vec4(4));
+  EXPECT_EQ(sad->pivot, Vec2(0.5f, 0));
+  EXPECT_EQ(assets.Load<Sprite>("Icons/Faces/missing"), nullptr);
+  EXPECT_EQ(assets.Load<Sprite>("Icons/Faces/broken"), nullptr);  // past the picture's edge
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.back().find("outside the picture"), std::string::npos) << errors.back();
+  EXPECT_NE(assets.Load<Sprite>("Icons/Faces"), nullptr);  // the whole picture is a sprite too
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace virir
