@@ -12,13 +12,16 @@ void TextField::Describe(Fields<TextField>& f) {
   f.Field("text", &TextField::text_)
       .Field("textComponent", &TextField::text_component_)
       .Field("placeholder", &TextField::placeholder_)
+      .Field("onValueChanged", &TextField::on_value_changed)
       .Field("onEndEdit", &TextField::on_end_edit);
   f.Handler("SetText", &TextField::SetText);
 }
 
 void TextField::SetText(std::string text) {
+  if (text == text_) return;
   text_ = std::move(text);
   Show();
+  on_value_changed.Invoke(text_);  // typed or set by code alike
 }
 
 void TextField::Show() {

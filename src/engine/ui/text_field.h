@@ -25,6 +25,8 @@ class TextField : public Control, public PointerClickHandler {
   /// Opens the keyboard, as a click does.
   void BeginEdit();
 
+  /// Every change of the text, whether typed or set by code.
+  Event<std::string> on_value_changed;
   Event<std::string> on_end_edit;
 
   void OnPointerClick(PointerEvent& e) override;

@@ -57,6 +57,66 @@ TEST(World, EveryCreateOfALoadedTreePrecedesEveryStart) {
                             "kid:start", "root:update", "kid:update", "root:late", "kid:late"}));
 }
 
+class PhaseMarker : public WorldSystem {
+ public:
+  explicit PhaseMarker(std::string name) : name_(std::move(name)) {}
+  void Step(World&) override { Log().push_back("system:" + name_); }
+
+ private:
+  std::string name_;
+};
+struct InputMarker : PhaseMarker {
+  InputMarker() : PhaseMarker("input") {}
+};
+struct AnimateMarker : PhaseMarker {
+  AnimateMarker() : PhaseMarker("animate") {}
+};
+struct LateMarker : PhaseMarker {
+  LateMarker() : PhaseMarker("late") {}
+};
+struct LayoutMarker : PhaseMarker {
+  LayoutMarker() : PhaseMarker("layout") {}
+};
+struct DrawMarker : PhaseMarker {
+  DrawMarker() : PhaseMarker("draw") {}
+};
+
+TEST(World, AFrameRunsItsStepsInOrder) {
+  WorldFixture f;
+  f.world->AddSystem<InputMarker>(Phase::Input);
+  f.world->AddSystem<AnimateMarker>(Phase::Animate);
+  f.world->AddSystem<LateMarker>(Phase::Late);
+  f.world->AddSystem<LayoutMarker>(Phase::Layout);
+  f.world->AddSystem<DrawMarker>(Phase::Draw);
+  Node* n = f.world->CreateNode("n");
+  Node* doomed = f.world->CreateNode("doomed");
+  f.AddTagged(doomed, "doomed");
+  Recorder* a = f.AddTagged(n, "a");
+  f.Step();
+  Log().clear();
+  bool once = true;
+  a->on_hook = [&](Recorder& self, const char* h) {
+    if (std::string(h) != "update" || !once) return;
+    once = false;
+    f.AddTagged(&self.GetNode(), "b");  // added during the updates: starts before the late hooks
+    f.world->Destroy(doomed);           // at the end of the frame, before layout
+    self.StartRoutine([]() -> Routine {
+      co_await NextFrame();
+      Log().push_back("routine");
+    }());
+  };
+  f.Step();
+  f.Step();
+  EXPECT_EQ(Log(),
+            (Strings{// the frame that sets everything going
+                     "system:input", "doomed:update", "a:update", "b:create", "b:enable",
+                     "system:animate", "b:start", "doomed:late", "a:late", "b:late", "system:late",
+                     "doomed:disable", "doomed:destroy", "system:layout", "system:draw",
+                     // the next: input, updates, routines, animation, late, layout, draw
+                     "system:input", "a:update", "b:update", "routine", "system:animate", "a:late",
+                     "b:late", "system:late", "system:layout", "system:draw"}));
+}
+
 TEST(World, ComponentMayDeactivateItsNodeInCreate) {
   WorldFixture f;
   Node* n = f.world->CreateNode("n");

@@ -196,8 +196,9 @@ TEST(TextField, ClickOpensTheKeyboardAndEndEditHearsWhatWasTyped) {
   placeholder->SetText("Your name");
   field->SetTextComponent(shown);
   field->SetPlaceholder(placeholder);
-  std::vector<std::string> ended;
+  std::vector<std::string> ended, changed;
   field->on_end_edit.Add([&](std::string s) { ended.push_back(s); });
+  field->on_value_changed.Add([&](std::string s) { changed.push_back(s); });
 
   f.Tap({300, 150});
   const KeyboardState& kb = f.world->GetInput().Keyboard();
@@ -224,6 +225,8 @@ TEST(TextField, ClickOpensTheKeyboardAndEndEditHearsWhatWasTyped) {
   EXPECT_EQ(ended, (std::vector<std::string>{"阿杜"}));
   EXPECT_FALSE(kb.visible);
   EXPECT_FALSE(field->IsEditing());
+  field->SetText("杜芙");  // a change made by code tells the listeners too
+  EXPECT_EQ(changed, (std::vector<std::string>{"阿杜", "杜芙"}));
 }
 
 }  // namespace
