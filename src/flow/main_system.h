@@ -36,6 +36,23 @@ class MainSystem : public InitSingleton<MainSystem> {
   /// Episode sections of the second character: episode 5 is split at step 40.
   enum class EPSeparate2 : int { EP0, EP1, EP2, EP3, EP4, EP5_1, EP5_2, EP6, ED, NUM };
 
+  // Personality types; each but None indexes one list of AccumInfo.
+  enum class Persona3Kan : int { Emotion, Sensation, Intuition, None };
+  enum class Persona2Kou : int { Extrovert, Introvert, None };
+  /// The six combinations: 3Kan value x 2 + 2Kou value.
+  enum class PersonaJung : int {
+    ExtroEmotion,
+    IntroEmotion,
+    ExtroSensation,
+    IntroSensation,
+    ExtroIntuition,
+    IntroIntuition,
+    None
+  };
+  enum class Persona2Type : int { Truth, Romance, None };
+  enum class PersonaAction : int { Doubt, NoDoubt, Provoking, NoProvoking, None };
+  enum class EndingPoint : int { A, B, C, None };
+
   static constexpr float DreamGaugePointMax = 10.0f;
   static constexpr int ConfigStandardVolume = 4;
   static constexpr int SceneHistoryLimit = 10;
@@ -96,6 +113,34 @@ class MainSystem : public InitSingleton<MainSystem> {
   /// The home music, which changes once the story has reached "ev1_0561" or "ev2_0641".
   BGMList GetMyRoomBGM(bool isStop) const;
 
+  // --- personality points ---------------------------------------------------------------------
+  // Each add ignores None and stores the record; a value outside the enumeration throws
+  // ContentError.
+  void AddAccum3Kan(Persona3Kan type, float add);
+  void AddAccum2Kou(Persona2Kou type, float add);
+  void AddAccumJung(PersonaJung type, int add);
+  void AddJungPoint(PersonaJung type);
+  void AddAccum2Type(Persona2Type type, float add);
+  void AddAccumAction(PersonaAction type, float add);
+  void AddEndingPoint(EndingPoint type, float add);
+  /// Recomputes Point3Kan2Kou from Pers3Kan and Pers2Kou.
+  void CalcJungPoint();
+
+  // The leading type; a tie is drawn from the world's generator.
+  Persona3Kan IsTop3Kan() const;
+  Persona2Kou IsTop2Kou() const;
+  PersonaJung IsTopJung() const;
+  EndingPoint IsTopEndingPoint() const;
+  PersonaAction IsTopActionDoubt() const;
+  PersonaAction IsTopActionProvoking() const;
+  // Whether a type leads; every tied type does. None never does.
+  bool IsTop(Persona3Kan type) const;
+  bool IsTop(Persona2Kou type) const;
+  bool IsTop(PersonaJung type) const;
+  bool IsTop(Persona2Type type) const;
+  bool IsTop(EndingPoint type) const;
+  bool IsTop(PersonaAction type) const;
+
   /// Reloads the character, section, points and time of day of the game being started.
   void OnTriggerInitialize() override;
 
@@ -105,6 +150,9 @@ class MainSystem : public InitSingleton<MainSystem> {
 
  private:
   void LoadOption();
+  void SaveAccum();
+  /// The Jung score of each combined type.
+  std::vector<int64_t> JungScores() const;
 
   Shared<OptionConfig> Option_;
   int CharacterNoNow_ = 0;
@@ -130,6 +178,33 @@ template <>
 struct EnumNames<MainSystem::EPSeparate2> {
   static constexpr std::string_view names[] = {"EP0",   "EP1",   "EP2", "EP3", "EP4",
                                                "EP5_1", "EP5_2", "EP6", "ED",  "NUM"};
+};
+template <>
+struct EnumNames<MainSystem::Persona3Kan> {
+  static constexpr std::string_view names[] = {"Emotion", "Sensation", "Intuition", "None"};
+};
+template <>
+struct EnumNames<MainSystem::Persona2Kou> {
+  static constexpr std::string_view names[] = {"Extrovert", "Introvert", "None"};
+};
+template <>
+struct EnumNames<MainSystem::PersonaJung> {
+  static constexpr std::string_view names[] = {
+      "ExtroEmotion",   "IntroEmotion", "ExtroSensation", "IntroSensation", "ExtroIntuition",
+      "IntroIntuition", "None"};
+};
+template <>
+struct EnumNames<MainSystem::Persona2Type> {
+  static constexpr std::string_view names[] = {"Truth", "Romance", "None"};
+};
+template <>
+struct EnumNames<MainSystem::PersonaAction> {
+  static constexpr std::string_view names[] = {"Doubt", "NoDoubt", "Provoking", "NoProvoking",
+                                               "None"};
+};
+template <>
+struct EnumNames<MainSystem::EndingPoint> {
+  static constexpr std::string_view names[] = {"A", "B", "C", "None"};
 };
 
 }  // namespace virir
