@@ -7,6 +7,10 @@
 #include "core/main_system_creater.h"
 #include "core/singleton_creater.h"
 #include "engine/scene/registry.h"
+#include "flow/main_system.h"
+#include "flow/player_man.h"
+#include "save/save_data_manager.h"
+#include "save/save_data_validity_checker.h"
 
 namespace virir {
 
@@ -18,6 +22,10 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Add<Instantiator>("Instantiator");
   r.Add<MainSystemCreater>("MainSystemCreater");
   r.Add<SingletonCreater>("SingletonCreater");
+  r.Add<SaveDataManager>("SaveDataManager");
+  r.Add<SaveDataValidityChecker>("SaveDataValidityChecker");
+  r.Add<MainSystem>("MainSystem");
+  r.Add<PlayerMan>("PlayerMan");
 }
 
 std::vector<std::string> GameScenes() { return {"Showcase"}; }

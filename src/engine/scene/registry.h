@@ -57,9 +57,14 @@ class ComponentRegistry {
       Fields<T> f(*type);
       T::Describe(f);
     }
-    // A type updates when it (or a base) declares the hook.
-    type->updates = detail::HookProbe<T>::kUpdates;
-    type->lates = detail::HookProbe<T>::kLates;
+    // A type updates when it (or a base) declares the hook. A final class cannot be looked into
+    // that way: it is walked each frame, to no harm.
+    if constexpr (std::is_final_v<T>) {
+      type->updates = type->lates = true;
+    } else {
+      type->updates = detail::HookProbe<T>::kUpdates;
+      type->lates = detail::HookProbe<T>::kLates;
+    }
     return Insert(std::move(type));
   }
 
