@@ -1,0 +1,121 @@
+"""Renders the generated men with a small software rasteriser: two-band toon shading with an
+inverted-hull outline, written as a PNG contact sheet. It reads the glTF files the generator wrote,
+poses them with their own skins and morph targets, so what it shows is what the game gets.
+
+Run: python3 tools/models/preview.py --models DIR --out sheet.png
+"""
+
+import argparse
+import base64
+import json
+import os
+import sys
+import zlib
+
+import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pngio  # noqa: E402
+import raster  # noqa: E402
+
+
+# -- camera ---------------------------------------------------------------------------------
+def look_at(eye, target, up=(0, 1, 0)):
+    eye, target, up = (np.asarray(x, float) for x in (eye, target, up))
+    f = target - eye
+    f /= np.linalg.norm(f)
+    r = np.cross(f, up)
+    r /= np.linalg.norm(r)
+    u = np.cross(r, f)
+    V = np.eye(4)
+    V[0, :3], V[1, :3], V[2, :3] = r, u, -f
+    V[:3, 3] = -V[:3, :3] @ eye
+    return V
+
+
+class Camera:
+    def __init__(self, eye, target, fov_deg, w, h):
+        self.V = look_at(eye, target)
+        self.f = 1.0 / np.tan(np.radians(fov_deg) / 2)
+        self.w, self.h = w, h
+        self.eye = np.asarray(eye, float)
+
+    def project(self, p):
+        q = p @ self.V[:3, :3].T + self.V[:3, 3]
+        zc = -q[:, 2]
+        zc = np.maximum(zc, 1e-4)
+        x = q[:, 0] * self.f / zc * (self.h / 2) + self.w / 2
+        y = -q[:, 1] * self.f / zc * (self.h / 2) + self.h / 2
+        return np.stack([x, y], 1), zc
+
+
+# -- drawing --------------------------------------------------------------------------------
+def normals(v, t):
+    n = np.cross(v[t[:, 1]] - v[t[:, 0]], v[t[:, 2]] - v[t[:, 0]])
+    out = np.zeros_like(v)
+    for i in range(3):
+        np.add.at(out, t[:, i], n)
+    return out / np.maximum(np.linalg.norm(out, axis=1, keepdims=True), 1e-12)
+
+
+def sample(tex, uv):
+    h, w = tex.shape[:2]
+    x = np.clip((uv[:, 0] % 1.0) * w - 0.5, 0, w - 1)
+    y = np.clip((uv[:, 1] % 1.0) * h - 0.5, 0, h - 1)
+    x0, y0 = np.floor(x).astype(int), np.floor(y).astype(int)
+    x1, y1 = np.minimum(x0 + 1, w - 1), np.minimum(y0 + 1, h - 1)
+    fx, fy = (x - x0)[:, None], (y - y0)[:, None]
+    return ((tex[y0, x0] * (1 - fx) + tex[y0, x1] * fx) * (1 - fy)
+            + (tex[y1, x0] * (1 - fx) + tex[y1, x1] * fx) * fy)
+
+
+def render(items, cam, bg=(0.93, 0.91, 0.87), light=(0.45, 0.75, 0.55), outline_scale=1.0):
+    """items: dicts with v, t, n, and either colour (rgb) or tex+uv; shade (rgb multiplier),
+    outline (metres, 0 for none), outline_colour, mix (second texture and weight)."""
+    W, H = cam.w, cam.h
+    tg = raster.Target(W, H)
+    L = np.asarray(light, float)
+    L /= np.linalg.norm(L)
+    hulls = []
+    for k, it in enumerate(items):
+        v, t = it["v"], it["t"]
+        xy, z = cam.project(v)
+        raster.draw(tg, xy, z, t, cull=None if it.get("double") else "back", invw=1 / z,
+                    layer=2 * k)
+        ow = it.get("outline", 0.0) * outline_scale
+        if ow > 0:
+            hv = v + it["n"] * ow * (z[:, None] / 1.2) ** 0.6
+            hxy, hz = cam.project(hv)
+            raster.draw(tg, hxy, hz, t, cull="front", invw=1 / hz, layer=2 * k + 1,
+                        depth_bias=0.0004)
+    img = np.tile(np.asarray(bg, float), (H * W, 1))
+    for k, it in enumerate(items):
+        m = tg.layer == 2 * k
+        if m.any():
+            tri = it["t"][tg.tri[m]]
+            b = tg.bary[m]
+            n = (it["n"][tri] * b[..., None]).sum(1)
+            n /= np.maximum(np.linalg.norm(n, axis=1, keepdims=True), 1e-9)
+            if "tex" in it:
+                uv = (it["uv"][tri] * b[..., None]).sum(1)
+                col = sample(it["tex"], uv)[:, :3]
+                if it.get("mix") is not None:
+                    tex2, wgt = it["mix"]
+                    col = col * (1 - wgt) + sample(tex2, uv)[:, :3] * wgt
+            else:
+                col = np.tile(np.asarray(it["colour"], float), (m.sum(), 1))
+            lam = n @ L
+            shade = np.asarray(it.get("shade", (0.78, 0.72, 0.8)), float)
+            lit = lam > it.get("threshold", 0.05)
+            c = np.where(lit[:, None], col, col * shade)
+            # rim: a soft light edge on the silhouette
+            p = (it["v"][tri] * b[..., None]).sum(1)
+            vd = cam.eye - p
+            vd /= np.linalg.norm(vd, axis=1, keepdims=True)
+            rim = np.clip(1 - (n * vd).sum(1), 0, 1) ** it.get("rim_power", 4.0)
+            c = c + rim[:, None] * it.get("rim", 0.12)
+            img[m] = np.clip(c, 0, 1)
+        m = tg.layer == 2 * k + 1
+        if m.any():
+            img[m] = it.get("outline_colour", (0.11, 0.13, 0.22))
+    return img.reshape(H, W, 3)
