@@ -80,7 +80,8 @@ def outfit(sk, spec, kind):
         s.add("_j002", sdf.torus(collar_c + [0, 0.02, -0.008], tilt, R * g * 0.98, r * 0.8), 0.02)
     # waistband ring: where the top meets the trousers
     band_y = hips[1] + (0.035 if style != "pyjamas" else 0.05)
-    s.add("_j000", sdf.torus([0, band_y, 0.0], [0, 1, 0.05], 0.138 * w * loose * 1.02, 0.014), 0.03)
+    ring = sdf.torus([0, band_y, 0.0], [0, 1, 0.05], 0.142 * w * loose, 0.013)
+    s.add("_j000", sdf.scaled(ring, [0, band_y, 0], [1, 1, 0.71 * g / w]), 0.03)
     lo = np.array([-0.75, -0.01, -0.3]) * [w, 1, 1]
     hi = np.array([0.75, sk["_j003"][1] + 0.06, 0.35]) * [w, 1, 1]
     desc = {"style": style, "collar": (collar_c, tilt, R * g), "band_y": band_y}
@@ -88,27 +89,52 @@ def outfit(sk, spec, kind):
 
 
 def hand(sk, spec, side):
-    """One hand with five fingers, sculpted from its joints, and its wrist up into the cuff."""
+    """The palm and wrist as a sculpt (the fingers are tubes, see fingers())."""
     _, arm, fore, hand_j = ARM[side]
     dd, nn, tt = hand_frame(sk, side)
     hs = spec.get("hand", 1.0) * spec["height"] / 1.84
     wr = sk[hand_j]
     s = sdf.Sculpt()
-    s.add(fore, sdf.cone(wr - dd * 0.075, wr + dd * 0.005, 0.027 * hs, 0.029 * hs,
+    s.add(fore, sdf.cone(wr - dd * 0.05, wr + dd * 0.005, 0.027 * hs, 0.029 * hs,
                          squash=(nn, 0.78)))
-    s.add(hand_j, sdf.cone(wr + dd * 0.02 * hs, wr + dd * 0.078 * hs - tt * 0.002,
-                           0.04 * hs, 0.043 * hs, squash=(nn, 0.42)), 0.02)
+    s.add(hand_j, sdf.cone(wr + dd * 0.022 * hs, wr + dd * 0.08 * hs - tt * 0.002,
+                           0.039 * hs, 0.042 * hs, squash=(nn, 0.4)), 0.02)
+    # the ball of the thumb, and the root of its first bone
     s.add(hand_j, sdf.ellipsoid(wr + hs * (dd * 0.035 + tt * 0.022 + nn * 0.008),
-                                [0.018 * hs] * 3), 0.015)
-    radii = {"thumb": [0.0115, 0.0102, 0.0092, 0.0082], "index": [0.0094, 0.0088, 0.0081, 0.0072],
-             "middle": [0.0097, 0.009, 0.0083, 0.0074], "ring": [0.0091, 0.0085, 0.0078, 0.007],
-             "pinky": [0.0083, 0.0076, 0.007, 0.0063]}
-    for f in FINGERS:
-        r = np.asarray(radii[f]) * hs
-        for k in range(3):
-            a, b = sk[f"{f}_{side}_{k + 1}"], sk[f"{f}_{side}_{k + 2}" if k < 2 else f"{f}_{side}_tip"]
-            s.add(f"{f}_{side}_{k + 1}", sdf.cone(a, b, r[k], r[k + 1], squash=(nn, 0.88)),
-                  0.004 if k else 0.012)
-    pts = np.array([sk[n] for n in sk.names if f"_{side}_" in n] + [wr - dd * 0.08])
+                                [0.017 * hs] * 3), 0.015)
+    s.add("thumb_%s_1" % side, sdf.cone(sk["thumb_%s_1" % side], sk["thumb_%s_2" % side],
+                                        0.013 * hs, 0.0115 * hs), 0.012)
+    pts = np.array([sk[n] for n in sk.names if n.startswith(("thumb_%s_1" % side, hand_j))]
+                   + [wr - dd * 0.055, wr + dd * 0.1 * hs])
     lo, hi = pts.min(0) - 0.03, pts.max(0) + 0.03
     return s, lo, hi
+
+
+FINGER_RADII = {"thumb": [0.0112, 0.0102, 0.0092, 0.0082],
+                "index": [0.0094, 0.0088, 0.0081, 0.0072],
+                "middle": [0.0097, 0.009, 0.0083, 0.0074],
+                "ring": [0.0091, 0.0085, 0.0078, 0.007],
+                "pinky": [0.0083, 0.0076, 0.007, 0.0063]}
+
+
+def fingers(sk, spec, side):
+    """Five fingers as tubes from inside the palm to rounded tips: (verts, tris) list."""
+    import loft
+    dd, nn, tt = hand_frame(sk, side)
+    hs = spec.get("hand", 1.0) * spec["height"] / 1.84
+    out = []
+    for f in FINGERS:
+        j = [sk[f"{f}_{side}_{k}"] for k in (1, 2, 3)] + [sk[f"{f}_{side}_tip"]]
+        r = np.asarray(FINGER_RADII[f]) * hs
+        d0 = (j[1] - j[0]) / np.linalg.norm(j[1] - j[0])
+        start = j[0] - d0 * (0.016 if f != "thumb" else 0.004)
+        pts, rad = [start], [r[0] * 1.02]
+        for k in range(3):
+            a, b = j[k], j[k + 1]
+            for s_ in ((0.0, 0.5) if k < 2 else (0.0, 0.5, 0.85)):
+                pts.append(a + (b - a) * s_)
+                rad.append(r[k] + (r[k + 1] - r[k]) * s_)
+        v, t = loft.tube(np.array(pts), np.array(rad), nn, sides=7,
+                         aspect=1.12, cap_start=True, tip=r[3] * 0.9)
+        out.append((v, t))
+    return out

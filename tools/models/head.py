@@ -342,7 +342,7 @@ def ears(P):
                                      rot))
         s.add("_j004", sdf.ellipsoid(c - [sx * 0.006 * hs, 0, 0], np.array([0.01, 0.02, 0.012]) * hs), 0.004)
         s.cut(sdf.ellipsoid(c + [sx * 0.009 * hs, 0.002, 0.001], np.array([0.004, 0.017, 0.009]) * hs), 0.003)
-        v, t = mesher.polygonise(s, c - 0.035 * hs, c + 0.035 * hs, 0.0052 * hs, relax=2)
+        v, t = mesher.polygonise(s, c - 0.035 * hs, c + 0.035 * hs, 0.0068 * hs, relax=2)
         parts.append(Part(f"ear_{side}", v, t, np.zeros((len(v), 2)), "_j004"))
     return parts
 
@@ -379,11 +379,11 @@ def eye_mesh(P, sx):
     c = eye_centre(P, sx)
     re = P["re"]
     R = np.eye(3)
-    v1, t1, L1, A1 = _sphere_patch(c, re, R, (-1.45, 1.45), (-1.3, 1.3), 15, 13)
+    v1, t1, L1, A1 = _sphere_patch(c, re, R, (-1.45, 1.45), (-1.3, 1.3), 12, 10)
     uv1 = np.stack([0.25 + 0.25 * np.sin(L1) * np.cos(A1), 0.5 - 0.45 * np.sin(A1)], -1)
     # iris cap: polar grid around the front, angular radius ri
     ri = np.arcsin(min(0.95, 0.0088 * P["hs"] * P["eye"] ** 0.3 / re))
-    nr, na = 5, 20
+    nr, na = 4, 16
     rr = np.linspace(0, ri, nr)
     aa = np.linspace(0, 2 * np.pi, na, endpoint=False)
     pts, uv2 = [], []

@@ -51,10 +51,30 @@ def smooth_values(values, edges, n, iters, keep=None):
     return v
 
 
-def polygonise(f, lo, hi, step, relax=3):
+def axis(lo, hi, step):
+    return _axis(lo, hi, step)
+
+
+def _axis(lo, hi, step):
+    n = int(np.ceil((hi - lo) / step)) + 1
+    return lo + step * np.arange(n)
+
+
+def graded_axis(lo, hi, stops):
+    """Grid coordinates from lo to hi whose spacing follows stops [(coord, step), ...]."""
+    xs, x = [lo], lo
+    cs = np.array([c for c, _ in stops], float)
+    ss = np.array([s for _, s in stops], float)
+    while x < hi:
+        x = x + float(np.interp(x, cs, ss))
+        xs.append(x)
+    return np.array(xs)
+
+
+def polygonise(f, lo, hi, step, relax=3, axes=None):
     lo, hi = np.asarray(lo, float), np.asarray(hi, float)
-    shape = np.ceil((hi - lo) / step).astype(int) + 1
-    ax = [lo[i] + step * np.arange(shape[i]) for i in range(3)]
+    ax = axes if axes is not None else [_axis(lo[i], hi[i], step) for i in range(3)]
+    shape = np.array([len(a) for a in ax])
     P = np.stack(np.meshgrid(*ax, indexing="ij"), -1).reshape(-1, 3)
     F = f(P).reshape(shape)
     F[F == 0] = 1e-9
@@ -77,7 +97,9 @@ def polygonise(f, lo, hi, step, relax=3):
         t = fa[m] / (fa[m] - fb[m])
         acc[m] += _CORNERS[a] + t[:, None] * (_CORNERS[b] - _CORNERS[a])
         cnt[m] += 1
-    verts = lo + step * (ci + acc / cnt[:, None])
+    frac = acc / cnt[:, None]
+    verts = np.stack([ax[i][ci[:, i]] + frac[:, i] * (ax[i][ci[:, i] + 1] - ax[i][ci[:, i]])
+                      for i in range(3)], 1)
     quads = []
     for axis in range(3):
         o1, o2 = (axis + 1) % 3, (axis + 2) % 3

@@ -119,3 +119,139 @@ def render(items, cam, bg=(0.93, 0.91, 0.87), light=(0.45, 0.75, 0.55), outline_
         if m.any():
             img[m] = it.get("outline_colour", (0.11, 0.13, 0.22))
     return img.reshape(H, W, 3)
+
+
+# -- reading glTF ---------------------------------------------------------------------------
+_COMP = {5126: np.float32, 5123: np.uint16, 5125: np.uint32, 5121: np.uint8}
+_NC = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
+
+
+def quat_to_mat(q):
+    x, y, z, w = q
+    return np.array([[1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)],
+                     [2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)],
+                     [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)]])
+
+
+def euler_to_quat(deg):
+    """Degrees applied Z, then X, then Y (the engine's convention)."""
+    x, y, z = np.radians(deg) / 2
+    qx = np.array([np.sin(x), 0, 0, np.cos(x)])
+    qy = np.array([0, np.sin(y), 0, np.cos(y)])
+    qz = np.array([0, 0, np.sin(z), np.cos(z)])
+    return qmul(qy, qmul(qx, qz))
+
+
+def qmul(a, b):
+    ax, ay, az, aw = a
+    bx, by, bz, bw = b
+    return np.array([aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
+                     aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz])
+
+
+class Model:
+    def __init__(self, path):
+        self.dir = os.path.dirname(path)
+        self.j = json.load(open(path, encoding="utf-8"))
+        uri = self.j["buffers"][0]["uri"]
+        self.buf = base64.b64decode(uri.split(",", 1)[1])
+        self.nodes = self.j["nodes"]
+        self.parent = {}
+        for i, n in enumerate(self.nodes):
+            for c in n.get("children", []):
+                self.parent[c] = i
+        self.tex_cache = {}
+
+    def acc(self, i):
+        a = self.j["accessors"][i]
+        v = self.j["bufferViews"][a["bufferView"]]
+        n = _NC[a["type"]]
+        arr = np.frombuffer(self.buf, _COMP[a["componentType"]], a["count"] * n,
+                            v.get("byteOffset", 0) + a.get("byteOffset", 0))
+        return arr.reshape(a["count"], n) if n > 1 else arr
+
+    def texture(self, mat_index, which="texture"):
+        m = self.j["materials"][mat_index]
+        name = m["extras"]["toon"].get(which if which != "texture" else "texture")
+        if name is None:
+            return None
+        if name not in self.tex_cache:
+            self.tex_cache[name] = pngio.read(os.path.join(self.dir, name))[..., :3]
+        return self.tex_cache[name]
+
+    def path_of(self, i):
+        names = []
+        while i is not None:
+            names.append(self.nodes[i]["name"])
+            i = self.parent.get(i)
+        return "/".join(reversed(names))
+
+    def find(self, suffix):
+        for i in range(len(self.nodes)):
+            if self.path_of(i).endswith(suffix):
+                return i
+        return None
+
+    def world(self, pose=None, offsets=None):
+        """World matrices of all nodes; pose maps joint name -> local quaternion,
+        offsets maps joint name -> local translation added to the rest one."""
+        pose, offsets = pose or {}, offsets or {}
+        M = [None] * len(self.nodes)
+
+        def local(i):
+            n = self.nodes[i]
+            L = np.eye(4)
+            q = pose.get(n["name"], n.get("rotation", [0, 0, 0, 1]))
+            L[:3, :3] = quat_to_mat(q)
+            L[:3, 3] = np.asarray(n.get("translation", [0, 0, 0])) + offsets.get(n["name"], 0)
+            return L
+
+        def get(i):
+            if M[i] is None:
+                p = self.parent.get(i)
+                M[i] = (get(p) if p is not None else np.eye(4)) @ local(i)
+            return M[i]
+        for i in range(len(self.nodes)):
+            get(i)
+        return M
+
+    def draw_items(self, pose=None, offsets=None, weights=None, hide=(), blush=0.0):
+        weights = weights or {}
+        M = self.world(pose, offsets)
+        items = []
+        for i, n in enumerate(self.nodes):
+            if "mesh" not in n:
+                continue
+            path = self.path_of(i)
+            if any(h in path for h in hide):
+                continue
+            mesh = self.j["meshes"][n["mesh"]]
+            skin = self.j["skins"][n["skin"]]
+            ibm = self.acc(skin["inverseBindMatrices"]).reshape(-1, 4, 4).transpose(0, 2, 1)
+            JM = np.array([M[j] for j in skin["joints"]]) @ ibm
+            names = mesh.get("extras", {}).get("targetNames", [])
+            for prim in mesh["primitives"]:
+                a = prim["attributes"]
+                v = self.acc(a["POSITION"]).astype(float).copy()
+                nr = self.acc(a["NORMAL"]).astype(float).copy()
+                for k, tg in enumerate(prim.get("targets", [])):
+                    wgt = weights.get(path.split("/")[-1], {}).get(names[k], 0.0)
+                    if wgt:
+                        v += wgt * self.acc(tg["POSITION"])
+                        nr += wgt * self.acc(tg["NORMAL"])
+                jj = self.acc(a["JOINTS_0"]).astype(int)
+                ww = self.acc(a["WEIGHTS_0"]).astype(float)
+                S = (JM[jj] * ww[..., None, None]).sum(1)
+                vh = np.einsum("nij,nj->ni", S[:, :3, :3], v) + S[:, :3, 3]
+                nh = np.einsum("nij,nj->ni", S[:, :3, :3], nr)
+                nh /= np.maximum(np.linalg.norm(nh, axis=1, keepdims=True), 1e-9)
+                t = self.acc(prim["indices"]).astype(int).reshape(-1, 3)
+                mat = self.j["materials"][prim["material"]]
+                toon = mat["extras"]["toon"]
+                it = dict(v=vh, t=t, n=nh, uv=self.acc(a["TEXCOORD_0"]).astype(float),
+                          tex=self.texture(prim["material"]), outline=toon["outline_width"],
+                          shade=toon["shade_colour"][:3], outline_colour=toon["outline_colour"][:3])
+                if "blend_texture" in toon and blush > 0:
+                    it["mix"] = (self.texture(prim["material"], "blend_texture"), blush)
+                items.append(it)
+        return items

@@ -56,6 +56,12 @@ def torus(c, axis, R, r):
     return f
 
 
+def scaled(fn, centre, scale):
+    """fn stretched by `scale` (per axis) about centre; distances stay roughly metric."""
+    c, k = np.asarray(centre, float), np.asarray(scale, float)
+    return lambda p: fn(c + (p - c) / k) * k.min()
+
+
 def plane(point, normal):
     """Positive on the side the normal points to."""
     point, n = np.asarray(point, float), np.asarray(normal, float) / np.linalg.norm(normal)
