@@ -38,6 +38,7 @@ class Mesh:
         self.texture = texture
         self.targets = targets or []
         self.extras = extras or {}
+        self.outline_mask = None
 
 
 def weights_from_labels(labels, names, tris, n, iters, keep_rigid=None):
@@ -187,13 +188,14 @@ class Character:
                        np.where(yw < J[1] - 0.035, "_j003", "_j004"))
         lab = np.where(kind == "skin", lab, "_j004")
         jidx, w = weights_from_labels(list(lab), self.face_joints, t, nv, 5)
-        n = mesher.vertex_normals(v, t)
-        tex = self.paint_face(v, t, n, uv, kind, grid, f)
+        n = self.face_normals(v, t, kind)
+        tex = self.paint_face(v, t, mesher.vertex_normals(v, t), uv, kind, grid, f)
         tnorm = []
         for name, d in targets:
-            tnorm.append((name, d, mesher.vertex_normals(v + d, t) - n))
-        self.face_parts["he0100"] = [Mesh("face00", v + J, t, n, uv, jidx, w, tex,
-                                          targets=tnorm)]
+            tnorm.append((name, d, self.face_normals(v + d, t, kind) - n))
+        fm = Mesh("face00", v + J, t, n, uv, jidx, w, tex, targets=tnorm)
+        fm.outline_mask = np.isin(kind, ["skin", "ear_L", "ear_R"]).astype(np.float32)
+        self.face_parts["he0100"] = [fm]
         # eyes
         etex = f"{self.name}_eye.png"
         self.textures[etex] = paint.eye_texture(self.spec)
@@ -214,6 +216,20 @@ class Character:
         self.face_parts["he0300"] = eyes
         self.head_sdf = f
 
+    def face_normals(self, v, t, kind):
+        """Mesh normals on the face pulled toward those of a smooth egg around it, so the toon
+        shade falls in broad, calm shapes instead of following every bump."""
+        hs = self.P["hs"]
+        n = mesher.vertex_normals(v, t)
+        c = np.array([0, 0.07, -0.005]) * hs
+        radii = np.array([0.075, 0.105, 0.1]) * hs
+        q = (v - c) / radii ** 2
+        q /= np.linalg.norm(q, axis=1, keepdims=True)
+        w = np.clip((v[:, 2] / hs + 0.01) / 0.05, 0, 1) * np.clip((v[:, 1] / hs + 0.04) / 0.04, 0, 1)
+        w = (w * 0.6)[:, None] * (kind == "skin")[:, None]
+        out = n * (1 - w) + q * w
+        return out / np.linalg.norm(out, axis=1, keepdims=True)
+
     def paint_face(self, v, t, n, uv, kind, grid, f):
         P, spec = self.P, self.spec
         col = spec["colours"]
@@ -223,6 +239,7 @@ class Character:
         size = self.tex_size
         idx = grid["idx"]
         mrow = v[idx[grid["mouth_row"]]]
+        mrow = mrow[mrow[:, 2] > 0.03 * hs]
         order = np.argsort(mrow[:, 0])
         mx, my_ = mrow[order, 0], mrow[order, 1]
         half_w = np.sin(grid["mouth_half"]) * 0.1 * hs
@@ -234,29 +251,33 @@ class Character:
             # a warm touch on the nose and cheeks, cooler under the jaw
             c = paint.mix(c, skin * [1.0, 0.93, 0.9],
                           np.exp(-((x / (0.012 * hs)) ** 2 + ((y - 0.06 * hs) / (0.012 * hs)) ** 2)) * 0.5)
+            # the nose: a soft shadow under its tip and beside the wings
+            tip_y = 0.061 * hs
+            under = np.hypot(x / (0.0085 * hs), (y - (tip_y - 0.0115 * hs)) / (0.0026 * hs))
+            c = paint.mix(c, skin * [0.86, 0.77, 0.75],
+                          np.clip((1.0 - under) / 0.25, 0, 1) * 0.8 * (z > 0.085 * hs))
             row_y = np.interp(x, mx, my_)
             dy = y - row_y
-            inside = np.clip((half_w * 1.05 - np.abs(x)) / (0.003 * hs), 0, 1) * (z > 0.05 * hs)
-            bow = 0.0045 * hs * (1 - (x / half_w) ** 2) + 0.0012 * hs * np.exp(-(x / (0.005 * hs)) ** 2) * -0.6
-            up_lip = paint.band(dy, 0.0, 0.0016 * hs + bow * 0.75, 0.0012 * hs) * inside
-            lo_lip = paint.band(dy, -0.0072 * hs * np.sqrt(np.clip(1 - (x / half_w) ** 2, 0, 1)), 0.0,
-                                0.0014 * hs) * inside
-            c = paint.mix(c, lips, np.maximum(up_lip * 0.8, lo_lip * 0.62))
-            line = paint.band(dy, -0.0006 * hs, 0.0006 * hs, 0.0004 * hs) * inside
-            c = paint.mix(c, lips * 0.42, line)
-            # mouth corners: a small dimple of shade
-            for sx in (1, -1):
-                dc = np.hypot(x - sx * half_w, dy) / (0.0018 * hs)
-                c = paint.mix(c, lips * 0.5, np.exp(-dc ** 2) * (z > 0.05 * hs) * 0.7)
+            ax_ = np.clip(1 - (x / half_w) ** 2, 0, 1)
+            front = np.clip((z - 0.06 * hs) / (0.01 * hs), 0, 1)
+            up_lip = paint.band(dy, 0.0, 0.0045 * hs * np.sqrt(ax_), 0.0016 * hs) * front
+            lo_lip = paint.band(dy, -0.0062 * hs * np.sqrt(ax_), 0.0, 0.0018 * hs) * front
+            c = paint.mix(c, lips * 0.92, up_lip * 0.55 * (ax_ > 0))
+            c = paint.mix(c, lips, lo_lip * 0.45 * (ax_ > 0))
+            line = paint.band(dy, -0.0007 * hs, 0.0007 * hs, 0.0005 * hs) * front
+            line *= np.clip((half_w * 1.02 - np.abs(x)) / (0.002 * hs), 0, 1)
+            c = paint.mix(c, lips * 0.45, line * 0.9)
             # stubble: jaw, chin and upper lip
             st = spec["face"].get("stubble", 0.0)
             if st > 0:
-                m = (np.clip((P["mouth_y"] + 0.014 * hs - y) / (0.006 * hs), 0, 1)
-                     * np.clip((y + 0.03 * hs) / (0.012 * hs), 0, 1)
-                     * np.clip((z - 0.0 * hs) / (0.02 * hs), 0, 1))
-                m *= 1 - np.maximum(up_lip, lo_lip)
-                m *= 1 - np.exp(-((x / (0.012 * hs)) ** 2 + ((y - 0.06 * hs) / (0.01 * hs)) ** 2))
-                c = paint.mix(c, c * [0.78, 0.8, 0.86], m * st * 1.6)
+                # below a line from the ear lobe down to the upper lip
+                top = P["mouth_y"] + 0.013 * hs - 0.025 * hs * np.clip(0.06 * hs - z, 0, 1) / (0.06 * hs) * 1.6
+                m = (np.clip((top - y) / (0.012 * hs), 0, 1)
+                     * np.clip((y + 0.022 * hs) / (0.012 * hs), 0, 1)
+                     * np.clip((z + 0.0 * hs) / (0.03 * hs), 0, 1))
+                m *= 1 - np.maximum(up_lip, lo_lip) * 0.9
+                m *= 1 - np.exp(-((x / (0.014 * hs)) ** 2 + ((y - 0.058 * hs) / (0.01 * hs)) ** 2))
+                c = paint.mix(c, c * [0.86, 0.87, 0.93], m * st * 1.5)
             # the scalp under the hair takes the hair's colour, so no skin shows between locks
             if style == "side_part":
                 hl = 0.152 * hs - 0.08 * hs * np.clip((0.06 * hs - z) / (0.1 * hs), 0, 1) ** 0.8
@@ -297,7 +318,7 @@ class Character:
             strip[:, int(u0 * size):int(u1 * size)] = colour
         rect(0.0, 0.1, skin)
         rect(0.1, 0.2, brow)
-        rect(0.2, 0.3, np.array([0.36, 0.14, 0.17]))
+        rect(0.2, 0.3, np.array([0.5, 0.2, 0.22]))
         rect(0.3, 0.4, np.array([0.97, 0.96, 0.93]))
         rect(0.4, 0.5, np.array([0.78, 0.42, 0.43]))
         ink = paint.rgb("#1B2440")
@@ -311,6 +332,10 @@ class Character:
             # both eyes share the strip; u runs corner to corner, so thicken both ends a little
             th = lash + wing * np.clip((np.abs(U - 0.5) - 0.25) / 0.25, 0, 1) ** 1.5
             th = th * np.clip(1.2 - np.abs(U - 0.5) * 1.2, 0.35, 1.2)
+            if lash < 0.01:
+                th = th * np.clip((0.36 - np.abs(U - 0.5)) / 0.08, 0, 1)
+            else:
+                th = th * np.clip((0.47 - np.abs(U - 0.5)) / 0.05, 0, 1)
             c = np.tile(skin * 0.97, V.shape + (1,))
             c = paint.mix(c, ink, np.clip((th - V) / 0.006, 0, 1))
             if lash > 0.01:

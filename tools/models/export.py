@@ -16,13 +16,16 @@ def toon_extras(spec, mesh_name, texture, blend=None):
     s = shade.get(mesh_name, np.array([0.74, 0.74, 0.86]))
     ex = {"toon": {
         "shade_colour": [round(float(x), 4) for x in np.clip(s, 0, 1)] + [1.0],
-        "shade_threshold": 0.05,
+        "shade_threshold": -0.2 if mesh_name == "face00" else 0.05,
         "rim_colour": [1.0, 0.96, 0.9, 0.35],
         "rim_power": 4.0,
         "outline_width": OUTLINE.get(mesh_name, 0.0),
         "outline_colour": [0.106, 0.141, 0.251, 1.0],
         "texture": texture,
     }}
+    if mesh_name == "face00":
+        # lids, brows and the mouth sit in folds of the skin: no outline there
+        ex["toon"]["outline_width_scale"] = "COLOR_0.a"
     if blend:
         ex["toon"]["blend_texture"] = blend
         ex["toon"]["blend_uniform"] = "_Hokan"
@@ -81,6 +84,10 @@ class Writer:
             "JOINTS_0": d.accessor(mesh.joints, kind=gltf.USHORT, target=gltf.ARRAY_BUFFER),
             "WEIGHTS_0": d.accessor(mesh.weights, target=gltf.ARRAY_BUFFER),
         }
+        if mesh.outline_mask is not None:
+            col = np.ones((len(mesh.v), 4), np.float32)
+            col[:, 3] = mesh.outline_mask
+            attrs["COLOR_0"] = d.accessor(col, target=gltf.ARRAY_BUFFER)
         ik = gltf.USHORT if len(mesh.v) < 65536 else gltf.UINT
         prim = {"attributes": attrs,
                 "indices": d.accessor(mesh.t.reshape(-1), kind=ik,

@@ -33,10 +33,10 @@ def face_params(spec):
         "eye": f.get("eye", 1.0), "tilt": np.radians(f.get("eye_tilt", 0.0)),
         "stubble": f.get("stubble", 0.0), "lid": f.get("lid", 0.0),
     }
-    P["mouth_y"] = 0.028 * hs
+    P["mouth_y"] = 0.031 * hs
     P["eye_y"] = 0.09 * hs
     P["eye_x"] = 0.0325 * hs
-    P["re"] = 0.0195 * hs * P["eye"] ** 0.5
+    P["re"] = 0.0205 * hs * P["eye"] ** 0.5
     P["eye_front"] = 0.079 * hs
     P["zc"] = P["eye_front"] - P["re"]
     return P
@@ -51,26 +51,26 @@ def sculpt(P):
     s = sdf.Sculpt()
     S = lambda *a: np.asarray(a, float) * hs
     s.add("_j004", sdf.ellipsoid(S(0, 0.112, -0.008), S(0.077, 0.101, 0.099)))
-    s.add("_j004", sdf.ellipsoid(S(0, 0.062, 0.028), S(0.064 * j, 0.072, 0.066)), 0.035)
+    s.add("_j004", sdf.ellipsoid(S(0, 0.066, 0.028), S(0.064 * j, 0.068, 0.066)), 0.035)
     for sx in (1, -1):
-        s.add("_j004", sdf.cone(S(sx * 0.05 * j, 0.035, -0.012), S(sx * 0.016, -0.004 * ch, 0.07),
+        s.add("_j004", sdf.cone(S(sx * 0.05 * j, 0.036, -0.012), S(sx * 0.016, 0.004 * ch, 0.066),
                                 0.021 * hs, 0.018 * hs), 0.03)
         s.add("_j004", sdf.ellipsoid(S(sx * 0.046, 0.076, 0.056),
                                      S(0.024, 0.017, 0.02) * P["cheek"] ** 0.3), 0.03)
-    s.add("_j004", sdf.ellipsoid(S(0, -0.006 * ch, 0.068), S(0.024 * j, 0.019, 0.017)), 0.022)
+    s.add("_j004", sdf.ellipsoid(S(0, 0.002 * ch, 0.066), S(0.024 * j, 0.018, 0.017)), 0.022)
     # forehead plane and brow ridge
     s.add("_j004", sdf.ellipsoid(S(0, 0.14, 0.04), S(0.062, 0.05, 0.05)), 0.04)
     s.add("_j004", sdf.cone(S(-0.043, 0.117, 0.074), S(0.043, 0.117, 0.074), 0.011 * hs,
                             0.011 * hs), 0.025)
     # nose: bridge, tip and wings
     n = P["nose"]
-    tip = S(0, 0.059, 0.104 + 0.007 * n)
+    tip = S(0, 0.061, 0.1 + 0.006 * n)
     s.add("_j004", sdf.cone(S(0, 0.108, 0.085), tip + S(0, 0.006, -0.004), 0.0065 * hs,
                             0.0095 * hs * n), 0.012)
-    s.add("_j004", sdf.sphere(tip, 0.0125 * hs * n), 0.008)
+    s.add("_j004", sdf.sphere(tip, 0.0118 * hs * n), 0.009)
     for sx in (1, -1):
-        s.add("_j004", sdf.sphere(S(sx * 0.0125, 0.054, 0.099 + 0.004 * n), 0.0078 * hs * n),
-              0.007)
+        s.add("_j004", sdf.sphere(S(sx * 0.0115, 0.056, 0.095 + 0.004 * n), 0.0072 * hs * n),
+              0.008)
     # lips: a soft upper lip and a fuller lower one, meeting on the mouth row
     my = P["mouth_y"] / hs
     s.add("_j004", sdf.cone(S(-0.02, my + 0.006, 0.086), S(0.02, my + 0.006, 0.086),
@@ -81,13 +81,13 @@ def sculpt(P):
     s.cut(sdf.cone(S(-0.012, my - 0.0175, 0.0935), S(0.012, my - 0.0175, 0.0935), 0.0028 * hs,
                    0.0028 * hs), 0.006)
     # neck, leaning a little forward, into the collar
-    s.add("_j003", sdf.cone(S(0, -0.15, -0.02), S(0, 0.03, -0.02), 0.053 * hs * j ** 0.5,
-                            0.05 * hs), 0.03)
+    s.add("_j003", sdf.cone(S(0, -0.15, -0.02), S(0, 0.03, -0.02), 0.048 * hs * j ** 0.5,
+                            0.046 * hs), 0.035)
     for sx in (1, -1):
         # eye sockets: the opening the lids close over
         c = eye_centre(P, sx) + [0, 0.0003, 0.95 * P["re"]]
         rot = _rz(sx * P["tilt"])
-        s.cut(sdf.ellipsoid(c, np.array([0.0188, 0.0122, 0.0145]) * hs * P["eye"] ** 0.5, rot),
+        s.cut(sdf.ellipsoid(c, np.array([0.0198, 0.0132, 0.0150]) * hs * P["eye"] ** 0.5, rot),
               0.0035)
     return s
 
@@ -116,11 +116,14 @@ def _ray_hits(f, origins, dirs, reach=0.3, n=240):
     return origins + dirs * (0.5 * (lo_t + hi_t))[:, None]
 
 
-def _spaced(n, lo, hi, centre, width, dense):
-    """n values from lo to hi, closer together near `centre` (dense: how much closer)."""
+def _spaced(n, lo, hi, centre, width, dense, more=()):
+    """n values from lo to hi, closer together near `centre` (dense: how much closer).
+    more: further (centre, width, dense) bumps of density."""
     x = np.linspace(0, 1, 4001)
     vals = lo + (hi - lo) * x
     dens = 1 + dense * np.exp(-((vals - centre) / width) ** 2)
+    for c, w, d in more:
+        dens = dens + d * np.exp(-((vals - c) / w) ** 2)
     cdf = np.concatenate([[0], np.cumsum((dens[1:] + dens[:-1]) / 2)])
     cdf /= cdf[-1]
     return np.interp(np.linspace(0, 1, n), cdf, vals)
@@ -148,7 +151,8 @@ def skin(P, f):
             hi_e = mid
     el_m = 0.5 * (lo_e + hi_e)
     els_lo = _spaced(12, np.radians(-64), el_m, el_m, 0.2, 3.0)
-    els_hi = _spaced(26, el_m, np.radians(86), np.radians(-2), 0.45, 3.0)[1:]
+    els_hi = _spaced(26, el_m, np.radians(86), np.radians(-2), 0.4, 2.6,
+                     more=[(el_m + 0.06, 0.08, 4.0)])[1:]
     els = np.concatenate([els_lo, els_hi])
     mouth_row = len(neck_rows) + len(els_lo) - 1
     rows = []
@@ -255,7 +259,7 @@ def _great_band(c, r, R, g0, g1, n_phi, n_g, phi=np.radians(82)):
 
 
 def lid_angles(P):
-    up = np.radians(36.0 - 16.0 * P["lid"])
+    up = np.radians(38.0 - 16.0 * P["lid"])
     low = np.radians(-25.0)
     return up, low
 
@@ -268,12 +272,8 @@ def lids(P):
         R = _rz(sx * P["tilt"])
         r = P["re"] + 0.0009 * P["hs"]
         v, t, uv = _great_band(c, r, R, up, up + np.radians(115), 17, 9)
-        if sx < 0:
-            t = t[:, ::-1]
         parts.append(Part(f"lid_up_{side}", v, t, uv, "_j004"))
         v, t, uv = _great_band(c, r * 0.999, R, low, low - np.radians(95), 17, 6)
-        if sx < 0:
-            t = t[:, ::-1]
         parts.append(Part(f"lid_low_{side}", v, t, uv, "_j004"))
     return parts
 
@@ -382,7 +382,7 @@ def eye_mesh(P, sx):
     v1, t1, L1, A1 = _sphere_patch(c, re, R, (-1.45, 1.45), (-1.3, 1.3), 12, 10)
     uv1 = np.stack([0.25 + 0.25 * np.sin(L1) * np.cos(A1), 0.5 - 0.45 * np.sin(A1)], -1)
     # iris cap: polar grid around the front, angular radius ri
-    ri = np.arcsin(min(0.95, 0.0088 * P["hs"] * P["eye"] ** 0.3 / re))
+    ri = np.arcsin(min(0.95, 0.0097 * P["hs"] * P["eye"] ** 0.3 / re))
     nr, na = 4, 16
     rr = np.linspace(0, ri, nr)
     aa = np.linspace(0, 2 * np.pi, na, endpoint=False)

@@ -84,6 +84,8 @@ def render(items, cam, bg=(0.93, 0.91, 0.87), light=(0.45, 0.75, 0.55), outline_
                     layer=2 * k)
         ow = it.get("outline", 0.0) * outline_scale
         if ow > 0:
+            mask = it.get("outline_mask")
+            ow = ow if mask is None else ow * mask[:, None]
             hv = v + it["n"] * ow * (z[:, None] / 1.2) ** 0.6
             hxy, hz = cam.project(hv)
             raster.draw(tg, hxy, hz, t, cull="front", invw=1 / hz, layer=2 * k + 1,
@@ -194,7 +196,7 @@ class Model:
 
     def world(self, pose=None, offsets=None):
         """World matrices of all nodes; pose maps joint name -> local quaternion,
-        offsets maps joint name -> local translation added to the rest one."""
+        offsets maps joint name -> local translation (replacing the rest one)."""
         pose, offsets = pose or {}, offsets or {}
         M = [None] * len(self.nodes)
 
@@ -203,7 +205,10 @@ class Model:
             L = np.eye(4)
             q = pose.get(n["name"], n.get("rotation", [0, 0, 0, 1]))
             L[:3, :3] = quat_to_mat(q)
-            L[:3, 3] = np.asarray(n.get("translation", [0, 0, 0])) + offsets.get(n["name"], 0)
+            if n["name"] in offsets:
+                L[:3, 3] = offsets[n["name"]]
+            else:
+                L[:3, 3] = np.asarray(n.get("translation", [0, 0, 0]))
             return L
 
         def get(i):
@@ -250,8 +255,154 @@ class Model:
                 toon = mat["extras"]["toon"]
                 it = dict(v=vh, t=t, n=nh, uv=self.acc(a["TEXCOORD_0"]).astype(float),
                           tex=self.texture(prim["material"]), outline=toon["outline_width"],
-                          shade=toon["shade_colour"][:3], outline_colour=toon["outline_colour"][:3])
+                          shade=toon["shade_colour"][:3], outline_colour=toon["outline_colour"][:3],
+                          threshold=toon.get("shade_threshold", 0.05),
+                          rim=toon["rim_colour"][3] * 0.35, rim_power=toon["rim_power"])
+                if "COLOR_0" in a:
+                    it["outline_mask"] = self.acc(a["COLOR_0"]).astype(float)[:, 3]
+                    if it["outline_mask"].max() > 1.5:
+                        it["outline_mask"] = it["outline_mask"] / 65535.0
                 if "blend_texture" in toon and blush > 0:
                     it["mix"] = (self.texture(prim["material"], "blend_texture"), blush)
                 items.append(it)
         return items
+
+    def clip(self, name, t, into=None):
+        """Samples an animation at time t into (pose, translations, weights) dicts, by name."""
+        pose, trans, weights = into if into else ({}, {}, {})
+        for a in self.j.get("animations", []):
+            if a["name"] != name:
+                continue
+            for ch in a["channels"]:
+                s = a["samplers"][ch["sampler"]]
+                times = self.acc(s["input"])
+                vals = self.acc(s["output"]).astype(float)
+                node = self.nodes[ch["target"]["node"]]
+                path = ch["target"]["path"]
+                tt = min(max(t, times[0]), times[-1])
+                i = int(np.clip(np.searchsorted(times, tt, side="right") - 1, 0, len(times) - 1))
+                k = min(i + 1, len(times) - 1)
+                u = 0.0 if k == i else (tt - times[i]) / (times[k] - times[i])
+                if path == "weights":
+                    n = len(vals) // len(times)
+                    v = vals.reshape(len(times), n)
+                    w = v[i] * (1 - u) + v[k] * u
+                    names = self.j["meshes"][node["mesh"]]["extras"]["targetNames"]
+                    animated = a.get("extras", {}).get("weights_animated", {})
+                    only = animated.get(str(a["channels"].index(ch)))
+                    d = weights.setdefault(node["name"], {})
+                    for nm, x in zip(names, w):
+                        if only is None or nm in only:
+                            d[nm] = float(x)
+                elif path == "rotation":
+                    q = vals.reshape(len(times), 4)
+                    a_, b_ = q[i], q[k]
+                    if a_ @ b_ < 0:
+                        b_ = -b_
+                    qq = a_ * (1 - u) + b_ * u
+                    pose[node["name"]] = qq / np.linalg.norm(qq)
+                elif path == "translation":
+                    v = vals.reshape(len(times), 3)
+                    trans[node["name"]] = v[i] * (1 - u) + v[k] * u
+        return pose, trans, weights
+
+
+# -- the contact sheet ----------------------------------------------------------------------
+EXPRESSIONS = [("neutral", "f_neutral_s", 0.5), ("smile", "f_smile_s", 0.5),
+               ("laugh", "f_laugh_s", 0.25), ("sad", "f_sad_s", 0.5),
+               ("surprise", "f_surprise_s", 1.0), ("angry", "f_angry_s", 0.5),
+               ("pout", "f_pout_s", 0.5), ("shy", "f_shy_s", 0.5), ("think", "f_think_s", 0.5)]
+MOUTHS = [("A", "hm001_l001"), ("I", "hm001_l002"), ("U", "hm001_l003"), ("E", "hm001_l004"),
+          ("O", "hm001_l005")]
+
+
+def _label(img, text):
+    """Stamps a small caption with a 3x5 pixel font (capitals, digits, a few signs)."""
+    font = {
+        "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
+        "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+        "I": "111010010010111", "J": "001001001101010", "K": "101110100110101", "L": "100100100100111",
+        "M": "101111111101101", "N": "110101101101101", "O": "010101101101010", "P": "110101110100100",
+        "Q": "010101101110011", "R": "110101110110101", "S": "011100010001110", "T": "111010010010010",
+        "U": "101101101101111", "V": "101101101101010", "W": "101101111111101", "X": "101101010101101",
+        "Y": "101101010010010", "Z": "111001010100111", " ": "000000000000000", "_": "000000000000111",
+        "-": "000000111000000", "/": "001001010100100", "3": "110001010001110", "4": "101101111001001",
+    }
+    s = 3
+    x0, y0 = 8, img.shape[0] - 8 - 5 * s
+    for k, ch in enumerate(text.upper()):
+        g = font.get(ch, font[" "])
+        for i in range(5):
+            for j in range(3):
+                if g[i * 3 + j] == "1":
+                    y, x = y0 + i * s, x0 + (k * 4 + j) * s
+                    img[y:y + s, x:x + s] = (0.11, 0.14, 0.25)
+    return img
+
+
+def cell(m, pose_clip, face_clip, ang, kind, w, h, blush=0.0, extra=None, hide=("do0001",),
+         t_body=0.0, t_face=0.5):
+    pose, trans, weights = m.clip(pose_clip, t_body)
+    if face_clip:
+        m.clip(face_clip, t_face, (pose, trans, weights))
+    if extra:
+        for clip, t in extra:
+            m.clip(clip, t, (pose, trans, weights))
+    items = m.draw_items(pose, trans, weights, hide=hide, blush=blush)
+    M = m.world(pose, trans)
+    head = M[m.head_index][:3, 3]
+    a = np.radians(ang)
+    if kind == "full":
+        tgt = np.array([0, 0.93, 0])
+        eye = tgt + 4.3 * np.array([np.sin(a), 0.08, np.cos(a)])
+        cam = Camera(eye, tgt, 27, w, h)
+    else:
+        tgt = head + np.array([0, 0.075, 0.03])
+        eye = tgt + 0.66 * np.array([np.sin(a), 0.04, np.cos(a)])
+        cam = Camera(eye, tgt, 26, w, h)
+    return render(items, cam)
+
+
+def sheet(model_dir, men=("zududi", "duv"), w=240, h=300):
+    rows = []
+    for name in men:
+        m = Model(os.path.join(model_dir, f"{name}.gltf"))
+        root = "hm101" if name == "zududi" else "hm102"
+        m.head_index = m.find(f"{root}/null/_j000/_j001/_j002/_j003/_j004")
+        cells = [
+            _label(cell(m, "idle_s", "f_neutral_s", 0, "full", w, h), name + " front"),
+            _label(cell(m, "idle_s", "f_neutral_s", 40, "full", w, h), "three quarter"),
+            _label(cell(m, "sit_idle_s", "f_neutral_s", 35, "full", w, h,
+                        hide=("do0000",)), "sleepwear"),
+            _label(cell(m, "idle_s", "f_neutral_s", 0, "face", w, h), "close front"),
+            _label(cell(m, "idle_s", "f_neutral_s", 35, "face", w, h), "close 3/4"),
+            _label(cell(m, "idle_s", "f_neutral_s", 70, "face", w, h), "side"),
+            _label(cell(m, "idle_s", "blink", 0, "face", w, h, t_face=0.09), "blink"),
+        ]
+        for label, clip, t in EXPRESSIONS:
+            cells.append(_label(cell(m, "idle_s", clip, 12, "face", w, h, t_face=t,
+                                     blush=1.0 if label == "shy" else 0.0), label))
+        for label, clip in MOUTHS:
+            cells.append(_label(cell(m, "idle_s", "f_neutral_s", 0, "face", w, h,
+                                     extra=[(clip, 0.15)]), "mouth " + label))
+        cols = 7
+        while len(cells) % cols:
+            cells.append(np.full((h, w, 3), 0.93))
+        for r in range(0, len(cells), cols):
+            rows.append(np.hstack(cells[r:r + cols]))
+    return np.vstack(rows)
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description="Renders a contact sheet of the generated men.")
+    ap.add_argument("--models", required=True, help="folder the generator wrote")
+    ap.add_argument("--out", required=True, help="PNG to write")
+    ap.add_argument("--men", default="zududi,duv")
+    a = ap.parse_args(argv)
+    img = sheet(a.models, tuple(a.men.split(",")))
+    pngio.write(a.out, pngio.to_u8(img))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
