@@ -322,7 +322,7 @@ class Character:
         rect(0.3, 0.4, np.array([0.97, 0.96, 0.93]))
         rect(0.4, 0.5, np.array([0.78, 0.42, 0.43]))
         ink = paint.rgb("#1B2440")
-        for u0, u1, lash, wing in ((0.5, 0.75, 0.028, 0.02), (0.75, 1.0, 0.006, 0.004)):
+        for u0, u1, lash, wing in ((0.5, 0.75, 0.058, 0.03), (0.75, 1.0, 0.01, 0.004)):
             x0, x1 = int(u0 * size), int(u1 * size)
             xs = (np.arange(x0, x1) + 0.5) / size
             uu = (xs - u0 - 0.005) / (u1 - u0 - 0.01)
@@ -333,9 +333,9 @@ class Character:
             th = lash + wing * np.clip((np.abs(U - 0.5) - 0.25) / 0.25, 0, 1) ** 1.5
             th = th * np.clip(1.2 - np.abs(U - 0.5) * 1.2, 0.35, 1.2)
             if lash < 0.01:
-                th = th * np.clip((0.36 - np.abs(U - 0.5)) / 0.08, 0, 1)
+                th = th * np.clip((0.3 - np.abs(U - 0.5)) / 0.08, 0, 1)
             else:
-                th = th * np.clip((0.47 - np.abs(U - 0.5)) / 0.05, 0, 1)
+                th = th * np.clip((0.44 - np.abs(U - 0.5)) / 0.05, 0, 1)
             c = np.tile(skin * 0.97, V.shape + (1,))
             c = paint.mix(c, ink, np.clip((th - V) / 0.006, 0, 1))
             if lash > 0.01:

@@ -85,9 +85,9 @@ def sculpt(P):
                             0.046 * hs), 0.035)
     for sx in (1, -1):
         # eye sockets: the opening the lids close over
-        c = eye_centre(P, sx) + [0, 0.0003, 0.95 * P["re"]]
+        c = eye_centre(P, sx) + [0, 0.0012 * P["hs"], 0.95 * P["re"]]
         rot = _rz(sx * P["tilt"])
-        s.cut(sdf.ellipsoid(c, np.array([0.0198, 0.0132, 0.0150]) * hs * P["eye"] ** 0.5, rot),
+        s.cut(sdf.ellipsoid(c, np.array([0.0198, 0.0118, 0.0150]) * hs * P["eye"] ** 0.5, rot),
               0.0035)
     return s
 
@@ -259,8 +259,8 @@ def _great_band(c, r, R, g0, g1, n_phi, n_g, phi=np.radians(82)):
 
 
 def lid_angles(P):
-    up = np.radians(38.0 - 16.0 * P["lid"])
-    low = np.radians(-25.0)
+    up = np.radians(27.0 - 12.0 * P["lid"])
+    low = np.radians(-24.0)
     return up, low
 
 
@@ -347,30 +347,41 @@ def ears(P):
     return parts
 
 
+def _facing(v, t, centre, inward):
+    """Winds triangles so their normals point toward (inward) or away from centre."""
+    n = np.cross(v[t[:, 1]] - v[t[:, 0]], v[t[:, 2]] - v[t[:, 0]])
+    d = ((v[t].mean(1) - centre) * n).sum(1)
+    flip = d > 0 if inward else d < 0
+    t = t.copy()
+    t[flip] = t[flip][:, ::-1]
+    return t
+
+
 def mouth_bag(P, grid):
-    """The inside of the mouth: a dark pocket behind the lips, the upper teeth and the tongue."""
+    """The inside of the mouth: a warm pocket behind the lips, the upper teeth and the tongue."""
     hs = P["hs"]
     my = P["mouth_y"]
     parts = []
-    c = np.array([0, my - 0.004 * hs, 0.058 * hs])
-    v, t, L, A = _sphere_patch(c, 1.0, np.diag([0.024, 0.018, 0.03]) * hs,
-                               (-1.6, 1.6), (-1.4, 1.4), 12, 9)
-    parts.append(Part("mouth", v, t[:, ::-1], np.zeros((len(v), 2)), "_j004"))
+    c = np.array([0, my - 0.003 * hs, 0.078 * hs])
+    v, t, L, A = _sphere_patch(c, 1.0, np.diag([0.026, 0.019, 0.046]) * hs,
+                               (np.pi - 1.75, np.pi + 1.75), (-1.45, 1.45), 13, 9)
+    parts.append(Part("mouth", v, _facing(v, t, c, True), np.zeros((len(v), 2)), "_j004"))
     # upper teeth: a curved band just behind the upper lip
-    ang = np.linspace(-0.85, 0.85, 11)
-    rad = 0.024 * hs
-    top = np.stack([np.sin(ang) * rad, np.full_like(ang, my + 0.003 * hs),
-                    0.071 * hs + np.cos(ang) * rad - rad + 0.005 * hs], -1)
+    ang = np.linspace(-0.9, 0.9, 11)
+    rad = 0.026 * hs
+    top = np.stack([np.sin(ang) * rad, np.full_like(ang, my + 0.0035 * hs),
+                    0.0845 * hs + (np.cos(ang) - 1) * rad], -1)
     bot = top + [0, -0.0062 * hs, -0.0006 * hs]
-    bot[:, 1] += 0.0012 * hs * (np.abs(ang) / 0.85) ** 2
+    bot[:, 1] += 0.0015 * hs * (np.abs(ang) / 0.9) ** 2
     v = np.vstack([top, bot])
     n = len(ang)
-    t = [[i, i + n, i + 1] for i in range(n - 1)] + [[i + 1, i + n, i + n + 1] for i in range(n - 1)]
-    parts.append(Part("teeth", v, np.array(t)[:, ::-1], np.zeros((len(v), 2)), "_j004"))
-    tc = np.array([0, my - 0.014 * hs, 0.062 * hs])
-    v, t, L, A = _sphere_patch(tc, 1.0, np.diag([0.017, 0.007, 0.02]) * hs,
+    t = np.array([[i, i + n, i + 1] for i in range(n - 1)] + [[i + 1, i + n, i + n + 1] for i in range(n - 1)])
+    cc = np.array([0, my, 0.03 * hs])
+    parts.append(Part("teeth", v, _facing(v, t, cc, False), np.zeros((len(v), 2)), "_j004"))
+    tc = np.array([0, my - 0.014 * hs, 0.066 * hs])
+    v, t, L, A = _sphere_patch(tc, 1.0, np.diag([0.018, 0.007, 0.02]) * hs,
                                (-1.5, 1.5), (0.0, 1.5), 9, 5)
-    parts.append(Part("tongue", v, t, np.zeros((len(v), 2)), "_j004"))
+    parts.append(Part("tongue", v, _facing(v, t, tc, False), np.zeros((len(v), 2)), "_j004"))
     return parts
 
 

@@ -59,8 +59,9 @@ class Face:
         """Moves the lip corners: dx > 0 widens, dy > 0 lifts."""
         hs = self.P["hs"]
         x, y = self.v[:, 0], self.v[:, 1]
-        c = np.exp(-(((np.abs(x) - 0.024 * hs) / (0.016 * hs * spread)) ** 2
-                     + ((y - self.my) / (0.017 * hs * spread)) ** 2))
+        ax = np.abs(x) / (0.024 * hs)
+        along = np.where(ax < 1, ax ** 1.7, np.exp(-((ax - 1) / (0.65 * spread)) ** 2))
+        c = along * np.exp(-((y - self.my) / (0.017 * hs * spread)) ** 2)
         c *= (self.kind == "skin") & (self.v[:, 2] > 0.03 * hs)
         d = np.zeros_like(self.v)
         d[:, 0] = np.sign(x) * dx * c
@@ -108,7 +109,7 @@ class Face:
         # keep the blended path outside the eyeball: push out by the chord's shortfall
         r = np.linalg.norm(self.v[sel] - c, axis=1, keepdims=True)
         half = np.abs(ang) / 2
-        push = (1 - np.cos(half)) * 2.1 * r
+        push = (1 - np.cos(half)) * 1.2 * r
         out = (q - c) / np.linalg.norm(q - c, axis=1, keepdims=True)
         d[sel] += out * push
         return d
@@ -145,12 +146,14 @@ class Face:
     def targets(self):
         hs = self.P["hs"]
         up, low = headmod.lid_angles(self.P)
-        full = np.degrees(up - low) + 1.0
+        # closed, the lids meet a third of the way up the eye
+        span = np.degrees(up - low)
+        full, rise = span * 0.7 + 1.5, span * 0.3 + 1.5
         T = {}
-        T["blink"] = self.eyes(close=full, low=3)
-        T["blink_L"] = self.eyes(close=full, low=3, sides="L")
-        T["blink_R"] = self.eyes(close=full, low=3, sides="R")
-        T["eye_smile"] = self.eyes(close=full * 0.62, low=12) + self.cheeks(0.002 * hs)
+        T["blink"] = self.eyes(close=full, low=rise)
+        T["blink_L"] = self.eyes(close=full, low=rise, sides="L")
+        T["blink_R"] = self.eyes(close=full, low=rise, sides="R")
+        T["eye_smile"] = self.eyes(close=span * 0.55, low=span * 0.3) + self.cheeks(0.002 * hs)
         T["eye_wide"] = self.eyes(close=-7, low=-3)
         T["A"] = self.jaw(13) + self.lips(narrow=0.08, upper_up=0.0012 * hs)
         T["I"] = self.jaw(3) + self.corners(dx=0.0035 * hs, dy=0.0008 * hs) + self.lips(
@@ -161,31 +164,34 @@ class Face:
         T["brow_up"] = self.brows(up_in=0.0055 * hs, up_out=0.004 * hs)
         T["brow_frown"] = self.brows(up_in=-0.0042 * hs, up_out=0.0008 * hs, inward=0.0025 * hs)
         T["brow_sad"] = self.brows(up_in=0.0045 * hs, up_out=-0.0018 * hs)
-        T["smile"] = (self.corners(dx=0.0025 * hs, dy=0.0042 * hs, dz=-0.0015 * hs)
-                      + self.cheeks(0.0025 * hs) + self.eyes(close=4, low=6))
-        T["sad"] = (self.corners(dy=-0.0035 * hs, dx=-0.001 * hs) + self.brows(
-            up_in=0.0035 * hs, up_out=-0.0015 * hs) + self.eyes(close=7, tilt=7))
+        T["smile"] = (self.corners(dx=0.004 * hs, dy=0.0068 * hs, dz=-0.002 * hs, spread=1.15)
+                      + self.cheeks(0.0035 * hs) + self.eyes(close=5, low=9)
+                      + self.brows(up_in=0.0012 * hs, up_out=0.0008 * hs))
+        T["sad"] = (self.corners(dy=-0.0055 * hs, dx=-0.0015 * hs) + self.brows(
+            up_in=0.0062 * hs, up_out=-0.0025 * hs) + self.eyes(close=9, tilt=10)
+                    + self.lips(lower_down=-0.0008 * hs))
         T["surprise"] = (self.jaw(7) + self.lips(narrow=0.12) + self.brows(
             up_in=0.0062 * hs, up_out=0.005 * hs) + self.eyes(close=-8, low=-4))
-        T["angry"] = (self.corners(dy=-0.0025 * hs, dx=-0.0008 * hs) + self.brows(
-            up_in=-0.0045 * hs, up_out=0.001 * hs, inward=0.003 * hs)
-                      + self.eyes(close=8, tilt=-8) + self.lips(upper_up=-0.0006 * hs))
-        T["pout"] = (self.lips(narrow=0.26, forward=0.0042 * hs, lower_down=-0.0012 * hs)
-                     + self.corners(dy=-0.0012 * hs))
-        T["shy"] = (self.corners(dx=0.0008 * hs, dy=0.0022 * hs) + self.eyes(close=10, tilt=3)
-                    + self.brows(up_in=0.0022 * hs))
-        th = self.corners(dy=0.001 * hs, spread=1.0)
+        T["angry"] = (self.corners(dy=-0.004 * hs, dx=-0.0012 * hs) + self.brows(
+            up_in=-0.0068 * hs, up_out=0.0015 * hs, inward=0.0035 * hs)
+                      + self.eyes(close=11, tilt=-12, low=4) + self.lips(upper_up=-0.0006 * hs))
+        T["pout"] = (self.lips(narrow=0.34, forward=0.0065 * hs, lower_down=-0.002 * hs)
+                     + self.corners(dy=-0.0025 * hs) + self.brows(up_in=-0.002 * hs)
+                     + self.cheeks(0.0015 * hs))
+        T["shy"] = (self.corners(dx=0.0015 * hs, dy=0.0038 * hs) + self.eyes(close=14, tilt=4, low=5)
+                    + self.brows(up_in=0.004 * hs, up_out=-0.001 * hs))
+        th = self.corners(dy=0.0032 * hs, spread=1.0)
         side = np.clip(self.v[:, 0] / (0.01 * hs), -1, 1)
         th[:, 1] *= side > 0
         think = (th + self.lips(narrow=0.1, forward=0.0015 * hs)
-                 + self.brows(up_in=0.004 * hs, up_out=0.0045 * hs, sides="L")
-                 + self.brows(up_in=-0.0022 * hs, inward=0.0015 * hs, sides="R")
-                 + self.eyes(close=5, sides="R"))
+                 + self.brows(up_in=0.006 * hs, up_out=0.0065 * hs, sides="L")
+                 + self.brows(up_in=-0.0035 * hs, inward=0.002 * hs, sides="R")
+                 + self.eyes(close=8, sides="R"))
         shift = np.zeros_like(self.v)
-        shift[:, 0] = 0.0028 * hs * self.w_mouth
+        shift[:, 0] = 0.004 * hs * self.w_mouth
         T["think"] = think + shift
         T["laugh"] = (self.jaw(11) + self.corners(dx=0.0032 * hs, dy=0.0045 * hs, dz=-0.0015 * hs)
-                      + self.cheeks(0.003 * hs) + self.eyes(close=full * 0.85, low=14)
+                      + self.cheeks(0.003 * hs) + self.eyes(close=span * 0.62, low=span * 0.4)
                       + self.lips(upper_up=0.0012 * hs))
         return [(k, T[k]) for k in FACE_TARGETS]
 
