@@ -42,9 +42,9 @@ def outfit(sk, spec, kind):
     for side, sx in (("L", 1), ("R", -1)):
         cl, arm, fore, hand = ARM[side]
         sh, el, wr = sk[arm], sk[fore], sk[hand]
-        s.add(cl, sdf.cone(sk[cl] + [0, 0.0, -0.01], sh + [-sx * 0.01, 0.0, 0.0],
-                           0.06 * g, 0.056 * g), 0.06)
-        s.add(arm, sdf.sphere(sh + [sx * 0.006, -0.004, 0.0], 0.057 * g * loose), 0.04)
+        s.add(cl, sdf.cone(sk[cl] + [0, -0.005, -0.01], sh + [-sx * 0.012, -0.012, 0.0],
+                           0.058 * g, 0.052 * g), 0.07)
+        s.add(arm, sdf.sphere(sh + [sx * 0.002, -0.016, 0.0], 0.054 * g * loose), 0.045)
         s.add(arm, sdf.cone(sh, el, 0.051 * g * loose, 0.043 * g * loose), 0.02)
         d = (wr - el) / np.linalg.norm(wr - el)
         rc = {"tracksuit": 0.041, "flight_jacket": 0.042, "pyjamas": 0.047}[style] * g

@@ -299,12 +299,11 @@ class Character:
             return c
 
         skin_t = t[(kind[t] == "skin").all(1)]
-        imgs = []
-        for blush in (False, True):
-            img = uvbake.bake(size, uv, skin_t, v, n,
-                              lambda p, nn, tri, aux: colour(p, nn, tri, aux, blush), dilate=8)
+        imgs = uvbake.bake(size, uv, skin_t, v, n,
+                           [lambda p, nn, tri, aux, b=b: colour(p, nn, tri, aux, b)
+                            for b in (False, True)], dilate=8)
+        for img in imgs:
             self._paint_strip(img, skin, lips, brow, hs)
-            imgs.append(img)
         base, blush = f"{self.name}_face.png", f"{self.name}_face_blush.png"
         self.textures[base], self.textures[blush] = imgs
         return base

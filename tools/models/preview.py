@@ -77,6 +77,8 @@ def render(items, cam, bg=(0.93, 0.91, 0.87), light=(0.45, 0.75, 0.55), outline_
     L = np.asarray(light, float)
     L /= np.linalg.norm(L)
     hulls = []
+    glass = [it for it in items if "alpha" in it]
+    items = [it for it in items if "alpha" not in it]
     for k, it in enumerate(items):
         v, t = it["v"], it["t"]
         xy, z = cam.project(v)
@@ -120,6 +122,12 @@ def render(items, cam, bg=(0.93, 0.91, 0.87), light=(0.45, 0.75, 0.55), outline_
         m = tg.layer == 2 * k + 1
         if m.any():
             img[m] = it.get("outline_colour", (0.11, 0.13, 0.22))
+    for it in glass:
+        g = raster.Target(W, H)
+        xy, z = cam.project(it["v"])
+        raster.draw(g, xy, z, it["t"], invw=1 / z)
+        m = (g.tri >= 0) & (g.depth < tg.depth)
+        img[m] = img[m] * (1 - it["alpha"]) + np.array([0.85, 0.93, 0.96]) * it["alpha"]
     return img.reshape(H, W, 3)
 
 
@@ -231,9 +239,12 @@ class Model:
             if any(h in path for h in hide):
                 continue
             mesh = self.j["meshes"][n["mesh"]]
-            skin = self.j["skins"][n["skin"]]
-            ibm = self.acc(skin["inverseBindMatrices"]).reshape(-1, 4, 4).transpose(0, 2, 1)
-            JM = np.array([M[j] for j in skin["joints"]]) @ ibm
+            if "skin" in n:
+                skin = self.j["skins"][n["skin"]]
+                ibm = self.acc(skin["inverseBindMatrices"]).reshape(-1, 4, 4).transpose(0, 2, 1)
+                JM = np.array([M[j] for j in skin["joints"]]) @ ibm
+            else:
+                JM = np.array([M[i]])
             names = mesh.get("extras", {}).get("targetNames", [])
             for prim in mesh["primitives"]:
                 a = prim["attributes"]
@@ -244,8 +255,12 @@ class Model:
                     if wgt:
                         v += wgt * self.acc(tg["POSITION"])
                         nr += wgt * self.acc(tg["NORMAL"])
-                jj = self.acc(a["JOINTS_0"]).astype(int)
-                ww = self.acc(a["WEIGHTS_0"]).astype(float)
+                if "JOINTS_0" in a:
+                    jj = self.acc(a["JOINTS_0"]).astype(int)
+                    ww = self.acc(a["WEIGHTS_0"]).astype(float)
+                else:
+                    jj = np.zeros((len(v), 1), int)
+                    ww = np.ones((len(v), 1))
                 S = (JM[jj] * ww[..., None, None]).sum(1)
                 vh = np.einsum("nij,nj->ni", S[:, :3, :3], v) + S[:, :3, 3]
                 nh = np.einsum("nij,nj->ni", S[:, :3, :3], nr)
@@ -262,6 +277,8 @@ class Model:
                     it["outline_mask"] = self.acc(a["COLOR_0"]).astype(float)[:, 3]
                     if it["outline_mask"].max() > 1.5:
                         it["outline_mask"] = it["outline_mask"] / 65535.0
+                if mat.get("alphaMode") == "BLEND":
+                    it["alpha"] = mat["pbrMetallicRoughness"]["baseColorFactor"][3]
                 if "blend_texture" in toon and blush > 0:
                     it["mix"] = (self.texture(prim["material"], "blend_texture"), blush)
                 items.append(it)

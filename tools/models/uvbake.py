@@ -96,32 +96,48 @@ def pack(uv, chart_of, size, pad_px=3):
     return out, density
 
 
-def bake(size, uv, t, v, nrm, colour, extra=None, dilate=6):
-    """Paints a size x size RGB texture. colour(p, n, tri) -> (k,3) for texel points."""
-    tg = raster.Target(size, size)
-    xy = uv * size
-    raster.draw(tg, xy, np.zeros(len(uv)), t)
-    img = np.zeros((size * size, 3))
+def bake(size, uv, t, v, nrm, colour, extra=None, dilate=6, supersample=2):
+    """Paints a size x size RGB texture. colour(p, n, tri, aux) -> (k,3) for texel points.
+    Painted at `supersample` times the size and averaged down, so edges are smooth; then the
+    colours are spread `dilate` texels past the charts."""
+    k = supersample
+    S = size * k
+    tg = raster.Target(S, S)
+    raster.draw(tg, uv * S, np.zeros(len(uv)), t)
+    img = np.zeros((S * S, 3))
     m = tg.tri >= 0
     tri = t[tg.tri[m]]
     b = tg.bary[m]
     p = (v[tri] * b[..., None]).sum(1)
     n = (nrm[tri] * b[..., None]).sum(1)
     n /= np.maximum(np.linalg.norm(n, axis=1, keepdims=True), 1e-9)
-    aux = None
-    if extra is not None:
-        aux = (extra[tri] * b[..., None]).sum(1)
-    img[m] = colour(p, n, tg.tri[m], aux)
-    img = img.reshape(size, size, 3)
-    filled = m.reshape(size, size)
-    for _ in range(dilate):
+    aux = None if extra is None else (extra[tri] * b[..., None]).sum(1)
+    cov = m.astype(np.float32).reshape(size, k, size, k).sum((1, 3))
+    filled = cov > 0
+    outs = []
+    for fn in (colour if isinstance(colour, (list, tuple)) else [colour]):
+        img = np.zeros((S * S, 3), np.float32)
+        img[m] = fn(p, n, tg.tri[m], aux)
+        img = img.reshape(size, k, size, k, 3).sum((1, 3))
+        img[filled] /= cov[filled, None]
+        outs.append(spread(img, filled, dilate))
+    return outs if isinstance(colour, (list, tuple)) else outs[0]
+
+
+def spread(img, filled, steps):
+    """Grows the painted area outward by `steps` texels, each new texel the mean of its
+    painted neighbours."""
+    img = img.copy()
+    for _ in range(steps):
         acc = np.zeros_like(img)
-        cnt = np.zeros((size, size))
-        for dy, dx in ((0, 1), (0, -1), (1, 0), (-1, 0)):
-            sh = np.roll(np.roll(img * filled[..., None], dy, 0), dx, 1)
-            shf = np.roll(np.roll(filled, dy, 0), dx, 1)
-            acc += sh
-            cnt += shf
+        cnt = np.zeros(filled.shape)
+        f3 = img * filled[..., None]
+        for sl_dst, sl_src in (((slice(1, None), slice(None)), (slice(None, -1), slice(None))),
+                               ((slice(None, -1), slice(None)), (slice(1, None), slice(None))),
+                               ((slice(None), slice(1, None)), (slice(None), slice(None, -1))),
+                               ((slice(None), slice(None, -1)), (slice(None), slice(1, None)))):
+            acc[sl_dst] += f3[sl_src]
+            cnt[sl_dst] += filled[sl_src]
         grow = (~filled) & (cnt > 0)
         img[grow] = acc[grow] / cnt[grow, None]
         filled = filled | grow
