@@ -39,6 +39,7 @@ class Mesh:
         self.targets = targets or []
         self.extras = extras or {}
         self.outline_mask = None
+        self.fold_tris = None
 
 
 def weights_from_labels(labels, names, tris, n, iters, keep_rigid=None):
@@ -194,7 +195,9 @@ class Character:
         for name, d in targets:
             tnorm.append((name, d, self.face_normals(v + d, t, kind) - n))
         fm = Mesh("face00", v + J, t, n, uv, jidx, w, tex, targets=tnorm)
-        fm.outline_mask = np.isin(kind, ["skin", "ear_L", "ear_R"]).astype(np.float32)
+        fm.outline_mask = self.outline_mask(v, kind)
+        fm.fold_tris = fm.outline_mask[t].min(1) < 0.05
+        fm.outline_mask = np.maximum(fm.outline_mask, 0.2)
         self.face_parts["he0100"] = [fm]
         # eyes
         etex = f"{self.name}_eye.png"
@@ -215,6 +218,22 @@ class Character:
             eyes.append(Mesh(nm, ev + J, et, en, euv, jidx, wts, etex, targets=tg))
         self.face_parts["he0300"] = eyes
         self.head_sdf = f
+
+    def outline_mask(self, v, kind):
+        """Outline strength per face vertex: none in the folds round the eyes and the mouth's
+        inside, little on the nose, whose side would otherwise draw a stray line."""
+        P = self.P
+        hs = P["hs"]
+        m = np.isin(kind, ["skin", "ear_L", "ear_R"]).astype(np.float32)
+        for sx in (1, -1):
+            d = np.linalg.norm(v - headmod.eye_centre(P, sx), axis=1)
+            m *= np.clip((d - 0.024 * hs) / (0.012 * hs), 0, 1)
+        nose = np.exp(-((v[:, 0] / (0.018 * hs)) ** 2 + ((v[:, 1] - 0.075 * hs) / (0.03 * hs)) ** 2))
+        nose *= v[:, 2] > 0.075 * hs
+        m *= np.clip(1 - 1.6 * nose, 0, 1)
+        mouth = np.exp(-((v[:, 0] / (0.03 * hs)) ** 2 + ((v[:, 1] - P["mouth_y"]) / (0.008 * hs)) ** 2))
+        m *= 1 - mouth * (v[:, 2] > 0.07 * hs)
+        return m.astype(np.float32)
 
     def face_normals(self, v, t, kind):
         """Mesh normals on the face pulled toward those of a smooth egg around it, so the toon
@@ -335,10 +354,10 @@ class Character:
                 th = th * np.clip((0.3 - np.abs(U - 0.5)) / 0.08, 0, 1)
             else:
                 th = th * np.clip((0.44 - np.abs(U - 0.5)) / 0.05, 0, 1)
-            c = np.tile(skin * 0.97, V.shape + (1,))
+            c = np.tile(skin, V.shape + (1,))
             c = paint.mix(c, ink, np.clip((th - V) / 0.006, 0, 1))
             if lash > 0.01:
-                crease = paint.band(V, th + 0.07, th + 0.085, 0.01) * 0.35
+                crease = paint.band(V, th + 0.07, th + 0.085, 0.01) * 0.2
                 c = paint.mix(c, skin * 0.78, crease)
             strip[:, x0:x1] = c
 

@@ -39,6 +39,7 @@ class Writer:
         self.joint_nodes = {"body": {}, "face": {}}
         self.mesh_nodes = {}
         self.mat_cache = {}
+        self.tex_cache = {}
 
     def skeleton_nodes(self, which, names, parent_node):
         sk = self.ch.sk
@@ -60,18 +61,25 @@ class Writer:
                 a = self.doc.node("AcceObjects")
                 self.doc.child(nodes[j], a)
 
-    def material(self, mesh):
-        key = (mesh.name, mesh.texture)
+    def material(self, mesh, outline=True):
+        key = (mesh.name, mesh.texture, outline)
         if key in self.mat_cache:
             return self.mat_cache[key]
-        img = self.doc.image(mesh.texture, mesh.texture[:-4])
-        tex = self.doc.texture(img)
+        if mesh.texture not in self.tex_cache:
+            self.tex_cache[mesh.texture] = self.doc.texture(self.doc.image(mesh.texture,
+                                                                           mesh.texture[:-4]))
+        tex = self.tex_cache[mesh.texture]
         blend = None
         if mesh.name == "face00":
             blend = mesh.texture.replace("_face.png", "_face_blush.png")
-        m = self.doc.material(f"{self.ch.name}_{mesh.name}_{mesh.texture[:-4].split('_')[-1]}",
-                              texture=tex, extras=toon_extras(self.ch.spec, mesh.name,
-                                                              mesh.texture, blend))
+        ex = toon_extras(self.ch.spec, mesh.name, mesh.texture, blend)
+        suffix = ""
+        if not outline:
+            ex["toon"]["outline_width"] = 0.0
+            ex["toon"].pop("outline_width_scale", None)
+            suffix = "_folds"
+        m = self.doc.material(f"{self.ch.name}_{mesh.name}_{mesh.texture[:-4].split('_')[-1]}"
+                              + suffix, texture=tex, extras=ex)
         self.mat_cache[key] = m
         return m
 
@@ -89,19 +97,31 @@ class Writer:
             col[:, 3] = mesh.outline_mask
             attrs["COLOR_0"] = d.accessor(col, target=gltf.ARRAY_BUFFER)
         ik = gltf.USHORT if len(mesh.v) < 65536 else gltf.UINT
-        prim = {"attributes": attrs,
-                "indices": d.accessor(mesh.t.reshape(-1), kind=ik,
-                                      target=gltf.ELEMENT_ARRAY_BUFFER),
-                "material": self.material(mesh), "mode": 4}
-        names = []
+        # the folds (lids, mouth, the skin inside the eye sockets) are a second primitive on the
+        # same vertices whose material draws no outline: an inverted hull there would show
+        # through the openings as stray dark lines
+        groups = [(mesh.t, self.material(mesh))]
+        if mesh.fold_tris is not None:
+            groups = [(mesh.t[~mesh.fold_tris], self.material(mesh)),
+                      (mesh.t[mesh.fold_tris], self.material(mesh, outline=False))]
+        targets, names = None, []
         if mesh.targets:
-            prim["targets"] = []
+            targets = []
             for name, dp, dn in mesh.targets:
-                prim["targets"].append({
+                targets.append({
                     "POSITION": d.accessor(dp.astype(np.float32), minmax=True),
                     "NORMAL": d.accessor(dn.astype(np.float32))})
                 names.append(name)
-        return d.mesh(mesh.name, [prim], names)
+        prims = []
+        for tris, mat in groups:
+            prim = {"attributes": attrs,
+                    "indices": d.accessor(tris.reshape(-1), kind=ik,
+                                          target=gltf.ELEMENT_ARRAY_BUFFER),
+                    "material": mat, "mode": 4}
+            if targets:
+                prim["targets"] = targets
+            prims.append(prim)
+        return d.mesh(mesh.name, prims, names)
 
     def write(self, path_dir, animations=None):
         ch, d = self.ch, self.doc

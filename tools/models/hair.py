@@ -75,10 +75,10 @@ def _plan(style, hs, rng):
         for k, x in enumerate(np.linspace(-0.05, 0.05, 5)):
             plan.append(([x, 0.2, 0.06], [rng.uniform(-0.4, 0.4) + x * 5, -0.9, 0.55],
                          0.08 + 0.012 * (k % 2), 0.038))
-        for az in np.radians(np.linspace(-150, 150, 9)):
+        for az in np.radians(np.linspace(-150, 150, 7)):
             plan.append(([0.07 * np.sin(az), 0.215, 0.07 * np.cos(az) - 0.02],
-                         [np.sin(az) * 0.6 + rng.uniform(-0.3, 0.3), 0.2, np.cos(az) * 0.6 - 0.6],
-                         0.065, 0.042))
+                         [np.sin(az) * 0.5 + rng.uniform(-0.3, 0.3), -0.1, np.cos(az) * 0.5 - 0.8],
+                         0.07, 0.05))
         for az in np.radians([-100, -75, 75, 100, -125, 125]):
             plan.append(([0.1 * np.sin(az), 0.15, 0.1 * np.cos(az)],
                          [np.sin(az) * 0.5, -1.0, np.cos(az) * 0.3 - 0.3], 0.075, 0.036))
@@ -125,11 +125,12 @@ def locks(f, P, style):
             p = q
         pts = np.array(pts)
         s = np.linspace(0, 1, n)
-        rad = width * hs * 0.5 * (1 - s ** 1.5 * 0.9)
+        rad = width * hs * 0.5 * (1 - s ** (1.5 if style == "side_part" else 2.2) * 0.88)
         thick = {"side_part": 0.38, "tousled": 0.5}[style]
         gref = mesher.gradient(f, pts)
         v, t = loft.tube(pts, rad * thick, gref, sides=6, aspect=1 / thick,
-                         cap_start=True, cap_end=True, tip=width * hs * 0.22)
+                         cap_start=True, cap_end=True,
+                         tip=width * hs * (0.22 if style == "side_part" else 0.12))
         sv = np.concatenate([np.repeat(s, 6), [1.0, 0.0]])
         uv = np.stack([np.concatenate([np.tile(np.arange(6) / 6.0, n), [0.5, 0.5]]), sv], 1)
         out.append((v, t, uv, sv))

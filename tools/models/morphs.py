@@ -175,9 +175,10 @@ class Face:
         T["angry"] = (self.corners(dy=-0.004 * hs, dx=-0.0012 * hs) + self.brows(
             up_in=-0.0068 * hs, up_out=0.0015 * hs, inward=0.0035 * hs)
                       + self.eyes(close=11, tilt=-12, low=4) + self.lips(upper_up=-0.0006 * hs))
-        T["pout"] = (self.lips(narrow=0.34, forward=0.0065 * hs, lower_down=-0.002 * hs)
-                     + self.corners(dy=-0.0025 * hs) + self.brows(up_in=-0.002 * hs)
-                     + self.cheeks(0.0015 * hs))
+        T["pout"] = (self.lips(narrow=0.5, forward=0.007 * hs, lower_down=-0.0025 * hs)
+                     + self.corners(dy=-0.0035 * hs, dx=-0.002 * hs) + self.brows(
+                         up_in=-0.003 * hs, inward=0.0015 * hs) + self.cheeks(0.002 * hs)
+                     + self.eyes(close=4))
         T["shy"] = (self.corners(dx=0.0015 * hs, dy=0.0038 * hs) + self.eyes(close=14, tilt=4, low=5)
                     + self.brows(up_in=0.004 * hs, up_out=-0.001 * hs))
         th = self.corners(dy=0.0032 * hs, spread=1.0)

@@ -141,13 +141,13 @@ def build(spec):
             sk.add(f"{f}_{s}_tip", par, p)
         # thumb: from the heel of the palm, out toward the front and a little into the palm
         p = wr + hsz * (dd * 0.022 + tt * 0.018 + nn * 0.012)
-        fd = dd * 0.62 + tt * 0.62 + nn * 0.35
+        fd = dd * 0.85 + tt * 0.42 + nn * 0.32
         fd /= np.linalg.norm(fd)
         par = hand
         for k, ln in enumerate([0.040, 0.032, 0.026]):
             nm = f"thumb_{s}_{k + 1}"
             sk.add(nm, par, p)
-            fd = fd + nn * 0.12 + dd * 0.05
+            fd = fd + nn * 0.1 - tt * 0.06
             fd /= np.linalg.norm(fd)
             p = p + fd * ln * hsz
             par = nm
