@@ -34,7 +34,7 @@ def cap(f, P, style):
     for sx in (1, -1):
         s.cut(sdf.ellipsoid(np.array([sx * 0.075, 0.075, 0.0]) * hs, np.array([0.04, 0.034, 0.035]) * hs), 0.008)
     lo, hi = np.array([-0.12, -0.02, -0.14]) * hs, np.array([0.12, 0.25, 0.14]) * hs
-    v, t = mesher.polygonise(s, lo, hi, 0.012 * hs, relax=2)
+    v, t = mesher.polygonise(s, lo, hi, 0.0135 * hs, relax=2)
     return v, t
 
 
@@ -102,7 +102,7 @@ def locks(f, P, style):
         cur = np.asarray(dirv, float)
         cur = cur - nrm * (cur @ nrm) * (0.6 if cur @ nrm > 0 else 1.0)
         cur /= np.linalg.norm(cur)
-        n = 6
+        n = 5
         p = root + nrm * (lift * 0.4)
         step = length * hs / (n - 1)
         pts = []
@@ -128,10 +128,13 @@ def locks(f, P, style):
         rad = width * hs * 0.5 * (1 - s ** (1.5 if style == "side_part" else 2.2) * 0.88)
         thick = {"side_part": 0.38, "tousled": 0.5}[style]
         gref = mesher.gradient(f, pts)
-        v, t = loft.tube(pts, rad * thick, gref, sides=6, aspect=1 / thick,
+        v, t = loft.tube(pts, rad * thick, gref, sides=SIDES, aspect=1 / thick,
                          cap_start=True, cap_end=True,
                          tip=width * hs * (0.22 if style == "side_part" else 0.12))
-        sv = np.concatenate([np.repeat(s, 6), [1.0, 0.0]])
-        uv = np.stack([np.concatenate([np.tile(np.arange(6) / 6.0, n), [0.5, 0.5]]), sv], 1)
+        sv = np.concatenate([np.repeat(s, SIDES), [1.0, 0.0]])
+        uv = np.stack([np.concatenate([np.tile(np.arange(SIDES) / SIDES, n), [0.5, 0.5]]), sv], 1)
         out.append((v, t, uv, sv))
     return out
+
+
+SIDES = 5
