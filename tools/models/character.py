@@ -245,7 +245,7 @@ class Character:
         q = (v - c) / radii ** 2
         q /= np.linalg.norm(q, axis=1, keepdims=True)
         w = np.clip((v[:, 2] / hs + 0.01) / 0.05, 0, 1) * np.clip((v[:, 1] / hs + 0.04) / 0.04, 0, 1)
-        w = (w * 0.6)[:, None] * (kind == "skin")[:, None]
+        w = (w * 0.72)[:, None] * (kind == "skin")[:, None]
         out = n * (1 - w) + q * w
         return out / np.linalg.norm(out, axis=1, keepdims=True)
 

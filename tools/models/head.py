@@ -35,9 +35,9 @@ def face_params(spec):
     }
     P["mouth_y"] = 0.031 * hs
     P["eye_y"] = 0.09 * hs
-    P["eye_x"] = 0.0325 * hs
-    P["re"] = 0.0205 * hs * P["eye"] ** 0.5
-    P["eye_front"] = 0.079 * hs
+    P["eye_x"] = 0.0335 * hs
+    P["re"] = 0.0218 * hs * P["eye"] ** 0.5
+    P["eye_front"] = 0.0795 * hs
     P["zc"] = P["eye_front"] - P["re"]
     return P
 
@@ -87,7 +87,7 @@ def sculpt(P):
         # eye sockets: the opening the lids close over
         c = eye_centre(P, sx) + [0, 0.0012 * P["hs"], 0.95 * P["re"]]
         rot = _rz(sx * P["tilt"])
-        s.cut(sdf.ellipsoid(c, np.array([0.0198, 0.0118, 0.0150]) * hs * P["eye"] ** 0.5, rot),
+        s.cut(sdf.ellipsoid(c, np.array([0.0212, 0.0124, 0.0156]) * hs * P["eye"] ** 0.5, rot),
               0.0035)
     return s
 
@@ -393,7 +393,7 @@ def eye_mesh(P, sx):
     v1, t1, L1, A1 = _sphere_patch(c, re, R, (-1.45, 1.45), (-1.3, 1.3), 12, 10)
     uv1 = np.stack([0.25 + 0.25 * np.sin(L1) * np.cos(A1), 0.5 - 0.45 * np.sin(A1)], -1)
     # iris cap: polar grid around the front, angular radius ri
-    ri = np.arcsin(min(0.95, 0.0097 * P["hs"] * P["eye"] ** 0.3 / re))
+    ri = np.arcsin(min(0.95, 0.0106 * P["hs"] * P["eye"] ** 0.3 / re))
     nr, na = 4, 16
     rr = np.linspace(0, ri, nr)
     aa = np.linspace(0, 2 * np.pi, na, endpoint=False)

@@ -165,7 +165,7 @@ class Face:
         T["brow_frown"] = self.brows(up_in=-0.0042 * hs, up_out=0.0008 * hs, inward=0.0025 * hs)
         T["brow_sad"] = self.brows(up_in=0.0045 * hs, up_out=-0.0018 * hs)
         T["smile"] = (self.corners(dx=0.004 * hs, dy=0.0068 * hs, dz=-0.002 * hs, spread=1.15)
-                      + self.cheeks(0.0035 * hs) + self.eyes(close=5, low=9)
+                      + self.cheeks(0.0035 * hs) + self.eyes(close=2, low=6)
                       + self.brows(up_in=0.0012 * hs, up_out=0.0008 * hs))
         T["sad"] = (self.corners(dy=-0.0055 * hs, dx=-0.0015 * hs) + self.brows(
             up_in=0.0062 * hs, up_out=-0.0025 * hs) + self.eyes(close=9, tilt=10)

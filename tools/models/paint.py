@@ -56,7 +56,7 @@ def cloth(sk, spec, kind, desc):
         q = p - collar_c
         along = q @ tl
         radial = np.linalg.norm(q - along[:, None] * tl, axis=1)
-        near_collar = (along > -0.03) & (radial < R + 0.03)
+        near_collar = (along > -0.012) & (radial < R + 0.006)
         c[near_collar] = trim if style != "pyjamas" else accent
         # cuffs and hems
         for side in "LR":
@@ -151,8 +151,8 @@ def hair_colour(spec):
         # aux: (u across the lock, v along it)
         u, v = aux[:, 0], aux[:, 1]
         c = mix(np.tile(base * 0.82, (len(p), 1)), base, np.clip(v * 3, 0, 1))
-        hl = band(v + 0.05 * np.sin(u * 18.0), 0.3, 0.42, 0.03)
-        c = mix(c, light, hl * 0.9)
+        hl = band(v + 0.015 * np.sin(u * 12.0), 0.32, 0.4, 0.03)
+        c = mix(c, light, hl * 0.7)
         c = mix(c, light, np.clip((v - 0.85) * 5, 0, 1) * 0.4)
         return c
     return colour
