@@ -37,7 +37,6 @@ def outfit(sk, spec, kind):
                                      [0.075 * w, 0.06, 0.055 * g]), 0.05)
         s.add("_j002", sdf.ellipsoid(chest + [sx * 0.07 * w, 0.14, -0.05 * g],
                                      [0.08 * w, 0.075, 0.05 * g]), 0.05)
-    sy = sk["_j006"][1]
     collar_c = neck + [0, -0.012, 0.012]
     for side, sx in (("L", 1), ("R", -1)):
         cl, arm, fore, hand = ARM[side]
@@ -61,7 +60,6 @@ def outfit(sk, spec, kind):
         # shoes (or soft slippers): heel to ball, then the toe cap; a flat sole
         heel = np.array([an[0], 0.045, an[2] - 0.045])
         ball = np.array([to[0], 0.038, to[2] + 0.01])
-        sole = sdf.plane([0, 0.0, 0], [0, -1, 0])
         shoe_r = 0.047 if style != "pyjamas" else 0.045
         s.add(foot, _clipped(sdf.cone(heel, ball, shoe_r, 0.044, squash=([0, 1, 0], 0.8)),
                              [0, 0.0, 0], [0, -1, 0]), 0.01)
@@ -69,7 +67,6 @@ def outfit(sk, spec, kind):
                              [0, 0.0, 0], [0, -1, 0]), 0.02)
         s.add(toe, _clipped(sdf.cone(ball, to + [0, 0.0, 0.075], 0.044, 0.036,
                                      squash=([0, 1, 0], 0.72)), [0, 0.0, 0], [0, -1, 0]), 0.015)
-        del sole
     # the collar: a soft ring standing off the neck
     tilt = np.array([0, 1.0, 0.35])
     cr = {"tracksuit": (0.062, 0.017), "flight_jacket": (0.064, 0.018), "pyjamas": (0.066, 0.012)}

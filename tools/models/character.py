@@ -17,14 +17,11 @@ Layout under the man's parent node, as the game looks it up:
 import numpy as np
 
 import body
-import gltf
 import hair as hairmod
 import head as headmod
-import loft  # noqa: F401
 import mesher
 import morphs
 import paint
-import pngio
 import skeleton
 import uvbake
 
@@ -97,7 +94,6 @@ class Character:
         n = mesher.vertex_normals(v, t)
         jidx, w = weights_from_labels(labels, self.body_joints, t, len(v), 4)
         lab_i = np.array([self.body_joints.index(l) for l in labels], float)
-        group = np.zeros(len(t), int)
         src, nt, uv, chart_of = uvbake.charts(v, t, None)
         uv, dens = uvbake.pack(uv, chart_of, self.tex_size)
         colour = paint.cloth(sk, spec, kind, desc)
@@ -105,7 +101,6 @@ class Character:
                           extra=lab_i[src][:, None])
         tex = f"{self.name}_{kind}.png"
         self.textures[tex] = img
-        del group
         self.body_parts[part] = [Mesh("body00", v[src], nt, n[src], uv, jidx[src], w[src], tex)]
 
     def build_hands(self):
@@ -168,8 +163,7 @@ class Character:
                 brow_s.append(np.clip((x / P["hs"] - 0.0105) / 0.037, 0, 1))
             else:
                 brow_s.append(np.zeros(len(p.v)))
-        kind = np.array([k if not k.startswith("brow") else k for k in kinds], dtype=object)
-        # per-piece kind with side kept for lids and brows
+        # per-piece kind, with the side kept for lids, brows and ears
         kind = np.concatenate([[p.kind] * len(p.v) for p in pieces]).astype(object)
         v = np.vstack(vs)
         t = np.vstack(ts)
@@ -227,9 +221,9 @@ class Character:
         m = np.isin(kind, ["skin", "ear_L", "ear_R"]).astype(np.float32)
         for sx in (1, -1):
             d = np.linalg.norm(v - headmod.eye_centre(P, sx), axis=1)
-            m *= np.clip((d - 0.024 * hs) / (0.012 * hs), 0, 1)
-        nose = np.exp(-((v[:, 0] / (0.018 * hs)) ** 2 + ((v[:, 1] - 0.075 * hs) / (0.03 * hs)) ** 2))
-        nose *= v[:, 2] > 0.075 * hs
+            m *= np.clip((d - 0.026 * hs) / (0.018 * hs), 0, 1)
+        nose = np.exp(-((v[:, 0] / (0.026 * hs)) ** 2 + ((v[:, 1] - 0.072 * hs) / (0.035 * hs)) ** 2))
+        nose *= v[:, 2] > 0.068 * hs
         m *= np.clip(1 - 1.6 * nose, 0, 1)
         mouth = np.exp(-((v[:, 0] / (0.03 * hs)) ** 2 + ((v[:, 1] - P["mouth_y"]) / (0.008 * hs)) ** 2))
         m *= 1 - mouth * (v[:, 2] > 0.07 * hs)

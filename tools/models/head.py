@@ -15,7 +15,7 @@ import mesher
 import sdf
 
 
-class Part:
+class Piece:
     """A piece of the face mesh: vertices, triangles, uvs, bone labels and a kind for painting."""
 
     def __init__(self, kind, v, t, uv, label):
@@ -217,7 +217,7 @@ def skin(P, f):
         tris[k] = [lower.get(i, i) for i in tris[k]]
     grid = {"az": az, "rows": rows, "mouth_row": mouth_row, "idx": idx, "el_m": el_m,
             "mouth_half": half, "lower": lower, "nrow": nrow, "ncol": ncol, "vcoord": vcoord}
-    return Part("skin", verts, tris, uv, None), grid
+    return Piece("skin", verts, tris, uv, None), grid
 
 
 def _sphere_patch(c, r, R, lon, lat, n_lon, n_lat):
@@ -272,9 +272,9 @@ def lids(P):
         R = _rz(sx * P["tilt"])
         r = P["re"] + 0.0009 * P["hs"]
         v, t, uv = _great_band(c, r, R, up, up + np.radians(115), 17, 9)
-        parts.append(Part(f"lid_up_{side}", v, t, uv, "_j004"))
+        parts.append(Piece(f"lid_up_{side}", v, t, uv, "_j004"))
         v, t, uv = _great_band(c, r * 0.999, R, low, low - np.radians(95), 17, 6)
-        parts.append(Part(f"lid_low_{side}", v, t, uv, "_j004"))
+        parts.append(Piece(f"lid_low_{side}", v, t, uv, "_j004"))
     return parts
 
 
@@ -327,7 +327,7 @@ def brows(P, f):
             t = t[:, ::-1]
         del mid
         uv = np.zeros((len(v), 2))
-        parts.append(Part(f"brow_{side}", v, t, uv, "_j004"))
+        parts.append(Piece(f"brow_{side}", v, t, uv, "_j004"))
     return parts
 
 
@@ -343,7 +343,7 @@ def ears(P):
         s.add("_j004", sdf.ellipsoid(c - [sx * 0.006 * hs, 0, 0], np.array([0.01, 0.02, 0.012]) * hs), 0.004)
         s.cut(sdf.ellipsoid(c + [sx * 0.009 * hs, 0.002, 0.001], np.array([0.004, 0.017, 0.009]) * hs), 0.003)
         v, t = mesher.polygonise(s, c - 0.035 * hs, c + 0.035 * hs, 0.0068 * hs, relax=2)
-        parts.append(Part(f"ear_{side}", v, t, np.zeros((len(v), 2)), "_j004"))
+        parts.append(Piece(f"ear_{side}", v, t, np.zeros((len(v), 2)), "_j004"))
     return parts
 
 
@@ -365,7 +365,7 @@ def mouth_bag(P, grid):
     c = np.array([0, my - 0.003 * hs, 0.078 * hs])
     v, t, L, A = _sphere_patch(c, 1.0, np.diag([0.026, 0.019, 0.046]) * hs,
                                (np.pi - 1.75, np.pi + 1.75), (-1.45, 1.45), 13, 9)
-    parts.append(Part("mouth", v, _facing(v, t, c, True), np.zeros((len(v), 2)), "_j004"))
+    parts.append(Piece("mouth", v, _facing(v, t, c, True), np.zeros((len(v), 2)), "_j004"))
     # upper teeth: a curved band just behind the upper lip
     ang = np.linspace(-0.9, 0.9, 11)
     rad = 0.026 * hs
@@ -377,11 +377,11 @@ def mouth_bag(P, grid):
     n = len(ang)
     t = np.array([[i, i + n, i + 1] for i in range(n - 1)] + [[i + 1, i + n, i + n + 1] for i in range(n - 1)])
     cc = np.array([0, my, 0.03 * hs])
-    parts.append(Part("teeth", v, _facing(v, t, cc, False), np.zeros((len(v), 2)), "_j004"))
+    parts.append(Piece("teeth", v, _facing(v, t, cc, False), np.zeros((len(v), 2)), "_j004"))
     tc = np.array([0, my - 0.014 * hs, 0.066 * hs])
     v, t, L, A = _sphere_patch(tc, 1.0, np.diag([0.018, 0.007, 0.02]) * hs,
                                (-1.5, 1.5), (0.0, 1.5), 9, 5)
-    parts.append(Part("tongue", v, _facing(v, t, tc, False), np.zeros((len(v), 2)), "_j004"))
+    parts.append(Piece("tongue", v, _facing(v, t, tc, False), np.zeros((len(v), 2)), "_j004"))
     return parts
 
 

@@ -10,7 +10,6 @@ import base64
 import json
 import os
 import sys
-import zlib
 
 import numpy as np
 
@@ -76,7 +75,6 @@ def render(items, cam, bg=(0.93, 0.91, 0.87), light=(0.45, 0.75, 0.55), outline_
     tg = raster.Target(W, H)
     L = np.asarray(light, float)
     L /= np.linalg.norm(L)
-    hulls = []
     glass = [it for it in items if "alpha" in it]
     items = [it for it in items if "alpha" not in it]
     for k, it in enumerate(items):
