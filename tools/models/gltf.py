@@ -132,7 +132,11 @@ class Document:
             tkey = tuple(np.round(times, 5))
             if tkey not in cache:
                 cache[tkey] = self.accessor(np.asarray(times, np.float32), minmax=True)
-            out = self.accessor(np.asarray(values, np.float32))
+            vals = np.ascontiguousarray(values, np.float32)
+            okey = (vals.shape, vals.tobytes())
+            if okey not in cache:
+                cache[okey] = self.accessor(vals)
+            out = cache[okey]
             anim["samplers"].append({"input": cache[tkey], "output": out,
                                      "interpolation": interp})
             anim["channels"].append({"sampler": len(anim["samplers"]) - 1,
