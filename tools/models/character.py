@@ -109,7 +109,7 @@ class Character:
         self.textures[tex] = paint.skin_texture(spec)
         for side, part in (("R", "rh0100"), ("L", "lh0100")):
             s, lo, hi = body.hand(sk, spec, side)
-            v, t = mesher.polygonise(s, lo, hi, 0.0095, relax=3)
+            v, t = mesher.polygonise(s, lo, hi, 0.0105, relax=3)
             labels = s.labels(v)
             vs, ts, ls = [v], [t], list(labels)
             off = len(v)

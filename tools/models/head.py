@@ -271,9 +271,9 @@ def lids(P):
         c = eye_centre(P, sx)
         R = _rz(sx * P["tilt"])
         r = P["re"] + 0.0009 * P["hs"]
-        v, t, uv = _great_band(c, r, R, up, up + np.radians(115), 17, 9)
+        v, t, uv = _great_band(c, r, R, up, up + np.radians(115), 15, 7)
         parts.append(Piece(f"lid_up_{side}", v, t, uv, "_j004"))
-        v, t, uv = _great_band(c, r * 0.999, R, low, low - np.radians(95), 17, 6)
+        v, t, uv = _great_band(c, r * 0.999, R, low, low - np.radians(95), 15, 5)
         parts.append(Piece(f"lid_low_{side}", v, t, uv, "_j004"))
     return parts
 

@@ -181,7 +181,7 @@ class Face:
                      + self.eyes(close=4))
         T["shy"] = (self.corners(dx=0.0015 * hs, dy=0.0038 * hs) + self.eyes(close=14, tilt=4, low=5)
                     + self.brows(up_in=0.004 * hs, up_out=-0.001 * hs))
-        th = self.corners(dy=0.0032 * hs, spread=1.0)
+        th = self.corners(dy=0.0045 * hs, dx=0.001 * hs, spread=1.0)
         side = np.clip(self.v[:, 0] / (0.01 * hs), -1, 1)
         th[:, 1] *= side > 0
         think = (th + self.lips(narrow=0.1, forward=0.0015 * hs)
@@ -190,7 +190,7 @@ class Face:
                  + self.eyes(close=8, sides="R"))
         shift = np.zeros_like(self.v)
         shift[:, 0] = 0.004 * hs * self.w_mouth
-        T["think"] = think + shift
+        T["think"] = think + shift + self.lips(narrow=0.12, forward=0.002 * hs)
         T["laugh"] = (self.jaw(11) + self.corners(dx=0.0032 * hs, dy=0.0045 * hs, dz=-0.0015 * hs)
                       + self.cheeks(0.003 * hs) + self.eyes(close=span * 0.62, low=span * 0.4)
                       + self.lips(upper_up=0.0012 * hs))
