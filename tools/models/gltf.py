@@ -127,9 +127,9 @@ class Document:
     def animation(self, name, channels, extras=None):
         """channels: list of (node, path, times, values, interpolation)."""
         anim = {"name": name, "channels": [], "samplers": []}
-        cache = {}
+        cache = self.__dict__.setdefault("_anim_cache", {})
         for node, path, times, values, interp in channels:
-            tkey = tuple(np.round(times, 5))
+            tkey = ("t",) + tuple(np.round(times, 5))
             if tkey not in cache:
                 cache[tkey] = self.accessor(np.asarray(times, np.float32), minmax=True)
             vals = np.ascontiguousarray(values, np.float32)

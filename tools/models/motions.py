@@ -296,6 +296,11 @@ def add_animations(writer, folder):
                    for h, q in hq.items()]
             d.animation(m.name + "_h", hch, {"layer": "Hair", "loop": m.loop})
             names.append(m.name + "_h")
+            if ch.spec.get("hair_suffix_alias"):
+                # the watched room asks the second man's hair states by this name
+                alias = m.name + ch.spec["hair_suffix_alias"]
+                d.animation(alias, hch, {"layer": "Hair", "loop": m.loop})
+                names.append(alias)
     # eye clips: each eye node plays its own "meL_eyeNN" / "meR_eyeNN" states
     for side in ("L", "R"):
         node = writer.mesh_nodes[("face", "he0300", f"me{side}")]
