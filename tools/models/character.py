@@ -222,7 +222,7 @@ class Character:
         for sx in (1, -1):
             d = np.linalg.norm(v - headmod.eye_centre(P, sx), axis=1)
             m *= np.clip((d - 0.026 * hs) / (0.018 * hs), 0, 1)
-        nose = np.exp(-((v[:, 0] / (0.026 * hs)) ** 2 + ((v[:, 1] - 0.072 * hs) / (0.035 * hs)) ** 2))
+        nose = np.exp(-((v[:, 0] / (0.034 * hs)) ** 2 + ((v[:, 1] - 0.072 * hs) / (0.035 * hs)) ** 2))
         nose *= v[:, 2] > 0.068 * hs
         m *= np.clip(1 - 1.6 * nose, 0, 1)
         mouth = np.exp(-((v[:, 0] / (0.03 * hs)) ** 2 + ((v[:, 1] - P["mouth_y"]) / (0.008 * hs)) ** 2))

@@ -158,9 +158,10 @@ class Face:
         T["A"] = self.jaw(13) + self.lips(narrow=0.08, upper_up=0.0012 * hs)
         T["I"] = self.jaw(3) + self.corners(dx=0.0035 * hs, dy=0.0008 * hs) + self.lips(
             upper_up=0.0016 * hs, lower_down=0.0012 * hs)
-        T["U"] = self.jaw(4) + self.lips(narrow=0.32, forward=0.005 * hs)
+        T["U"] = self.jaw(2.5) + self.lips(narrow=0.62, forward=0.006 * hs, lower_down=-0.0006 * hs)
         T["E"] = self.jaw(7) + self.corners(dx=0.0028 * hs) + self.lips(upper_up=0.0012 * hs)
-        T["O"] = self.jaw(10) + self.lips(narrow=0.24, forward=0.0035 * hs)
+        T["O"] = self.jaw(10) + self.lips(narrow=0.55, forward=0.0045 * hs,
+                                          upper_up=0.0008 * hs)
         T["brow_up"] = self.brows(up_in=0.0055 * hs, up_out=0.004 * hs)
         T["brow_frown"] = self.brows(up_in=-0.0042 * hs, up_out=0.0008 * hs, inward=0.0025 * hs)
         T["brow_sad"] = self.brows(up_in=0.0045 * hs, up_out=-0.0018 * hs)
