@@ -32,6 +32,7 @@ def face_params(spec):
         "brow_lift": f.get("brow_lift", 0.0), "nose": f.get("nose", 1.0),
         "eye": f.get("eye", 1.0), "tilt": np.radians(f.get("eye_tilt", 0.0)),
         "stubble": f.get("stubble", 0.0), "lid": f.get("lid", 0.0),
+        "brow_arch": f.get("brow_arch", 1.0),
     }
     P["mouth_y"] = 0.031 * hs
     P["eye_y"] = 0.09 * hs
@@ -286,8 +287,8 @@ def brows(P, f):
         n = 9
         s = np.linspace(0, 1, n)
         x = sx * (0.0105 + 0.037 * s) * hs
-        y = (0.1125 + P["brow_lift"] / hs + 0.0065 * np.sin(np.pi * (s * 0.85 + 0.12))
-             - 0.004 * s) * hs + P["brow_lift"] * 0
+        y = (0.1125 + P["brow_lift"] / hs + 0.0065 * P["brow_arch"] * np.sin(np.pi * (s * 0.85 + 0.12))
+             - 0.004 * s) * hs
         width = (0.0062 - 0.0034 * s ** 1.3) * hs * P["brow"]
         # centre line on the skin, found by rays from behind
         o = np.stack([x * 0.6, y, np.zeros(n)], -1)
