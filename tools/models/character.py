@@ -334,7 +334,7 @@ class Character:
         rect(0.3, 0.4, np.array([0.97, 0.96, 0.93]))
         rect(0.4, 0.5, np.array([0.78, 0.42, 0.43]))
         ink = paint.rgb("#1B2440")
-        for u0, u1, lash, wing in ((0.5, 0.75, 0.058, 0.03), (0.75, 1.0, 0.01, 0.004)):
+        for u0, u1, lash, wing in ((0.5, 0.75, 0.085, 0.06), (0.75, 1.0, 0.012, 0.004)):
             x0, x1 = int(u0 * size), int(u1 * size)
             xs = (np.arange(x0, x1) + 0.5) / size
             uu = (xs - u0 - 0.005) / (u1 - u0 - 0.01)

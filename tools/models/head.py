@@ -86,9 +86,9 @@ def sculpt(P):
                             0.046 * hs), 0.035)
     for sx in (1, -1):
         # eye sockets: the opening the lids close over
-        c = eye_centre(P, sx) + [0, 0.0012 * P["hs"], 0.95 * P["re"]]
+        c = eye_centre(P, sx) + [0, 0.0018 * P["hs"], 0.95 * P["re"]]
         rot = _rz(sx * P["tilt"])
-        s.cut(sdf.ellipsoid(c, np.array([0.0212, 0.0124, 0.0156]) * hs * P["eye"] ** 0.5, rot),
+        s.cut(sdf.ellipsoid(c, np.array([0.0212, 0.0136, 0.0156]) * hs * P["eye"] ** 0.5, rot),
               0.0035)
     return s
 
@@ -260,7 +260,7 @@ def _great_band(c, r, R, g0, g1, n_phi, n_g, phi=np.radians(82)):
 
 
 def lid_angles(P):
-    up = np.radians(27.0 - 12.0 * P["lid"])
+    up = np.radians(21.0 - 12.0 * P["lid"])
     low = np.radians(-24.0)
     return up, low
 
@@ -271,7 +271,7 @@ def lids(P):
     for sx, side in ((1, "L"), (-1, "R")):
         c = eye_centre(P, sx)
         R = _rz(sx * P["tilt"])
-        r = P["re"] + 0.0009 * P["hs"]
+        r = P["re"] + 0.0012 * P["hs"]
         v, t, uv = _great_band(c, r, R, up, up + np.radians(115), 15, 7)
         parts.append(Piece(f"lid_up_{side}", v, t, uv, "_j004"))
         v, t, uv = _great_band(c, r * 0.999, R, low, low - np.radians(95), 15, 5)
@@ -394,7 +394,7 @@ def eye_mesh(P, sx):
     v1, t1, L1, A1 = _sphere_patch(c, re, R, (-1.45, 1.45), (-1.3, 1.3), 12, 10)
     uv1 = np.stack([0.25 + 0.25 * np.sin(L1) * np.cos(A1), 0.5 - 0.45 * np.sin(A1)], -1)
     # iris cap: polar grid around the front, angular radius ri
-    ri = np.arcsin(min(0.95, 0.0106 * P["hs"] * P["eye"] ** 0.3 / re))
+    ri = np.arcsin(min(0.95, 0.0116 * P["hs"] * P["eye"] ** 0.3 / re))
     nr, na = 4, 16
     rr = np.linspace(0, ri, nr)
     aa = np.linspace(0, 2 * np.pi, na, endpoint=False)

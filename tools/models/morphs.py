@@ -109,7 +109,7 @@ class Face:
         # keep the blended path outside the eyeball: push out by the chord's shortfall
         r = np.linalg.norm(self.v[sel] - c, axis=1, keepdims=True)
         half = np.abs(ang) / 2
-        push = (1 - np.cos(half)) * 1.2 * r
+        push = (1 - np.cos(half)) * 1.8 * r
         out = (q - c) / np.linalg.norm(q - c, axis=1, keepdims=True)
         d[sel] += out * push
         return d
