@@ -101,7 +101,17 @@ class Character:
                           extra=lab_i[src][:, None])
         tex = f"{self.name}_{kind}.png"
         self.textures[tex] = img
-        self.body_parts[part] = [Mesh("body00", v[src], nt, n[src], uv, jidx[src], w[src], tex)]
+        base = Mesh("body00", v[src], nt, n[src], uv, jidx[src], w[src], tex)
+        self.body_parts[part] = [base]
+        if kind == "sleep":
+            # gift sleepwear: the same cut in other colours and prints, sharing the geometry
+            for k, colours in enumerate(spec.get("sleepwear_gifts", []) or []):
+                fn = paint.cloth(sk, spec, kind, desc, colours)
+                tex = f"{self.name}_sleep{k + 2}.png"
+                self.textures[tex] = uvbake.bake(self.tex_size, uv, nt, v[src], n[src], fn,
+                                                 extra=lab_i[src][:, None], supersample=1)
+                m = Mesh("body00", base.v, base.t, base.n, base.uv, base.joints, base.weights, tex)
+                self.body_parts[f"do{k + 2:04d}"] = [m]
 
     def build_hands(self):
         sk, spec = self.sk, self.spec

@@ -40,6 +40,8 @@ class Writer:
         self.mesh_nodes = {}
         self.mat_cache = {}
         self.tex_cache = {}
+        self.attr_cache = {}
+        self._keep = []  # holds the arrays whose ids key attr_cache
 
     def skeleton_nodes(self, which, names, parent_node):
         sk = self.ch.sk
@@ -85,6 +87,13 @@ class Writer:
 
     def mesh(self, mesh, skin, joints):
         d = self.doc
+        key = id(mesh.v)
+        if key in self.attr_cache:
+            # another outfit on the same geometry: only the material differs
+            attrs, groups_src = self.attr_cache[key]
+            prims = [{"attributes": attrs, "indices": idx, "material": self.material(mesh),
+                      "mode": 4} for idx in groups_src]
+            return d.mesh(mesh.name, prims)
         attrs = {
             "POSITION": d.accessor(mesh.v.astype(np.float32), target=gltf.ARRAY_BUFFER, minmax=True),
             "NORMAL": d.accessor(mesh.n.astype(np.float32), target=gltf.ARRAY_BUFFER),
@@ -121,6 +130,8 @@ class Writer:
             if targets:
                 prim["targets"] = targets
             prims.append(prim)
+        self.attr_cache[key] = (attrs, [p["indices"] for p in prims])
+        self._keep.append(mesh.v)
         return d.mesh(mesh.name, prims, names)
 
     def write(self, path_dir, animations=None):

@@ -29,9 +29,11 @@ def _seg_param(p, a, b):
     return h, p - (a + h[:, None] * ab)
 
 
-def cloth(sk, spec, kind, desc):
-    """Returns colour(p, n, tri, aux) for an outfit, with aux = bone label index per texel."""
-    o = spec["outfit"] if kind == "day" else spec["sleepwear"]
+def cloth(sk, spec, kind, desc, colours=None):
+    """Returns colour(p, n, tri, aux) for an outfit, with aux = bone label index per texel.
+    colours overrides the spec's set (the sleepwear's gift variants)."""
+    o = colours or (spec["outfit"] if kind == "day" else spec["sleepwear"])
+    pattern = o.get("pattern", "stars")
     style = desc["style"]
     main, trim, accent = rgb(o["main"]), rgb(o["trim"]), rgb(o["accent"])
     trousers = rgb(o.get("trousers", o["main"]))
@@ -100,15 +102,21 @@ def cloth(sk, spec, kind, desc):
             for by in np.linspace(band_y + 0.06, top - 0.03, 4):
                 btn = front & (np.hypot(p[:, 0], y - by) < 0.007)
                 c[btn] = accent
-            # a scatter of small stars on the pyjamas
-            cell = 0.07
+            if pattern == "stripes":
+                st = (np.floor(p[:, 0] / 0.028 + 0.5) % 2 == 0) & ~near_collar & (y > 0.1)
+                c[st] = mix(c[st], accent, 0.55)
+            elif pattern == "checks":
+                a_ = np.floor(p[:, 0] / 0.07) + np.floor(y / 0.07) + np.floor(p[:, 2] / 0.07)
+                ch_ = (a_ % 2 == 0) & ~near_collar & (y > 0.1)
+                c[ch_] = mix(c[ch_], accent, 0.22)
+            cell = 0.07 if pattern != "dots" else 0.045
             gx, gy = np.floor(p[:, 0] / cell + 0.5 * np.floor(y / cell)), np.floor(y / cell)
             jx = (np.sin(gx * 12.9898 + gy * 78.233) * 43758.5453) % 1.0
             jy = (np.sin(gx * 39.346 + gy * 11.135) * 24634.6345) % 1.0
             cx = (gx + 0.2 + 0.6 * jx - 0.5 * np.floor(y / cell)) * cell
             cy = (gy + 0.2 + 0.6 * jy) * cell
-            star = np.hypot(p[:, 0] - cx, y - cy) < 0.0065
-            star &= ~near_collar & (y > 0.12)
+            star = np.hypot(p[:, 0] - cx, y - cy) < (0.0065 if pattern == "stars" else 0.005)
+            star &= ~near_collar & (y > 0.12) & (pattern in ("stars", "dots"))
             c[star] = mix(c[star], accent, 0.85)
         # the mission patch on the left chest
         if style != "pyjamas":
