@@ -355,7 +355,11 @@ def _label(img, text):
     return img
 
 
-def cell(m, pose_clip, face_clip, ang, kind, w, h, blush=0.0, extra=None, hide=("do0001",),
+DAY = ("do0001", "do0002", "do0003", "do0004")
+SLEEP = ("do0000", "do0002", "do0003", "do0004")
+
+
+def cell(m, pose_clip, face_clip, ang, kind, w, h, blush=0.0, extra=None, hide=DAY,
          t_body=0.0, t_face=0.5):
     pose, trans, weights = m.clip(pose_clip, t_body)
     if face_clip:
@@ -388,7 +392,7 @@ def sheet(model_dir, men=("zududi", "duv"), w=240, h=300):
             _label(cell(m, "idle_s", "f_neutral_s", 0, "full", w, h), name + " front"),
             _label(cell(m, "idle_s", "f_neutral_s", 40, "full", w, h), "three quarter"),
             _label(cell(m, "sit_idle_s", "f_neutral_s", 35, "full", w, h,
-                        hide=("do0000",)), "sleepwear"),
+                        hide=SLEEP), "sleepwear"),
             _label(cell(m, "idle_s", "f_neutral_s", 0, "face", w, h), "close front"),
             _label(cell(m, "idle_s", "f_neutral_s", 35, "face", w, h), "close 3/4"),
             _label(cell(m, "idle_s", "f_neutral_s", 70, "face", w, h), "side"),
