@@ -1,0 +1,155 @@
+"""The visiting room seen from the visitor's side: back wall, floor, bed edge, a small table, the
+window frame and its glass; and the camera shots of each man. A few hundred triangles."""
+
+import numpy as np
+
+import gltf
+import paint
+
+
+class Builder:
+    def __init__(self, colours):
+        self.names = list(colours)
+        self.colours = colours
+        self.parts = {}
+
+    def box(self, part, lo, hi, colour, faces="all"):
+        lo, hi = np.asarray(lo, float), np.asarray(hi, float)
+        c = [[lo[0], lo[1], lo[2]], [hi[0], lo[1], lo[2]], [hi[0], hi[1], lo[2]], [lo[0], hi[1], lo[2]],
+             [lo[0], lo[1], hi[2]], [hi[0], lo[1], hi[2]], [hi[0], hi[1], hi[2]], [lo[0], hi[1], hi[2]]]
+        quads = {"-z": [1, 0, 3, 2], "+z": [4, 5, 6, 7], "-x": [0, 4, 7, 3], "+x": [5, 1, 2, 6],
+                 "-y": [0, 1, 5, 4], "+y": [3, 7, 6, 2]}
+        use = quads if faces == "all" else {k: quads[k] for k in faces}
+        for k, q in use.items():
+            self.quad(part, [c[i] for i in q], colour)
+
+    def quad(self, part, pts, colour):
+        v, t, col = self.parts.setdefault(part, ([], [], []))
+        base = len(v)
+        pts = np.asarray(pts, float)
+        n = np.cross(pts[1] - pts[0], pts[2] - pts[0])
+        n /= np.linalg.norm(n)
+        for p in pts:
+            v.append((p, n))
+            col.append(colour)
+        t += [[base, base + 1, base + 2], [base, base + 2, base + 3]]
+
+    def uv_of(self, colour):
+        i = self.names.index(colour)
+        return [((i % 4) + 0.5) / 4, ((i // 4) + 0.5) / 4]
+
+    def texture(self):
+        img = np.zeros((64, 64, 3))
+        for i, k in enumerate(self.names):
+            x, y = (i % 4) * 16, (i // 4) * 16
+            img[y:y + 16, x:x + 16] = paint.rgb(self.colours[k])
+        return img
+
+
+def build(spec, shots, out_dir):
+    C = spec["colours"]
+    b = Builder(C)
+    R, gz, W = spec["room"], spec["glass_z"], spec["window"]
+    hw, d, h = R["width"] / 2, R["depth"], R["height"]
+    back = gz - d - 0.5
+    b.quad("floor", [[-hw, 0, back], [-hw, 0, gz], [hw, 0, gz], [hw, 0, back]], "floor")
+    b.quad("wall_back", [[-hw, 0, back], [hw, 0, back], [hw, h, back], [-hw, h, back]], "wall")
+    b.quad("wall_back", [[-hw, 0, back + 0.002], [hw, 0, back + 0.002], [hw, 0.9, back + 0.002],
+                         [-hw, 0.9, back + 0.002]], "wall_low")
+    for sx in (-1, 1):
+        x = sx * hw
+        pts = [[x, 0, back], [x, 0, gz], [x, h, gz], [x, h, back]]
+        b.quad("wall_side", pts if sx < 0 else pts[::-1], "wall")
+    b.quad("ceiling", [[-hw, h, back], [hw, h, back], [hw, h, gz], [-hw, h, gz]], "wall_low")
+    # the window wall, seen from the visitor's side: four panels around the opening
+    z = gz + 0.06
+    for lo, hi in (((-hw, 0), (hw, W["y0"])), ((-hw, W["y1"]), (hw, h)),
+                   ((-hw, W["y0"]), (W["x0"], W["y1"])), ((W["x1"], W["y0"]), (hw, W["y1"]))):
+        b.quad("window_wall", [[lo[0], lo[1], z], [hi[0], lo[1], z], [hi[0], hi[1], z],
+                               [lo[0], hi[1], z]], "wall_low")
+    f = 0.06
+    for lo, hi in (((W["x0"] - f, W["y0"] - f), (W["x1"] + f, W["y0"])),
+                   ((W["x0"] - f, W["y1"]), (W["x1"] + f, W["y1"] + f)),
+                   ((W["x0"] - f, W["y0"]), (W["x0"], W["y1"])),
+                   ((W["x1"], W["y0"]), (W["x1"] + f, W["y1"]))):
+        b.box("window_frame", [lo[0], lo[1], gz - 0.03], [hi[0], hi[1], z + 0.02], "frame")
+    b.box("sill", [W["x0"] - 0.1, W["y0"] - 0.05, z], [W["x1"] + 0.1, W["y0"] - 0.01, z + 0.28], "sill")
+    b.quad("glass", [[W["x0"], W["y0"], gz], [W["x1"], W["y0"], gz], [W["x1"], W["y1"], gz],
+                     [W["x0"], W["y1"], gz]], "glass")
+    B = spec["bed"]
+    b.box("bed", [B["x0"], 0.0, B["z0"]], [B["x1"], B["top"] - 0.12, B["z1"]], "bed")
+    b.box("bed", [B["x0"], B["top"] - 0.12, B["z0"]], [B["x1"] + 0.02, B["top"], B["z1"] + 0.03],
+          "blanket")
+    b.box("bed", [B["x0"] + 0.05, B["top"], B["z0"] + 0.05], [B["x0"] + 0.55, B["top"] + 0.12,
+                                                             B["z1"] - 0.1], "pillow")
+    T = spec["table"]
+    s = T["size"] / 2
+    b.box("table", [T["x"] - s, T["top"] - 0.04, T["z"] - s], [T["x"] + s, T["top"], T["z"] + s], "table")
+    for dx in (-1, 1):
+        for dz in (-1, 1):
+            x, zz = T["x"] + dx * (s - 0.04), T["z"] + dz * (s - 0.04)
+            b.box("table", [x - 0.02, 0, zz - 0.02], [x + 0.02, T["top"] - 0.04, zz + 0.02], "table")
+    b.box("table", [T["x"] - 0.12, T["top"], T["z"] - 0.04], [T["x"] - 0.04, T["top"] + 0.1,
+                                                             T["z"] + 0.04], "cup")
+    b.box("table", [T["x"] + 0.03, T["top"], T["z"] - 0.06], [T["x"] + 0.15, T["top"] + 0.1,
+                                                             T["z"] + 0.06], "pot")
+    b.box("table", [T["x"] + 0.0, T["top"] + 0.1, T["z"] - 0.09], [T["x"] + 0.18, T["top"] + 0.26,
+                                                                  T["z"] + 0.09], "plant")
+    doc = gltf.Document()
+    top = doc.node("visit_room")
+    doc.root(top)
+    img = doc.image("visit_room.png", "visit_room")
+    tex = doc.texture(img)
+    mats = {}
+    for part in b.parts:
+        glass = part == "glass"
+        key = "glass" if glass else "room"
+        if key not in mats:
+            ex = {"toon": {"shade_colour": [0.82, 0.8, 0.88, 1], "shade_threshold": 0.05,
+                           "rim_colour": [1, 1, 1, 0.0], "rim_power": 4.0,
+                           "outline_width": 0.0 if glass else 0.004,
+                           "outline_colour": [0.106, 0.141, 0.251, 1.0],
+                           "texture": "visit_room.png"}}
+            mats[key] = doc.material(f"room_{key}", texture=tex, extras=ex,
+                                     colour=(1, 1, 1, 0.18) if glass else (1, 1, 1, 1),
+                                     blend=glass, double=glass)
+    total = 0
+    for part, (vn, t, col) in b.parts.items():
+        v = np.array([p for p, _ in vn], np.float32)
+        n = np.array([q for _, q in vn], np.float32)
+        uv = np.array([b.uv_of(c) for c in col], np.float32)
+        prim = {"attributes": {"POSITION": doc.accessor(v, target=gltf.ARRAY_BUFFER, minmax=True),
+                               "NORMAL": doc.accessor(n, target=gltf.ARRAY_BUFFER),
+                               "TEXCOORD_0": doc.accessor(uv, target=gltf.ARRAY_BUFFER)},
+                "indices": doc.accessor(np.array(t, np.uint16).reshape(-1), kind=gltf.USHORT,
+                                        target=gltf.ELEMENT_ARRAY_BUFFER),
+                "material": mats["glass" if part == "glass" else "room"], "mode": 4}
+        total += len(t)
+        m = doc.mesh(part, [prim])
+        doc.child(top, doc.node(part, mesh=m))
+    # camera shots
+    cams = doc.node("cameras")
+    doc.child(top, cams)
+    for who, set_ in shots.items():
+        for shot, s_ in set_.items():
+            eye, tgt = np.asarray(s_["eye"], float), np.asarray(s_["target"], float)
+            cam = doc.camera(f"{who}_{shot}", np.radians(s_["fov"]))
+            node = doc.node(f"visitcam_{who}_{shot}", t=eye, r=look_rotation(eye, tgt), camera=cam)
+            doc.child(cams, node)
+    doc.write(f"{out_dir}/visit_room.gltf")
+    import pngio
+    pngio.write(f"{out_dir}/visit_room.png", pngio.to_u8(b.texture()))
+    return total
+
+
+def look_rotation(eye, target):
+    """Quaternion turning a camera (looking down -z, y up) to look from eye at target."""
+    f = target - eye
+    f /= np.linalg.norm(f)
+    r = np.cross(f, [0, 1, 0])
+    r /= np.linalg.norm(r)
+    u = np.cross(r, f)
+    M = np.stack([r, u, -f], 1)
+    from motions import _mat_q
+    q = _mat_q(M)
+    return q / np.linalg.norm(q)
