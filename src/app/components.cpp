@@ -7,6 +7,10 @@
 #include "core/main_system_creater.h"
 #include "core/singleton_creater.h"
 #include "engine/scene/registry.h"
+#include "flow/fade_manager.h"
+#include "flow/group_fade.h"
+#include "flow/non_pause_object.h"
+#include "flow/pause_manager.h"
 
 namespace virir {
 
@@ -18,6 +22,10 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Add<Instantiator>("Instantiator");
   r.Add<MainSystemCreater>("MainSystemCreater");
   r.Add<SingletonCreater>("SingletonCreater");
+  r.Add<FadeManager>("FadeManager");
+  r.Add<GroupFade>("GroupFade");
+  r.Add<NonPauseObject>("NonPauseObject");
+  r.Add<PauseManager>("PauseManager");
 }
 
 std::vector<std::string> GameScenes() { return {"Showcase"}; }
