@@ -7,10 +7,14 @@
 #include "core/main_system_creater.h"
 #include "core/singleton_creater.h"
 #include "engine/scene/registry.h"
+#include "flow/animation_loader.h"
+#include "flow/chara_resource_manager.h"
 #include "flow/fade_manager.h"
 #include "flow/group_fade.h"
 #include "flow/non_pause_object.h"
 #include "flow/pause_manager.h"
+#include "flow/resource_manager.h"
+#include "flow/ui_npc_resource_manager.h"
 
 namespace virir {
 
@@ -22,10 +26,14 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Add<Instantiator>("Instantiator");
   r.Add<MainSystemCreater>("MainSystemCreater");
   r.Add<SingletonCreater>("SingletonCreater");
+  r.Add<AnimationLoader>("AnimationLoader");
+  r.Add<CharaResourceManager>("CharaResourceManager");
   r.Add<FadeManager>("FadeManager");
   r.Add<GroupFade>("GroupFade");
   r.Add<NonPauseObject>("NonPauseObject");
   r.Add<PauseManager>("PauseManager");
+  r.Add<ResourceManager>("ResourceManager");
+  r.Add<UINpcResourceManager>("UINpcResourceManager");
 }
 
 std::vector<std::string> GameScenes() { return {"Showcase"}; }
