@@ -14,6 +14,9 @@
 #include "flow/non_pause_object.h"
 #include "flow/pause_manager.h"
 #include "flow/resource_manager.h"
+#include "flow/scene_controller.h"
+#include "flow/scene_man.h"
+#include "flow/scene_off_cansel.h"
 #include "flow/ui_npc_resource_manager.h"
 
 namespace virir {
@@ -33,6 +36,9 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Add<NonPauseObject>("NonPauseObject");
   r.Add<PauseManager>("PauseManager");
   r.Add<ResourceManager>("ResourceManager");
+  r.Add<SceneController>("SceneController");
+  r.Add<SceneMan>("SceneMan");
+  r.Add<SceneOFFCansel>("SceneOFFCansel");
   r.Add<UINpcResourceManager>("UINpcResourceManager");
 }
 
