@@ -99,9 +99,7 @@ void SceneMan::SetEndingAfter() {
 }
 
 void SceneMan::TimeChange(TimeZone zone) {
-  SceneMan* self = Ins();
-  if (!self) return;
-  const auto list = self->SceneCtrlList_;  // a handler may change the registry
+  const auto list = SceneCtrlList_;  // a handler may change the registry
   for (const Handle<SceneController>& h : list)
     if (SceneController* c = h.Get()) c->TimeChange(zone);
 }

@@ -11,6 +11,7 @@
 #include "core/time_zone.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
+#include "flow/i_scene_man.h"
 
 #include <memory>
 #include <optional>
@@ -26,7 +27,7 @@ class SceneLoad;
 template <class T>
 class StateMachine;
 
-class SceneMan : public Singleton<SceneMan> {
+class SceneMan : public Singleton<SceneMan>, public ISceneMan {
  public:
   /// The screens; MainMenu and Monitoring share one engine scene. 3 is reserved (no scene).
   enum class Scene : int {
@@ -78,7 +79,7 @@ class SceneMan : public Singleton<SceneMan> {
   /// The next transition follows the ending: no bar, a white fade-in.
   static void SetEndingAfter();
   /// Tells every registered controller, in order, that the time of day changed.
-  static void TimeChange(TimeZone zone);
+  void TimeChange(TimeZone zone) override;
   /// The engine scene of a screen, or -1.
   static int GetSceneLevel(Scene scene);
 

@@ -402,7 +402,7 @@ TEST(SceneMan, TimeChangeReachesEveryRegisteredScreen) {
   SceneMan::Change(Scene::MainMenu, false, Start::NONE);
   f.Settle();
   Log().clear();
-  SceneMan::TimeChange(TimeZone::Afternoon);
+  f.Man()->TimeChange(TimeZone::Afternoon);
   EXPECT_EQ(Log(), (std::vector<std::string>{"home:time1", "room:time1"}));
 }
 
@@ -413,7 +413,6 @@ TEST(SceneMan, StaticCallsWithoutAManagerDoNothing) {
   SceneMan::SetEndingAfter();
   SceneMan::RemController(c);
   SceneMan::Change(Scene::Title, false, Start::NONE);
-  SceneMan::TimeChange(TimeZone::Night);
   EXPECT_FALSE(c->IsFocus());
   EXPECT_EQ(SceneMan::Ins(), nullptr);
 }
