@@ -7,8 +7,19 @@
 #include "core/main_system_creater.h"
 #include "core/singleton_creater.h"
 #include "engine/scene/registry.h"
+#include "flow/animation_loader.h"
+#include "flow/chara_resource_manager.h"
+#include "flow/fade_manager.h"
+#include "flow/group_fade.h"
 #include "flow/main_system.h"
+#include "flow/non_pause_object.h"
+#include "flow/pause_manager.h"
 #include "flow/player_man.h"
+#include "flow/resource_manager.h"
+#include "flow/scene_controller.h"
+#include "flow/scene_man.h"
+#include "flow/scene_off_cansel.h"
+#include "flow/ui_npc_resource_manager.h"
 #include "save/save_data_manager.h"
 #include "save/save_data_validity_checker.h"
 
@@ -26,6 +37,17 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Add<SaveDataValidityChecker>("SaveDataValidityChecker");
   r.Add<MainSystem>("MainSystem");
   r.Add<PlayerMan>("PlayerMan");
+  r.Add<AnimationLoader>("AnimationLoader");
+  r.Add<CharaResourceManager>("CharaResourceManager");
+  r.Add<FadeManager>("FadeManager");
+  r.Add<GroupFade>("GroupFade");
+  r.Add<NonPauseObject>("NonPauseObject");
+  r.Add<PauseManager>("PauseManager");
+  r.Add<ResourceManager>("ResourceManager");
+  r.Add<SceneController>("SceneController");
+  r.Add<SceneMan>("SceneMan");
+  r.Add<SceneOFFCansel>("SceneOFFCansel");
+  r.Add<UINpcResourceManager>("UINpcResourceManager");
 }
 
 std::vector<std::string> GameScenes() { return {"Showcase"}; }

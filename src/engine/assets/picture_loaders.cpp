@@ -118,6 +118,20 @@ void RegisterPictureLoaders(Assets& assets) {
     return s;
   };
   assets.RegisterLoader<Sprite>(std::move(sprites));
+
+  // Every sprite of a picture (today one picture makes one sprite), for callers that take a list.
+  AssetLoader sprite_lists;
+  sprite_lists.extensions = {".png"};
+  sprite_lists.load = [&assets](const std::string& path, std::string_view,
+                                std::string& error) -> std::shared_ptr<void> {
+    auto sprite = assets.Load<Sprite>(path);
+    if (!sprite) {
+      error = "the picture cannot be read";
+      return nullptr;
+    }
+    return std::make_shared<std::vector<std::shared_ptr<const Sprite>>>(1, std::move(sprite));
+  };
+  assets.RegisterLoader<std::vector<std::shared_ptr<const Sprite>>>(std::move(sprite_lists));
 }
 
 }  // namespace virir

@@ -1,0 +1,30 @@
+#include "flow/preload_budget.h"
+
+#include "core/debug.h"
+#include "core/string_extensions.h"
+
+#include <array>
+#include <utility>
+
+namespace virir::Preload {
+
+std::optional<std::string> TexturePath(std::string_view name) {
+  // The order matters: "T_button_bg" is a background, though it is a UI texture too.
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kFolders = {{
+      {"bg", "Textures/Images/BG/"},
+      {"cutin", "Textures/Images/CutIn/"},
+      {"T_UIIcon", "Textures/Images/Icon/"},
+      {"ses", "Textures/Images/Photo/"},
+      {"kqs", "Textures/Images/Still/"},
+      {"tmp", "Textures/Images/Message/"},
+      {"T_", "Textures/UI/"},
+  }};
+  if (name.find("_BM_") != std::string_view::npos) return std::nullopt;
+  for (const auto& [tag, folder] : kFolders)
+    if (name.find(tag) != std::string_view::npos) return std::string(folder) + std::string(name);
+  Debug::LogError(StringExtensions::Red("[Error]") + std::string(name) +
+                  " sprite is not fount. [not contains name tag]");
+  return std::string(name);
+}
+
+}  // namespace virir::Preload

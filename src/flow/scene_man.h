@@ -1,0 +1,170 @@
+#pragma once
+// The one way between screens. A change runs a staged transition: a black fade-out, the old
+// scene's controllers and scene unloaded, save data made or loaded for a new or continued game,
+// the preload caches filled, the new scene loaded in the background and a fade-in, with a loading
+// bar through fixed bands. It keeps the registry of scene controllers and gives one of them the
+// focus; the main menu and monitoring, two controllers of one scene, swap the focus without any
+// loading. It lives on the common object, which outlives every scene.
+
+#include "core/singleton.h"
+#include "core/sys_def.h"
+#include "core/time_zone.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/handle.h"
+#include "flow/i_scene_man.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace virir {
+
+class Animator;
+class ILoadingBar;
+class SceneController;
+class SceneLoad;
+template <class T>
+class StateMachine;
+
+class SceneMan : public Singleton<SceneMan>, public ISceneMan {
+ public:
+  /// The screens; MainMenu and Monitoring share one engine scene. 3 is reserved (no scene).
+  enum class Scene : int {
+    InVaild_ = 0,
+    Logo = 1,
+    Title = 2,
+    Adventure = 4,
+    MainMenu = 5,
+    Monitoring = 6,
+    Visitation = 7,
+    Dream = 8,
+  };
+  /// The transition's stages. Only None to FadeIn are used; the start-up animation of the phone
+  /// runs inside FadeOut, SceneUnload, SceneLoad and FadeIn.
+  enum class State : int {
+    None = 0,
+    FadeOut = 1,
+    SceneUnload = 2,
+    DataLoad = 3,
+    ResourceLoad = 4,
+    SceneLoad = 5,
+    FadeIn = 6,
+    VirirFadeOut = 7,
+    VirirSceneUnload = 8,
+    VirirSceneLoad = 9,
+    VirirFadeIn = 10,
+  };
+
+  /// Build index of the first character's model scene; the second's follows it.
+  static constexpr int kModelSceneBase = 7;
+  /// The sound effects of the phone's start-up animation.
+  static constexpr int kStartUpSe = 219;
+  static constexpr int kStartUpEndSe = 220;
+
+  SceneMan();
+  ~SceneMan() override;
+
+  static void Describe(Fields<SceneMan>& f);
+
+  /// Requests a change to `scene`. `isFirstVirir` plays the phone's start-up animation in place
+  /// of the fades and the bar; NEW_GAME and CONTINUE make or load the save records on the way.
+  /// A change to the main menu may be taken over by the story engine, and is then dropped. A
+  /// request while a transition runs is merged into it between its data and its scene loading,
+  /// and otherwise runs after it. A scene with no engine scene is refused.
+  static void Change(Scene scene, bool isFirstVirir, SysDef::InGameStartState inGameStartState);
+  /// Registers a controller (its enable hook calls it) and may give it the focus.
+  static void AddController(SceneController* ctrl);
+  static void RemController(SceneController* con);
+  /// The next transition follows the ending: no bar, a white fade-in.
+  static void SetEndingAfter();
+  /// Tells every registered controller, in order, that the time of day changed.
+  void TimeChange(TimeZone zone) override;
+  /// The engine scene of a screen, or -1.
+  static int GetSceneLevel(Scene scene);
+
+  /// From the fade-out of a loading transition until it ends.
+  bool IsSceneChange() const { return IsSceneChange_; }
+  Scene CurrentScene() const { return CurrentScene_; }
+  State CurrentState() const;
+  /// The merge window of a running transition: from its data loading to its scene loading.
+  bool IsTitleLoad() const { return IsTitleLoad_; }
+  const std::vector<Handle<SceneController>>& Controllers() const { return SceneCtrlList_; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  struct Request {
+    Scene scene;
+    bool isFirstVirir;
+    SysDef::InGameStartState state;
+  };
+
+  void StartChange(Scene scene, bool isFirstVirir, SysDef::InGameStartState inGameStartState);
+  void AddCtrl(SceneController* ctrl);
+  void CheckControllers();
+  void FindParts();
+  void SetState(State state);
+  void SwapFocus();
+  void StartLoadModel(int loadScene);
+  void SceneChangeFromNewGame();
+  void SceneChangeFromContinue();
+  void SetBar(std::optional<bool> active, std::optional<float> progress);
+  bool IsEndStartUp(std::string_view state) const;
+  void PlayStartUp(std::string_view state);
+  Routine SceneChange();
+  Routine LoadData();
+  Routine LoadModelScene(int level);
+
+  void SetupStateNone();
+  void SetupStateFadeOut();
+  void SetupStateSceneUnload();
+  void SetupStateDataLoad();
+  void SetupStateResourceLoad();
+  void SetupStateSceneLoad();
+  void SetupStateFadeIn();
+
+  bool IsSceneChange_ = false;
+  float LoadingTime_ = 0;
+  Handle<SceneController> CurrentCtrl_;
+  Scene CurrentScene_ = Scene::InVaild_;
+  std::vector<Handle<SceneController>> SceneCtrlList_;
+  float FadeTime_ = 0.5f;
+  Handle<Node> LoadingController_;  // the loading bar's node
+  Handle<Animator> animator_;
+  Handle<Node> EDWhitePanel_;
+  std::unique_ptr<StateMachine<State>> stateMachine_;
+  Scene nextScene_ = Scene::InVaild_;
+  std::shared_ptr<SceneLoad> operation_;
+  bool isNotFade_ = false;
+  bool isNotFadeOut_ = false;
+  bool isNotFadeIn_ = false;
+  bool isFirstVirir_ = false;
+  bool isEndingAfter_ = false;
+  SysDef::InGameStartState InGameStartState_ = SysDef::InGameStartState::NONE;
+  bool IsResourceLoadEnd_ = false;
+  float ResourceLoadRate_ = 0;
+  float loadModelProgress_ = 0;
+  bool isEndLoad_ = false;
+  int loadModelScene_ = -1;
+  // Kept here rather than on the UI state: only this manager reads and writes it.
+  bool IsTitleLoad_ = false;
+  bool stepping_ = false;  // the stepping routine runs
+  bool parts_found_ = false;
+  std::optional<Request> waiting_;  // the latest request made while a transition ran
+};
+
+template <>
+struct EnumNames<SceneMan::Scene> {
+  static constexpr std::string_view names[] = {"_InVaild", "Logo",       "Title",      "Adventure",
+                                               "MainMenu", "Monitoring", "Visitation", "Dream"};
+  static constexpr SceneMan::Scene values[] = {
+      SceneMan::Scene::InVaild_,   SceneMan::Scene::Logo,     SceneMan::Scene::Title,
+      SceneMan::Scene::Adventure,  SceneMan::Scene::MainMenu, SceneMan::Scene::Monitoring,
+      SceneMan::Scene::Visitation, SceneMan::Scene::Dream};
+};
+
+}  // namespace virir

@@ -1,0 +1,421 @@
+#include "scene_fixture.h"
+
+#include "core/init_singleton.h"
+#include "engine/scene/scene_manager.h"
+#include "flow/i_sound_man.h"
+#include "flow/i_story_engine.h"
+#include "flow/i_tutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace virir::test {
+namespace {
+
+using Scene = SceneMan::Scene;
+using Start = SysDef::InGameStartState;
+
+bool Logged(const std::string& line) {
+  return std::find(Log().begin(), Log().end(), line) != Log().end();
+}
+
+// --- scene controllers -------------------------------------------------------------------------
+
+TEST(SceneController, TakesItsSceneFromItsNodeName) {
+  const std::pair<const char*, Scene> cases[] = {
+      {"MainMenu", Scene::MainMenu}, {"Dream", Scene::Dream},     {"Title", Scene::Title},
+      {"mainmenu", Scene::InVaild_}, {"Canvas", Scene::InVaild_}, {"", Scene::InVaild_},
+  };
+  for (const auto& [name, scene] : cases) {
+    SceneFixture f;
+    f.world->CreateNode("Common")->SetTag("Common");  // no template needed
+    auto* c = f.world->CreateNode(name)->Add<SceneController>();
+    EXPECT_EQ(c->Scene(), scene) << name;
+  }
+}
+
+TEST(SceneController, SwitchesRecordedChildrenAndBroadcastsOnEachFocusChange) {
+  SceneFixture f;
+  f.world->CreateNode("Common")->SetTag("Common");
+  Node* root = f.world->CreateNode("Title");
+  auto* ctrl = root->Add<SceneController>();  // no scene manager: registering does nothing
+  Node* shown = f.world->CreateNode("Shown", root);
+  shown->Add<Probe>()->tag = "shown";
+  Node* hidden = f.world->CreateNode("Hidden", root);
+  hidden->SetActive(false);
+  Node* kept = f.world->CreateNode("Kept", root);
+  kept->Add<SceneOFFCansel>();
+  kept->Add<Probe>()->tag = "kept";
+  int enters = 0, exits = 0;
+  ctrl->EvSceneEnter.Add([&] { ++enters; });
+  ctrl->EvSceneExit.Add([&] { ++exits; });
+  f.Step();  // records the children
+
+  ctrl->SceneActive(true);
+  ctrl->SceneActive(true);  // no change: nothing happens
+  EXPECT_EQ(Log(), (std::vector<std::string>{"shown:start", "kept:start"}));
+  EXPECT_EQ(enters, 1);
+
+  Log().clear();
+  ctrl->SceneActive(false);
+  EXPECT_FALSE(shown->ActiveSelf());
+  EXPECT_TRUE(kept->ActiveSelf());
+  EXPECT_EQ(Log(), (std::vector<std::string>{"kept:end"}));  // the hidden child hears no end
+  EXPECT_EQ(exits, 1);
+
+  hidden->SetActive(true);  // other code, while the screen has no focus
+  ctrl->SceneActive(true);
+  EXPECT_TRUE(shown->ActiveSelf());
+  EXPECT_TRUE(hidden->ActiveSelf());  // recorded inactive: left as the other code set it
+  EXPECT_FALSE(ctrl->ChildList().empty());
+
+  ctrl->TimeChange(TimeZone::Night);
+  EXPECT_TRUE(Logged("shown:time2"));
+  EXPECT_TRUE(Logged("kept:time2"));
+}
+
+TEST(SceneController, MonitoringBroadcastsButNeverSwitchesItsChildren) {
+  SceneFixture f;
+  f.world->CreateNode("Common")->SetTag("Common");
+  Node* root = f.world->CreateNode("Monitoring");
+  auto* ctrl = root->Add<SceneController>();
+  Node* room = f.world->CreateNode("Room", root);
+  room->Add<Probe>()->tag = "room";
+  f.Step();
+  ctrl->SceneActive(true);
+  ctrl->SceneActive(false);
+  EXPECT_TRUE(room->ActiveSelf());
+  EXPECT_EQ(Log(), (std::vector<std::string>{"room:start", "room:end"}));
+}
+
+TEST(SceneController, OpeningAScreenMakesOneCommonObjectAndTheFirstFocusReachesNothingUnmade) {
+  SceneFixture f;
+  f.Write("Scenes/Title.yaml", R"(roots:
+  - node: Title
+    components: [{type: SceneController}, {type: Probe, tag: same}]
+    children:
+      - node: Panel
+        components: [{type: Probe, tag: panel}]
+  - node: Logo
+    components: [{type: SceneController}]
+)");
+  ASSERT_TRUE(f.world->Scenes().Load(2));
+  std::vector<Node*> commons;
+  for (const auto& r : f.world->Roots())
+    if (r->CompareTag("Common")) commons.push_back(r.get());
+  ASSERT_EQ(commons.size(), 1u);
+  EXPECT_EQ(commons[0]->Name(), "Common");
+  // The focus came from the first controller's enable hook, before the rest was created.
+  SceneController* title = f.Ctrl("Title");
+  EXPECT_TRUE(title->IsFocus());
+  EXPECT_FALSE(f.Ctrl("Logo")->IsFocus());
+  EXPECT_EQ(f.Man()->CurrentScene(), Scene::Title);
+  EXPECT_FALSE(Logged("same:start"));
+  EXPECT_FALSE(Logged("panel:start"));
+  EXPECT_TRUE(f.errors.empty()) << f.errors[0];
+}
+
+// --- transitions -------------------------------------------------------------------------------
+
+TEST(SceneMan, APlainChangeFadesUnloadsLoadsAndFadesInWithOneBar) {
+  SceneFixture f;
+  f.OpenLogo();
+  ASSERT_NE(f.Man(), nullptr);
+  EXPECT_EQ(f.Man()->CurrentScene(), Scene::Logo);
+  Log().clear();
+
+  SceneMan::Change(Scene::Title, false, Start::NONE);
+  EXPECT_TRUE(f.Man()->IsSceneChange());
+  EXPECT_EQ(FadeManager::Ins()->FadeType(), FadeManager::Type::BlackOut);
+  EXPECT_EQ(f.Bar()->shown, 0);  // the bar waits for the screen to be covered
+  std::vector<SceneMan::State> states;
+  for (int i = 0; i < 90; ++i) {
+    f.Step();
+    if (states.empty() || states.back() != f.Man()->CurrentState())
+      states.push_back(f.Man()->CurrentState());
+  }
+  EXPECT_EQ(states,
+            (std::vector<SceneMan::State>{SceneMan::State::FadeOut, SceneMan::State::SceneUnload,
+                                          SceneMan::State::ResourceLoad, SceneMan::State::SceneLoad,
+                                          SceneMan::State::FadeIn, SceneMan::State::None}));
+  EXPECT_FALSE(f.Man()->IsSceneChange());
+  EXPECT_EQ(f.world->FindPath("Logo"), nullptr);
+  ASSERT_NE(f.Ctrl("Title"), nullptr);
+  EXPECT_TRUE(f.Ctrl("Title")->IsFocus());
+  EXPECT_EQ(f.Man()->CurrentScene(), Scene::Title);
+  EXPECT_EQ(f.Man()->Controllers().size(), 1u);
+  EXPECT_EQ(f.FadeAlpha(), 0);
+  EXPECT_EQ(f.world->GetTime().target_fps, 30);
+  // Shown while the screen is covered, from 0 to 1 through its bands, never backwards.
+  const std::vector<float>& p = f.Bar()->progress;
+  EXPECT_GT(f.Bar()->shown, 0);
+  EXPECT_FALSE(f.Bar()->active);
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(p.front(), 0);
+  EXPECT_EQ(p.back(), 1);
+  EXPECT_TRUE(std::is_sorted(p.begin(), p.end()));
+  for (float band : {0.1f, 0.2f, 0.6f, 0.9f})
+    EXPECT_NE(std::find(p.begin(), p.end(), band), p.end()) << band;
+}
+
+TEST(SceneMan, TheFirstTransitionCoversAtOnceAndFillsOnlyTheUiCache) {
+  SceneFixture f;
+  f.Write("Data/AssetIndex.byte", "T_UI_a.tga,1\nface.tga,1\n");
+  ASSERT_TRUE(f.world->Scenes().Load(0));
+  Node* common = Instantiate(*f.assets->Load<Template>("Prefabs/Common"));
+  common->SetName("Common");
+  f.Step();
+  SceneMan::Change(Scene::Title, false, Start::NONE);
+  EXPECT_EQ(f.FadeAlpha(), 1);  // black at once
+  EXPECT_FALSE(FadeManager::IsFade());
+  f.Settle();
+  EXPECT_TRUE(ResourceManager::IsEndLoad());
+  EXPECT_FALSE(CharaResourceManager::IsEndLoad());
+  EXPECT_FALSE(AnimationLoader::IsEndLoad());
+  EXPECT_TRUE(f.Ctrl("Title")->IsFocus());
+}
+
+TEST(SceneMan, MainMenuLoadsWithItsModelSceneAndSwapsWithMonitoringWithoutLoading) {
+  SceneFixture f;
+  f.OpenLogo();
+  SceneMan::Change(Scene::MainMenu, false, Start::NONE);
+  f.Settle();
+  ASSERT_NE(f.Ctrl("MainMenu"), nullptr);
+  EXPECT_NE(f.world->FindPath("Model0"), nullptr);  // joined the main menu, did not replace it
+  EXPECT_TRUE(f.Ctrl("MainMenu")->IsFocus());
+  EXPECT_FALSE(f.Ctrl("Monitoring")->IsFocus());
+  EXPECT_EQ(f.Man()->CurrentScene(), Scene::MainMenu);
+  const int bars = f.Bar()->shown;
+  Log().clear();
+
+  SceneMan::Change(Scene::Monitoring, false, Start::NONE);
+  EXPECT_EQ(f.world->GetTime().target_fps, 60);
+  EXPECT_FALSE(f.Man()->IsSceneChange());
+  EXPECT_FALSE(f.Ctrl("MainMenu")->IsFocus());
+  EXPECT_TRUE(f.Ctrl("Monitoring")->IsFocus());
+  EXPECT_FALSE(f.world->FindPath("MainMenu/Home")->ActiveSelf());
+  // The main menu's screen is switched off before its end is broadcast.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"room:start"}));
+  f.Settle();
+  SceneMan::Change(Scene::MainMenu, false, Start::NONE);
+  EXPECT_EQ(f.world->GetTime().target_fps, 30);
+  EXPECT_TRUE(f.Ctrl("MainMenu")->IsFocus());
+  EXPECT_TRUE(f.world->FindPath("MainMenu/Home")->ActiveSelf());
+  EXPECT_EQ(f.Man()->CurrentScene(), Scene::MainMenu);
+  f.Settle();
+  EXPECT_EQ(f.Bar()->shown, bars);
+  EXPECT_EQ(f.FadeAlpha(), 0);
+  EXPECT_NE(f.world->FindPath("Model0"), nullptr);
+}
+
+class Story : public Component, public IStoryEngine {
+ public:
+  bool wait = false, command = false, reserved = false, visit = false, trailer = false;
+  std::vector<std::string> calls;
+  bool CheckNextScenarioInWaitMode() override { return Note("wait", wait); }
+  bool CheckCommandProc(bool) override { return Note("command", command); }
+  bool CheckReserveAutoEvent() override { return Note("auto", reserved); }
+  bool IsNowRequestVisit() const override { return visit; }
+  std::string InProgressID() const override { return "ev1_0561"; }
+  void ProgressScenario(const std::string& id) override { calls.push_back("progress " + id); }
+  bool IsReserveTrailer() const override { return trailer; }
+
+ private:
+  bool Note(const char* what, bool answer) {
+    calls.push_back(what);
+    return answer;
+  }
+};
+
+class Tutorial : public Component, public ITutorial {
+ public:
+  bool active = false;
+  bool IsTutorialActive() const override { return active; }
+  void FinishedTutorial() override {}
+};
+
+TEST(SceneMan, TheStoryEngineMayTakeAChangeToTheMainMenuOver) {
+  struct Case {
+    bool wait, command, reserved, visit, tutorial;
+    bool dropped;
+  } cases[] = {
+      {true, false, false, false, false, true},   {false, true, false, false, false, true},
+      {false, false, true, false, false, true},   {false, false, true, true, false, false},
+      {false, true, false, false, true, false},   {true, false, false, false, true, true},
+      {false, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SceneFixture f;
+    f.OpenLogo();
+    Node* services = f.world->CreateNode("Services");
+    auto* story = services->Add<Story>();
+    story->wait = c.wait, story->command = c.command, story->reserved = c.reserved;
+    story->visit = c.visit;
+    services->Add<Tutorial>()->active = c.tutorial;
+    f.world->GetTime().target_fps = 60;
+    SceneMan::Change(Scene::MainMenu, false, Start::NONE);
+    EXPECT_EQ(f.Man()->IsSceneChange(), !c.dropped) << story->calls.size();
+    EXPECT_EQ(f.world->GetTime().target_fps, 30);  // set even for a dropped change
+    f.Settle();
+    EXPECT_EQ(f.Man()->CurrentScene(), c.dropped ? Scene::Logo : Scene::MainMenu);
+  }
+}
+
+TEST(SceneMan, AdventureAndVisitationFadeOnTheirOwnSide) {
+  SceneFixture f;
+  f.OpenLogo();
+  SceneMan::Change(Scene::Adventure, false, Start::NONE);
+  f.Settle();
+  EXPECT_TRUE(f.Ctrl("Adventure")->IsFocus());
+  EXPECT_EQ(f.FadeAlpha(), 1);  // left covered: the adventure's script fades in
+  EXPECT_TRUE(FadeManager::Ins()->IsFadeActive());
+  FadeManager::setBlackIn(0.5f, false);
+  f.Settle();
+  ASSERT_EQ(f.FadeAlpha(), 0);
+
+  SceneMan::Change(Scene::Title, false, Start::NONE);
+  EXPECT_EQ(FadeManager::Ins()->FadeType(), FadeManager::Type::None);  // no fade-out
+  f.Settle();
+  EXPECT_TRUE(f.Ctrl("Title")->IsFocus());
+  EXPECT_EQ(f.FadeAlpha(), 0);
+}
+
+TEST(SceneMan, AfterTheEndingTwoTransitionsHideTheBarAndTheSecondFadesInFromWhite) {
+  SceneFixture f;
+  f.OpenLogo();
+  SceneMan::SetEndingAfter();
+  SceneMan::Change(Scene::Adventure, false, Start::NONE);
+  f.Settle();
+  EXPECT_EQ(f.Bar()->shown, 0);
+  FadeManager::setBlackIn(0.5f, true);
+  f.Settle();
+  ASSERT_NE(f.world->FindPath("Common/CommonCanvas/RootPanel/EDWhitePanel"), nullptr);
+
+  SceneMan::Change(Scene::Title, false, Start::NONE);
+  for (int i = 0; i < 200 && f.Man()->CurrentState() != SceneMan::State::FadeIn; ++i) f.Step();
+  EXPECT_EQ(FadeManager::Ins()->FadeType(), FadeManager::Type::WhiteIn);
+  f.Settle();
+  EXPECT_EQ(f.Bar()->shown, 0);
+  EXPECT_EQ(f.world->FindPath("Common/CommonCanvas/RootPanel/EDWhitePanel"), nullptr);
+
+  SceneMan::Change(Scene::Logo, false, Start::NONE);  // the flag is spent
+  f.Settle();
+  EXPECT_GT(f.Bar()->shown, 0);
+}
+
+// Registers with the initializer and fails when it is set up.
+class Failing : public InitSingleton<Failing> {
+ public:
+  int calls = 0;
+  void OnTriggerInitialize() override {
+    ++calls;
+    throw std::runtime_error("broken table");
+  }
+};
+
+TEST(SceneMan, ANewGameRunsOneTransitionToTheMainMenuThoughAManagerFails) {
+  SceneFixture f;
+  f.OpenLogo();
+  auto* failing = f.Service("Failing")->Add<Failing>();
+  f.Step();  // registers at its start
+  SceneMan::Change(Scene::MainMenu, false, Start::NEW_GAME);
+  int fade_ins = 0;
+  FadeManager::Type last = FadeManager::Type::None;
+  for (int i = 0; i < 150; ++i) {
+    f.Step();
+    const FadeManager::Type t = FadeManager::Ins()->FadeType();
+    if (t == FadeManager::Type::BlackIn && last != t) ++fade_ins;
+    last = t;
+  }
+  EXPECT_EQ(failing->calls, 1);
+  EXPECT_EQ(f.Man()->CurrentScene(), Scene::MainMenu);
+  EXPECT_EQ(fade_ins, 1);
+  EXPECT_GT(f.Bar()->shown, 0);
+  EXPECT_TRUE(std::is_sorted(f.Bar()->progress.begin(), f.Bar()->progress.end()));
+  EXPECT_FALSE(f.Man()->IsTitleLoad());
+}
+
+TEST(SceneMan, AContinuedGameProgressesTheStoryAndMayLandInTheVisitation) {
+  for (bool trailer : {false, true}) {
+    SceneFixture f;
+    f.OpenLogo();
+    auto* story = f.Service("Story")->Add<Story>();
+    story->trailer = trailer;
+    SceneMan::Change(Scene::MainMenu, false, Start::CONTINUE);
+    f.Settle(200);
+    EXPECT_EQ(f.Man()->CurrentScene(), trailer ? Scene::Visitation : Scene::MainMenu);
+    EXPECT_NE(std::find(story->calls.begin(), story->calls.end(), "progress ev1_0561"),
+              story->calls.end());
+    EXPECT_EQ(f.world->GetTime().target_fps, trailer ? 60 : 30);
+  }
+}
+
+class Sound : public Component, public ISoundMan {
+ public:
+  std::vector<int> effects;
+  void RequestSE(int id, std::function<void()>) override { effects.push_back(id); }
+  void Pause() override {}
+  void Resume() override {}
+};
+
+TEST(SceneMan, TheFirstStartOfThePhonePlaysItsAnimationInPlaceOfFadesAndBar) {
+  SceneFixture f;
+  f.OpenLogo();
+  auto* sound = f.Service("Sound")->Add<Sound>();
+  Node* startup = f.world->FindPath("Common/CommonCanvas/RootPanel/VIRIRStartUp");
+  EXPECT_FALSE(startup->ActiveSelf());
+  SceneMan::Change(Scene::MainMenu, true, Start::NONE);
+  f.Step();
+  EXPECT_TRUE(startup->ActiveSelf());
+  EXPECT_EQ(f.FadeAlpha(), 0);
+  f.Settle();
+  EXPECT_EQ(sound->effects, (std::vector<int>{219, 220}));
+  EXPECT_EQ(f.Bar()->shown, 0);
+  EXPECT_FALSE(startup->ActiveSelf());
+  EXPECT_TRUE(f.Ctrl("MainMenu")->IsFocus());
+  EXPECT_NE(f.world->FindPath("Model0"), nullptr);  // activated after the main menu
+  f.Step();
+  EXPECT_NE(f.world->FindPath("MainMenu"), nullptr);
+}
+
+TEST(SceneMan, RefusesATargetWithoutASceneAndRunsALateRequestAfterTheRunningOne) {
+  SceneFixture f;
+  f.OpenLogo();
+  for (int bad : {0, 3, 9}) SceneMan::Change(Scene(bad), false, Start::NONE);
+  EXPECT_FALSE(f.Man()->IsSceneChange());
+  EXPECT_EQ(f.errors.size(), 3u);
+
+  SceneMan::Change(Scene::Title, false, Start::NONE);
+  f.Step();
+  SceneMan::Change(Scene::Dream, false, Start::NONE);  // while the first fades out
+  f.Settle(300);
+  f.Settle(300);
+  EXPECT_EQ(f.Man()->CurrentScene(), Scene::Dream);
+  EXPECT_EQ(f.Man()->Controllers().size(), 1u);
+  EXPECT_EQ(f.world->GetTime().target_fps, 60);
+}
+
+TEST(SceneMan, TimeChangeReachesEveryRegisteredScreen) {
+  SceneFixture f;
+  f.OpenLogo();
+  SceneMan::Change(Scene::MainMenu, false, Start::NONE);
+  f.Settle();
+  Log().clear();
+  f.Man()->TimeChange(TimeZone::Afternoon);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"home:time1", "room:time1"}));
+}
+
+TEST(SceneMan, StaticCallsWithoutAManagerDoNothing) {
+  SceneFixture f;
+  f.world->CreateNode("Common")->SetTag("Common");
+  auto* c = f.world->CreateNode("Title")->Add<SceneController>();
+  SceneMan::SetEndingAfter();
+  SceneMan::RemController(c);
+  SceneMan::Change(Scene::Title, false, Start::NONE);
+  EXPECT_FALSE(c->IsFocus());
+  EXPECT_EQ(SceneMan::Ins(), nullptr);
+}
+
+}  // namespace
+}  // namespace virir::test
