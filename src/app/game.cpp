@@ -1,13 +1,14 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "app/key_panel_view.h"
 #include "core/text_asset.h"
-#include "save/save_storage_system.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
 #include "platform/platform.h"
+#include "save/save_storage_system.h"
 
 #include <filesystem>
 #include <system_error>
@@ -82,6 +83,8 @@ bool Game::Boot(std::string& error) {
     error = "the game's content archive is damaged: " + archive;
     return false;
   }
+  // The on-screen keys, over every scene: made once, and kept across scene loads.
+  KeyPanelView::Create(engine_.GetWorld());
   if (!engine_.GetWorld().Scenes().Load(0)) {
     error = "the game's first scene cannot be opened";
     return false;
