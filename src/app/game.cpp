@@ -83,6 +83,12 @@ bool Game::Boot(std::string& error) {
     error = "the game's content archive is damaged: " + archive;
     return false;
   }
+  // A folder without the first scene holds no content: one line, before anything asks for more.
+  const std::string first = "Scenes/" + GameScenes().front() + ".yaml";
+  if (!assets.Exists(first)) {
+    error = "the game's content is missing: no " + first + " in " + data_dir_;
+    return false;
+  }
   // The on-screen keys, over every scene: made once, and kept across scene loads.
   KeyPanelView::Create(engine_.GetWorld());
   if (!engine_.GetWorld().Scenes().Load(0)) {
