@@ -26,11 +26,12 @@ constexpr Color Rgb(uint32_t rgb) {
 }
 constexpr Color kInk = Rgb(0x1B2440);
 
-// Canvas units. The key pictures carry their own shadow margin (8 a side, 4 above and 11 below, at
-// the half size they are drawn at), which also makes the gap between two keys: so the rows start
-// 8 inside the screen's 40 margin, and the keys touch.
+// Canvas units; the canvas is 1080 wide. The key pictures carry their own shadow margin (8 a side,
+// 4 above and 11 below, at the half size they are drawn at), which also makes the gap between two
+// keys: so the rows start 8 inside the screen's margin of 40, and the keys' rectangles touch.
+constexpr float kCanvasWidth = 1080;
 constexpr float kSide = 32;
-constexpr float kTop = 36;
+constexpr float kTop = 36, kBottom = 36;
 constexpr float kKeyHeight = 130;  // the key itself is 115 of it
 constexpr float kFontSize = 46;
 constexpr float kKeyLeft = 8, kKeyBelow = 11, kKeyRight = 8, kKeyAbove = 4;
@@ -76,11 +77,13 @@ void KeyPanelView::Build() {
     return assets ? assets->Load<Sprite>(std::string("pictures/") + name) : nullptr;
   };
 
+  const auto& rows = KeyPanel::Rows();
+  height_ = kTop + float(rows.size()) * kKeyHeight + kBottom;
   Node* sheet = world.CreateNode("Sheet", &GetNode());
   auto* rect = sheet->Add<UiRect>();
   rect->SetAnchors({0, 0}, {1, 0});
   rect->SetPivot({0.5f, 0});
-  rect->SetSizeDelta({0, kHeight});
+  rect->SetSizeDelta({0, height_});
   sheet_.Reset(sheet);
   sheet_rect_.Reset(rect);
 
@@ -98,8 +101,7 @@ void KeyPanelView::Build() {
   const auto plain_rest = Half(picture("T_UI_button_secondary"));
   const auto accent_rest = Half(picture("T_UI_button_primary"));
 
-  const float unit = (1080 - 2 * kSide) / KeyPanel::kRowWidth;
-  const auto& rows = KeyPanel::Rows();
+  const float unit = (kCanvasWidth - 2 * kSide) / KeyPanel::kRowWidth;
   for (size_t r = 0; r < rows.size(); ++r) {
     Node* row = world.CreateNode("Row" + std::to_string(r + 1), sheet);
     const float top = kTop + float(r) * kKeyHeight;
@@ -150,7 +152,7 @@ void KeyPanelView::Place() {
   UiRect* rect = sheet_rect_.Get();
   if (!rect) return;
   // Hidden, the sheet and the shadow above it are just below the screen.
-  const float hidden = -(kHeight + kPaperTop + 8);
+  const float hidden = -(height_ + kPaperTop + 8);
   const float y = hidden * (1 - ApplyEase(Ease::OutCubic, shown_));
   if (rect->AnchoredPosition().y != y) rect->SetAnchoredPosition({0, y});
 }

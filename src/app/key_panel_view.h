@@ -19,8 +19,6 @@ class KeyPanelView : public Component {
   /// Above the canvases that content makes.
   static constexpr int kSortOrder = 30000;
   static constexpr float kSlideSeconds = 0.2f;
-  /// The sheet's height in canvas units (the canvas is 1080 wide).
-  static constexpr float kHeight = 852;
 
   /// Makes the panel on a canvas of its own, a root that stays across scene loads.
   static KeyPanelView* Create(World& world);
@@ -39,7 +37,8 @@ class KeyPanelView : public Component {
   Handle<Node> sheet_;
   Handle<UiRect> sheet_rect_;
   Handle<Node> cover_;
-  float shown_ = 0;  // linear in time; the sheet's position eases it
+  float height_ = 0;  // of the sheet, in canvas units
+  float shown_ = 0;   // linear in time; the sheet's position eases it
 };
 
 }  // namespace virir
