@@ -16,6 +16,9 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Under the sanitizers: what the GL driver allocates stays reachable only from its own library,
+# which is unloaded on the way out, so it would read as leaks. Memory errors are still caught.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 fail() {
   echo "FAIL ($name): $*"
