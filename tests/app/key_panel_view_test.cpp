@@ -23,7 +23,7 @@ class ShowcaseGame {
  public:
   ShowcaseGame() {
     Game::Options options;
-    options.data_dir = VIRIR_DATA_DIR;
+    options.data_dir = VIRIR_COOKED_DATA;
     game_ = std::make_unique<Game>(*platform_, nullptr, options);
     std::string error;
     booted_ = game_->Boot(error);
