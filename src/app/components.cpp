@@ -1,5 +1,8 @@
 #include "app/components.h"
 
+#include "app/key_button.h"
+#include "app/key_panel_view.h"
+
 #include "core/asset_bundle_manager.h"
 #include "core/base_behaviour.h"
 #include "core/in_game_initializer.h"
@@ -30,6 +33,8 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Add<AB::AssetBundleManager>("AssetBundleManager");
   r.Add<BaseBehaviour>("BaseBehaviour");
   r.Add<InGameInitializer>("InGameInitializer");
+  r.Add<KeyButton, Button>("KeyButton", ComponentKind::Widget);
+  r.Add<KeyPanelView>("KeyPanelView");
   r.Add<Instantiator>("Instantiator");
   r.Add<MainSystemCreater>("MainSystemCreater");
   r.Add<SingletonCreater>("SingletonCreater");

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "app/key_panel_view.h"
 #include "core/text_asset.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
@@ -82,6 +83,14 @@ bool Game::Boot(std::string& error) {
     error = "the game's content archive is damaged: " + archive;
     return false;
   }
+  // A folder without the first scene holds no content: one line, before anything asks for more.
+  const std::string first = "Scenes/" + GameScenes().front() + ".yaml";
+  if (!assets.Exists(first)) {
+    error = "the game's content is missing: no " + first + " in " + data_dir_;
+    return false;
+  }
+  // The on-screen keys, over every scene: made once, and kept across scene loads.
+  KeyPanelView::Create(engine_.GetWorld());
   if (!engine_.GetWorld().Scenes().Load(0)) {
     error = "the game's first scene cannot be opened";
     return false;

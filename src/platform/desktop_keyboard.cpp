@@ -1,6 +1,7 @@
 #include "platform/desktop_keyboard.h"
 
 #include "platform/full_width.h"
+#include "platform/key_panel.h"
 
 #include <SDL.h>
 
@@ -58,6 +59,11 @@ bool DesktopKeyboard::Handle(const SDL_Event& ev, std::vector<InputEvent>& out) 
     default:
       return false;
   }
+}
+
+std::optional<InputEvent> DesktopKeyboard::Press(PanelKeyKind kind, std::string_view text) {
+  if (!open_) return std::nullopt;
+  return KeyPanel::Press(kind, text, editor_);
 }
 
 }  // namespace virir

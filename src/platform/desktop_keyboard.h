@@ -20,6 +20,8 @@ class DesktopKeyboard final : public KeyboardHost {
 
   void Open(const KeyboardState& state) override;
   void Close() override;
+  /// A tap on the on-screen panel edits the text that typed keys edit.
+  std::optional<InputEvent> Press(PanelKeyKind kind, std::string_view text) override;
   bool IsOpen() const { return open_; }
 
   /// Appends what a key or text event means to the game; false for events it does not take.

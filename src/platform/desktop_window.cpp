@@ -57,6 +57,16 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, std
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // With neither an X nor a Wayland display, SDL would go on to try the others, and the Wayland
+  // library prints a complaint of its own on the way; the player should read one line, ours.
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    error = "virir: no display to open a window on (DISPLAY is not set)";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return Refuse(error,
                   std::string("virir: no display to open a window on (") + SDL_GetError() + ")");

@@ -36,10 +36,11 @@ const std::vector<std::vector<PanelKey>>& KeyPanel::Rows() {
   return rows;
 }
 
-std::optional<InputEvent> KeyPanel::Press(const PanelKey& key, KeyboardEditor& editor) {
-  switch (key.kind) {
+std::optional<InputEvent> KeyPanel::Press(PanelKeyKind kind, std::string_view text,
+                                          KeyboardEditor& editor) {
+  switch (kind) {
     case PanelKey::Kind::Char:
-      if (editor.Insert(key.text)) return editor.TextEvent();
+      if (editor.Insert(text)) return editor.TextEvent();
       return std::nullopt;
     case PanelKey::Kind::Backspace:
       if (editor.Backspace()) return editor.TextEvent();

@@ -8,12 +8,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace virir {
 
 struct PanelKey {
-  enum class Kind { Char, Backspace, Done };
+  using Kind = PanelKeyKind;
   Kind kind = Kind::Char;
   std::string text;  // what a Char key types, and the label of every key
   float width = 1;   // in key widths; every row adds up to kRowWidth
@@ -27,7 +28,11 @@ class KeyPanel {
   static const std::vector<std::vector<PanelKey>>& Rows();
 
   /// Applies a tap to the text; the event for the game, none when the tap changed nothing.
-  static std::optional<InputEvent> Press(const PanelKey& key, KeyboardEditor& editor);
+  static std::optional<InputEvent> Press(PanelKeyKind kind, std::string_view text,
+                                         KeyboardEditor& editor);
+  static std::optional<InputEvent> Press(const PanelKey& key, KeyboardEditor& editor) {
+    return Press(key.kind, key.text, editor);
+  }
 };
 
 }  // namespace virir

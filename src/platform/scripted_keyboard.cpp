@@ -1,5 +1,7 @@
 #include "platform/scripted_keyboard.h"
 
+#include "platform/key_panel.h"
+
 namespace virir {
 
 void ScriptedKeyboard::Open(const KeyboardState& state) {
@@ -29,6 +31,11 @@ bool ScriptedKeyboard::Finish() {
 void ScriptedKeyboard::TakeEvents(std::vector<InputEvent>& out) {
   for (InputEvent& e : pending_) out.push_back(std::move(e));
   pending_.clear();
+}
+
+std::optional<InputEvent> ScriptedKeyboard::Press(PanelKeyKind kind, std::string_view text) {
+  if (!open_) return std::nullopt;
+  return KeyPanel::Press(kind, text, editor_);
 }
 
 }  // namespace virir

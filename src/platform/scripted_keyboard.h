@@ -15,6 +15,8 @@ class ScriptedKeyboard final : public KeyboardHost {
  public:
   void Open(const KeyboardState& state) override;
   void Close() override { open_ = false; }
+  /// A tap on the on-screen panel, edited as typing is; the game queues the event itself.
+  std::optional<InputEvent> Press(PanelKeyKind kind, std::string_view text) override;
 
   bool IsOpen() const { return open_; }
   /// What the game opened the keyboard with.

@@ -14,6 +14,8 @@
 #include "flow/resource_manager.h"
 #include "flow/scene_controller.h"
 #include "flow/scene_man.h"
+#include "platform/platform.h"
+#include "save/save_storage_system.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,9 @@ namespace {
 
 struct CookedGame {
   NullDevice device;
+  // The saves go to a folder of the test's own, as the game's go to its data folder.
+  std::unique_ptr<ScriptedPlatform> platform = MakeScriptedPlatform(
+      (std::filesystem::temp_directory_path() / "virir-common-content").string());
   Engine engine;
   std::vector<std::string> errors;
   double real = 0;
@@ -37,6 +42,7 @@ struct CookedGame {
     s.log = [this](const std::string& e) { errors.push_back(e); };
     s.scenes = GameScenes();
     engine.Boot(std::move(s));
+    engine.GetWorld().AddSystem<SaveStorageSystem>(Phase::Late, *platform->files, *platform->log);
     Assets& assets = engine.GetAssets();
     RegisterTextAssetLoader(assets);
     const std::string data = std::string(VIRIR_COOKED_DATA);

@@ -135,6 +135,56 @@ TEST(DesktopKeyboard, TypingReachesTheGameAsTheWholeFullWidthText) {
   EXPECT_TRUE(out.empty());
 }
 
+TEST(DesktopKeyboard, PanelTapsEditTheTextThatTheKeysEdit) {
+  ScriptedDisplay display;
+  DesktopKeyboard keyboard(display);
+  EXPECT_FALSE(keyboard.Press(PanelKeyKind::Char, "陳").has_value()) << "closed";
+  keyboard.Open(Opened("小"));
+  std::vector<InputEvent> out;
+  keyboard.Handle(TextInput("a"), out);
+  EXPECT_EQ(keyboard.Press(PanelKeyKind::Char, "星")->text, "小ａ星");
+  keyboard.Handle(Key(SDLK_BACKSPACE), out);
+  EXPECT_EQ(out.back().text, "小ａ") << "the key removes what was tapped";
+  EXPECT_EQ(keyboard.Press(PanelKeyKind::Backspace, {})->text, "小")
+      << "and the tap what was typed";
+  EXPECT_EQ(keyboard.Press(PanelKeyKind::Done, {})->kind, InputEvent::Kind::KeyboardDone);
+}
+
+// A tap counts in its own frame, but the text it makes must not land before text typed earlier that
+// still waits in the queue: each event holds the whole text, and the last to land wins.
+TEST(Input, PanelTapShowsAtOnceButNeverOvertakesWaitingText) {
+  ScriptedKeyboard keyboard;
+  Input input;
+  input.SetKeyboardHost(&keyboard);
+  input.PressKey(PanelKeyKind::Char, "陳");
+  EXPECT_EQ(input.Keyboard().text, "") << "closed: the tap does nothing";
+  input.OpenKeyboard("小", "名字");
+  input.PressKey(PanelKeyKind::Char, "陳");
+  EXPECT_EQ(input.Keyboard().text, "小陳");
+
+  // A press and a release in one frame: the release waits for the next, and the typing behind it.
+  InputEvent down, up;
+  down.kind = InputEvent::Kind::Down;
+  up.kind = InputEvent::Kind::Up;
+  input.Push(down);
+  input.Push(up);
+  keyboard.Type("a");
+  std::vector<InputEvent> typed;
+  keyboard.TakeEvents(typed);
+  for (InputEvent& e : typed) input.Push(std::move(e));
+  input.BeginFrame();
+  EXPECT_EQ(input.Keyboard().text, "小陳");
+  input.PressKey(PanelKeyKind::Char, "星");
+  EXPECT_EQ(input.Keyboard().text, "小陳") << "the tap waits behind the typing";
+  input.BeginFrame();
+  EXPECT_EQ(input.Keyboard().text, "小陳a星");
+
+  input.PressKey(PanelKeyKind::Done);
+  EXPECT_TRUE(input.Keyboard().done);
+  input.BeginFrame();
+  EXPECT_FALSE(input.Keyboard().done) << "an edge lasts one frame";
+}
+
 TEST(ScriptedKeyboard, TypesWhatTheScriptSaysOnlyWhileOpen) {
   ScriptedKeyboard keyboard;
   EXPECT_FALSE(keyboard.Type("x"));

@@ -75,6 +75,17 @@ void Input::OpenKeyboard(std::string text, std::string placeholder, Rect field) 
   if (keyboard_host_) keyboard_host_->Open(keyboard_);
 }
 
+void Input::PressKey(PanelKeyKind kind, std::string_view text) {
+  if (!keyboard_.visible || !keyboard_host_) return;
+  std::optional<InputEvent> e = keyboard_host_->Press(kind, text);
+  if (!e) return;
+  // A tap counts in the frame it lands in, as a click does. Behind events that still wait it
+  // waits as well: each carries the whole text, so the older one must not land last.
+  if (!queue_.empty()) return Push(std::move(*e));
+  if (e->kind == InputEvent::Kind::Text) keyboard_.text = std::move(e->text);
+  if (e->kind == InputEvent::Kind::KeyboardDone) keyboard_.done = true;
+}
+
 void Input::CloseKeyboard() {
   keyboard_.visible = false;
   if (keyboard_host_) keyboard_host_->Close();

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace virir {
@@ -30,11 +31,18 @@ struct KeyboardState {
   Rect field;  // where the field is, so the input method's candidates sit beside it
 };
 
+/// What a key of the on-screen key panel does: types its text, removes the last character, or
+/// finishes.
+enum class PanelKeyKind : uint8_t { Char, Backspace, Done };
+
 class KeyboardHost {
  public:
   virtual ~KeyboardHost() = default;
   virtual void Open(const KeyboardState& state) = 0;
   virtual void Close() = 0;
+  /// A tap on a key of the on-screen panel (`text` for a Char key), edited into the same text as
+  /// typed keys. The event that tells the game; none while closed or when nothing changed.
+  virtual std::optional<InputEvent> Press(PanelKeyKind kind, std::string_view text) = 0;
 };
 
 class Input {
@@ -60,6 +68,9 @@ class Input {
   void OpenKeyboard(std::string text, std::string placeholder, Rect field = {});
   void CloseKeyboard();
   const KeyboardState& Keyboard() const { return keyboard_; }
+  /// A key tapped on the on-screen panel, through the platform's keyboard, so that taps and typing
+  /// edit one text; Keyboard() shows the change at once. Nothing happens while it is closed.
+  void PressKey(PanelKeyKind kind, std::string_view text = {});
 
   Vec2 screen_size{1080, 1920};  // logical size, fixed for the run
 
