@@ -75,6 +75,7 @@ Seen Inspect(Game& game) {
     std::vector<Text*> labels;
     c->GetNode().GetAllInChildren<Text>(labels, false);
     for (Text* l : labels) {
+      if (!l->IsActiveAndEnabled()) continue;  // a hidden placeholder is no label
       if (!seen_control.label.empty()) seen_control.label += " ";
       seen_control.label += StripRichText(l->GetText());
     }
