@@ -32,15 +32,7 @@ std::shared_ptr<AnimatorController> Pulse() {
   clip->loop = true;
   clip->curves.push_back({"", "Holder", "level", Curve({{0, 0}, {0.5f, 1}, {1, 0}})});
   clip->curves.push_back({"", "Node", "scale.x", Curve({{0, 1}, {0.5f, 1.2f}, {1, 1}})});
-  auto c = std::make_shared<AnimatorController>();
-  AnimLayer l;
-  l.name = "Base Layer";
-  AnimState s;
-  s.name = "Pulse";
-  s.clip = clip;
-  l.states.push_back(s);
-  c->layers.push_back(l);
-  return c;
+  return AnimatorController::OneState("Pulse", clip);
 }
 
 // Scale: 2,000 nodes x `scale`, a quarter of them updating, one animator per 40 nodes.

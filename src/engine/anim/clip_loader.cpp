@@ -53,6 +53,21 @@ int32_t NameHash(std::string_view name) {
   return int32_t(crc ^ 0xFFFFFFFFu);
 }
 
+std::shared_ptr<AnimatorController> AnimatorController::OneState(
+    std::string state_name, std::shared_ptr<const AnimationClip> clip) {
+  auto c = std::make_shared<AnimatorController>();
+  AnimLayer layer;
+  layer.name = "Base Layer";
+  AnimState state;
+  state.name = std::move(state_name);
+  state.clip = std::move(clip);
+  state.short_hash = NameHash(state.name);
+  state.full_hash = NameHash(layer.name + "." + state.name);
+  layer.states.push_back(std::move(state));
+  c->layers.push_back(std::move(layer));
+  return c;
+}
+
 int AnimatorController::FindParam(std::string_view n) const {
   for (size_t i = 0; i < params.size(); ++i)
     if (params[i].name == n) return int(i);

@@ -72,6 +72,11 @@ struct AnimatorController {
   std::vector<AnimLayer> layers;
 
   int FindParam(std::string_view name) const;
+
+  /// A controller of one layer ("Base Layer") and one state that plays `clip`: what a single
+  /// motion placed in code needs.
+  static std::shared_ptr<AnimatorController> OneState(std::string state,
+                                                      std::shared_ptr<const AnimationClip> clip);
 };
 
 /// The signed CRC-32 that names a state ("Base Layer.Idle") or a parameter.

@@ -19,17 +19,8 @@ void ModelView::OnCreate() {
   }
   auto played = std::make_shared<AnimationClip>(*clip);
   played->loop = loop;
-  auto controller = std::make_shared<AnimatorController>();
+  auto controller = AnimatorController::OneState(motion, played);
   controller->name = model->name;
-  AnimLayer layer;
-  layer.name = "Base Layer";
-  AnimState state;
-  state.name = motion;
-  state.clip = played;
-  state.short_hash = NameHash(state.name);
-  state.full_hash = NameHash(layer.name + "." + state.name);
-  layer.states.push_back(std::move(state));
-  controller->layers.push_back(std::move(layer));
   instance_->Add<Animator>()->controller = controller;
 }
 

@@ -123,14 +123,7 @@ TEST(SceneDraw, ClipsDriveALightAndAFieldOfView) {
   clip->curves.push_back({"Sun", "Light", "intensity", Curve::Linear(0, 0, 1, 2)});
   clip->curves.push_back({"Sun", "Light", "color.g", Curve::Linear(0, 1, 1, 0)});
   clip->curves.push_back({"Main", "Camera", "fieldOfView", Curve::Linear(0, 30, 1, 50)});
-  auto ctrl = std::make_shared<AnimatorController>();
-  AnimLayer layer;
-  layer.name = "Base Layer";
-  AnimState state;
-  state.name = "Glow";
-  state.clip = clip;
-  layer.states.push_back(state);
-  ctrl->layers.push_back(layer);
+  auto ctrl = AnimatorController::OneState("Glow", clip);
   auto a = std::make_unique<Animator>();
   a->controller = ctrl;
   auto* anim = static_cast<Animator*>(rig->AddComponent(std::move(a), f.registry.Find("Animator")));

@@ -198,14 +198,7 @@ TEST(Skinning, TheModelsClipDrivesTheJointAndTheMorphWeight) {
   Scene3dFixture f;
   auto model = f.Tube();
   Node* tube = InstantiateModel(*f.world, model);
-  auto ctrl = std::make_shared<AnimatorController>();
-  AnimLayer layer;
-  layer.name = "Base Layer";
-  AnimState bend;
-  bend.name = "Bend";
-  bend.clip = model->FindClip("Bend");
-  layer.states.push_back(bend);
-  ctrl->layers.push_back(layer);
+  auto ctrl = AnimatorController::OneState("Bend", model->FindClip("Bend"));
   auto a = std::make_unique<Animator>();
   a->controller = ctrl;
   auto* anim =

@@ -23,14 +23,7 @@ TEST(AnimatedUi, ClipsMoveRectanglesAndFadeGroups) {
   clip->length = 1;
   clip->curves.push_back({"", "UiRect", "anchoredPosition.y", Curve::Linear(0, 0, 1, 100)});
   clip->curves.push_back({"", "Group", "alpha", Curve::Linear(0, 0, 1, 1)});
-  auto controller = std::make_shared<AnimatorController>();
-  AnimLayer layer;
-  layer.name = "Base Layer";
-  AnimState state;
-  state.name = "Slide";
-  state.clip = clip;
-  layer.states.push_back(state);
-  controller->layers.push_back(layer);
+  auto controller = AnimatorController::OneState("Slide", clip);
   panel->Add<Animator>()->controller = controller;
 
   Node* label = f.MakeRect(panel, "Label", {110, 110, 50, 20});
