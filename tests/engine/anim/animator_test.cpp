@@ -169,6 +169,37 @@ TEST(Animator, EventsFireOnTheNodeIncludingOneAtTheClipsLength) {
   EXPECT_EQ(f.dial->heard, (std::vector<std::string>{"7", "end"}));
 }
 
+TEST(Animator, LayersBlendByWeightAndClipsCanBeReplacedByName) {
+  AnimFixture f;
+  // A second layer holds the dial at 10 and is weighted a quarter over the base's 0.
+  AnimLayer top;
+  top.name = "Top";
+  AnimState hold;
+  hold.name = "Hold";
+  hold.clip = Ramp("hold", 1, true, 10, 10);
+  top.states.push_back(hold);
+  top.weight = 0.25f;
+  f.ctrl->layers.push_back(top);
+  f.anim->Rebind();
+  f.node->SetActive(false);
+  f.node->SetActive(true);
+  f.Step();
+  EXPECT_NEAR(f.dial->level, 2.5f, 1e-4);
+  f.anim->SetLayerWeight(1, 1);
+  f.Step();
+  EXPECT_NEAR(f.dial->level, 10, 1e-4);
+  // The base's idle clip replaced for this animator only: the top layer still wins at weight 1.
+  f.anim->SetLayerWeight(1, 0);
+  f.anim->OverrideClip("idle", Ramp("idle", 1, true, 7, 7));
+  f.Step();
+  EXPECT_NEAR(f.dial->level, 7, 1e-4);
+  EXPECT_EQ(f.anim->LayerIndex("Top"), 1);
+  EXPECT_TRUE(f.anim->HasState(0, NameHash("Base Layer.Rise")));
+  f.anim->Play(NameHash("Base Layer.Rise"), -1, 0.0f);  // by the hash of its full name
+  f.Step(0);
+  EXPECT_TRUE(f.anim->CurrentState(0).IsName("Rise"));
+}
+
 TEST(Animator, APlayMadeDuringActivationBeatsTheDefaultState) {
   AnimFixture f;
   f.node->SetActive(false);
