@@ -67,7 +67,13 @@ stop() {
   [[ $status -eq 0 ]] || fail "the game exited $status on SIGTERM: $(cat "$work/first")"
 }
 
-lock_taken() { ! flock -n "$XDG_DATA_HOME/virir/.lock" true 2>/dev/null; }
+# Looks the lock up in the kernel's table rather than trying it: a probe that took the lock for a
+# moment could make the first copy itself refuse to start.
+lock_taken() {
+  local inode
+  inode=$(stat -c %i "$XDG_DATA_HOME/virir/.lock" 2>/dev/null) || return 1
+  grep -q ":$inode " /proc/locks
+}
 
 case $name in
   no_display)
