@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -47,8 +48,8 @@ int main(int argc, char** argv) {
   }
   if (options.home.empty()) {
     // Never the player's files: a new folder of its own.
-    char pattern[] = "/tmp/virir-drive.XXXXXX";
-    const char* dir = mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "virir-drive.XXXXXX").string();
+    const char* dir = mkdtemp(pattern.data());
     if (!dir) return std::fprintf(stderr, "virir-drive: no temporary folder\n"), 1;
     options.home = dir;
   }

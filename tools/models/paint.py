@@ -31,7 +31,7 @@ def _seg_param(p, a, b):
 
 def cloth(sk, spec, kind, desc, colours=None):
     """Returns colour(p, n, tri, aux) for an outfit, with aux = bone label index per texel.
-    colours overrides the spec's set (the sleepwear's gift variants)."""
+    colours overrides the character's own set (the sleepwear's gift variants)."""
     o = colours or (spec["outfit"] if kind == "day" else spec["sleepwear"])
     pattern = o.get("pattern", "stars")
     style = desc["style"]
