@@ -1,29 +1,18 @@
 // Replays every input that the fuzz targets have found (and the seeds they started from).
 #include "fuzz/fuzz_bodies.h"
+#include "fuzz_replay.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace virir::test {
 namespace {
 
-void Replay(const std::string& folder, void (*body)(std::string_view)) {
-  int count = 0;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(VIRIR_FUZZ_CASES) + "/" + folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    SCOPED_TRACE(entry.path().filename().string());
-    body(bytes);
-    ++count;
-  }
-  EXPECT_GT(count, 0);
-}
+const std::string kCases = VIRIR_FUZZ_CASES;
 
-TEST(FuzzCases, ObjectGraphInputsAreReadOrRefused) { Replay("object_graph", fuzz::ObjectGraph); }
-TEST(FuzzCases, TableInputsAreReadOrRefused) { Replay("table", fuzz::Table); }
+TEST(FuzzCases, ObjectGraphInputsAreReadOrRefused) {
+  ReplayFuzzCases(kCases + "/object_graph", fuzz::ObjectGraph);
+}
+TEST(FuzzCases, TableInputsAreReadOrRefused) { ReplayFuzzCases(kCases + "/table", fuzz::Table); }
 
 }  // namespace
 }  // namespace virir::test
