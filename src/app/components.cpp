@@ -2,6 +2,10 @@
 
 #include "app/key_button.h"
 #include "app/key_panel_view.h"
+#include "collections/components.h"
+#include "presentation/components.h"
+#include "progress/components.h"
+#include "ui/components.h"
 
 #include "core/asset_bundle_manager.h"
 #include "core/base_behaviour.h"
@@ -53,6 +57,10 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Add<SceneMan>("SceneMan");
   r.Add<SceneOFFCansel>("SceneOFFCansel");
   r.Add<UINpcResourceManager>("UINpcResourceManager");
+  RegisterPresentationFolder(r);
+  RegisterUiFolder(r);
+  RegisterCollectionsFolder(r);
+  RegisterProgressFolder(r);
 }
 
 std::vector<std::string> GameScenes() { return {"Showcase"}; }

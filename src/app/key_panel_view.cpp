@@ -74,7 +74,7 @@ void KeyPanelView::Build() {
   World& world = GetNode().GetWorld();
   Assets* assets = Assets::Of(world);
   auto picture = [assets](const char* name) -> std::shared_ptr<const Sprite> {
-    return assets ? assets->Load<Sprite>(std::string("pictures/") + name) : nullptr;
+    return assets ? assets->Load<Sprite>(std::string("Textures/UI/") + name) : nullptr;
   };
 
   const auto& rows = KeyPanel::Rows();

@@ -1,4 +1,4 @@
-"""Regenerates every SVG picture and slices.yaml under data/pictures.
+"""Regenerates every SVG picture under data/Textures, and the UI kit's slices.yaml.
 
 The output is deterministic, so running it again on unchanged generators changes no file.
 Run: python3 tools/art/make_all.py

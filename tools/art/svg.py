@@ -19,7 +19,28 @@ PALETTE = {
 }
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-OUT = os.path.join(ROOT, "data", "pictures")
+TEXTURES = os.path.join(ROOT, "data", "Textures")
+# The UI kit's folder, where its slices.yaml lies beside the pieces.
+OUT = os.path.join(TEXTURES, "UI")
+
+# The game finds a sprite's folder from its name, first match wins; this mirrors that rule.
+FOLDERS = [
+    ("bg", "Images/BG"),
+    ("cutin", "Images/CutIn"),
+    ("T_UIIcon", "Images/Icon"),
+    ("ses", "Images/Photo"),
+    ("kqs", "Images/Still"),
+    ("tmp", "Images/Message"),
+    ("T_", "UI"),
+    ("npc", "Images/NPC"),
+]
+
+
+def folder_for(name):
+    for tag, folder in FOLDERS:
+        if tag in name:
+            return os.path.join(TEXTURES, folder)
+    raise ValueError(f"{name}: no folder takes this picture name")
 
 
 def n(v):
@@ -135,8 +156,9 @@ class Doc:
         )
 
     def save(self, name):
-        os.makedirs(OUT, exist_ok=True)
-        path = os.path.join(OUT, name + ".svg")
+        folder = folder_for(name)
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, name + ".svg")
         with open(path, "w", encoding="utf-8") as f:
             f.write(self.text())
         return path
