@@ -32,11 +32,21 @@ TEST(SaveDataManager, LoadsTheSystemRecordsAndIsFoundOnce) {
   auto* first = game.world->CreateNode("SaveDataManager")->Add<SaveDataManager>();
   ASSERT_EQ(SaveDataManager::I(), first);
   EXPECT_EQ(first->GetSaveData<Save::Option>()->Config->VolumeSE, 5);
-  game.world->CreateNode("Second")->Add<SaveDataManager>();
+  // A second copy removes its own component and leaves its node.
+  Node* second = game.world->CreateNode("Second");
+  second->Add<SaveDataManager>();
   game.world->Step(1.0f / 30);
   std::vector<SaveDataManager*> all;
   game.world->FindAll(all, true);
   EXPECT_EQ(all, std::vector<SaveDataManager*>{first});
+  EXPECT_EQ(game.world->FindPath("Second"), second);
+  EXPECT_TRUE(SaveDataManager::HasInstance());
+
+  // Once the store is gone, the accessor answers null rather than a dangling store.
+  game.world->Destroy(&first->GetNode());
+  game.world->Step(1.0f / 30);
+  EXPECT_FALSE(SaveDataManager::HasInstance());
+  EXPECT_EQ(SaveDataManager::I(), nullptr);
 }
 
 TEST(SaveDataManager, InstallsANewGameOnTheNineteenthFrame) {
