@@ -25,4 +25,9 @@ class SaveDataManager final : public Singleton<SaveDataManager>,
   void OnFreshRecordsStarted() override;
 };
 
+template <class Derived>
+void SaveRecord<Derived>::Recover(bool withFlush) {
+  if (SaveDataManager* store = SaveDataManager::I()) store->RecoverySaveData<Derived>(withFlush);
+}
+
 }  // namespace virir

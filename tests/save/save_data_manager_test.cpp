@@ -49,6 +49,21 @@ TEST(SaveDataManager, LoadsTheSystemRecordsAndIsFoundOnce) {
   EXPECT_EQ(SaveDataManager::I(), nullptr);
 }
 
+TEST(SaveDataManager, ARecordRecoversThroughTheStoreWithoutSettingThePendingSave) {
+  SaveEnv env;
+  env.Write("storage/System_Option.dat", "FP01garbled");
+  Game game(env);
+  auto* store = game.world->CreateNode("SaveDataManager")->Add<SaveDataManager>();
+  auto option = store->GetSaveData<Save::Option>();
+  EXPECT_FALSE(option->IsUpdate);
+  option->Recover(false);
+  EXPECT_TRUE(store->GetSaveData<Save::Option>()->IsUpdate);
+  EXPECT_FALSE(store->IsPendingSave());
+  EXPECT_EQ(env.Read("storage/System_Option.dat"), "FP01garbled") << "written at the next save";
+  option->Recover(true);
+  EXPECT_NE(env.Read("storage/System_Option.dat"), "FP01garbled") << "written at once";
+}
+
 TEST(SaveDataManager, InstallsANewGameOnTheNineteenthFrame) {
   SaveEnv env;
   Game game(env);
