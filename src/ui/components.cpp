@@ -14,6 +14,7 @@
 #include "engine/ui/ui_rect.h"
 #include "ui/change_colors.h"
 #include "ui/change_texture.h"
+#include "ui/color_man.h"
 #include "ui/custom_graphic_raycaster.h"
 #include "ui/deactive_color_fix.h"
 #include "ui/expand_item_list.h"
@@ -21,6 +22,7 @@
 #include "ui/gui_text_color.h"
 #include "ui/input_check.h"
 #include "ui/input_manager.h"
+#include "ui/localization.h"
 #include "ui/long_tap_event.h"
 #include "ui/object_control.h"
 #include "ui/pressed_toggle.h"
@@ -30,6 +32,8 @@
 #include "ui/set_native_resolution.h"
 #include "ui/set_priority.h"
 #include "ui/swipe_event.h"
+#include "ui/text_animation.h"
+#include "ui/text_replace.h"
 #include "ui/toggle_animator.h"
 #include "ui/toggle_event.h"
 #include "ui/touch_input_controller.h"
@@ -39,12 +43,14 @@
 #include "ui/ui_effect.h"
 #include "ui/ui_extensions.h"
 #include "ui/ui_ignore_safe_area.h"
+#include "ui/ui_man.h"
 #include "ui/ui_npc_icon.h"
 #include "ui/ui_root_canvas_initializer.h"
 #include "ui/ui_slider.h"
 #include "ui/ui_toggle.h"
 #include "ui/ui_tween_color.h"
 #include "ui/ui_tween_scale.h"
+#include "ui/yxk_key_text.h"
 
 namespace virir {
 
@@ -87,9 +93,22 @@ void RegisterWidgets(ComponentRegistry& r) {
   r.Add<Quorvel::TouchInputController>("TouchInputController");
 }
 
+// Texts, colours and the UI state.
+void RegisterTexts(ComponentRegistry& r) {
+  r.Add<ColorMan>("ColorMan");
+  r.Add<localization>("localization");
+  r.Add<TextAnimation>("TextAnimation");
+  r.Add<TextReplace>("TextReplace");
+  r.Add<UIMan>("UIMan");
+  r.Add<YxkKeyText>("YxkKeyText");
+}
+
 }  // namespace
 
 // Content names a component by its class name.
-void RegisterUiFolder(ComponentRegistry& r) { RegisterWidgets(r); }
+void RegisterUiFolder(ComponentRegistry& r) {
+  RegisterTexts(r);
+  RegisterWidgets(r);
+}
 
 }  // namespace virir
