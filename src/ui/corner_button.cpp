@@ -11,6 +11,7 @@
 #include "flow/fade_manager.h"
 #include "flow/resource_manager.h"
 #include "flow/scene_man.h"
+#include "presentation/sound/sound_man.h"
 #include "ui/i_tutorial_controller.h"
 #include "ui/ui_button.h"
 #include "ui/ui_man.h"
@@ -20,12 +21,6 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 #define VIRIR_HAS_DIALOGS 1
-#endif
-#if __has_include("presentation/sound/sound_man.h")
-#include "presentation/sound/sound_man.h"
-#define VIRIR_HAS_SOUND_MAN 1
-#else
-#include "flow/i_sound_man.h"
 #endif
 
 namespace virir {
@@ -52,13 +47,7 @@ bool DialogHasBackKey() {
 }
 
 // Played so that a pause does not cut it: the buttons work over the pause menus.
-void PlayButtonSE(int se) {
-#ifdef VIRIR_HAS_SOUND_MAN
-  SoundMan::RequestNonPausableSE(SoundDefine::SEList(se), nullptr);
-#else
-  if (ISoundMan* sound = FindService<ISoundMan>()) sound->RequestSE(se, nullptr);
-#endif
-}
+void PlayButtonSE(int se) { SoundMan::RequestNonPausableSE(SoundDefine::SEList(se), nullptr); }
 
 std::shared_ptr<const Sprite> IconSprite(std::string_view name) {
   if (auto sprite = ResourceManager::GetSprite(name)) return sprite;

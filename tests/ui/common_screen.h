@@ -6,7 +6,9 @@
 // one.
 
 #include "app/components.h"
+#include "core/text_asset.h"
 #include "engine/assets/template.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
@@ -18,8 +20,9 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "flow/fade_manager.h"
-#include "flow/i_sound_man.h"
 #include "flow/pause_manager.h"
+#include "presentation/sound/se_controller.h"
+#include "presentation/sound/sound_man.h"
 #include "ui/corner_button.h"
 #include "ui/ui_button.h"
 #include "ui/ui_root_canvas_initializer.h"
@@ -32,17 +35,6 @@
 
 namespace virir::test {
 
-class SoundLog : public Component, public ISoundMan {
- public:
-  std::vector<int> effects;
-  void RequestSE(int id, std::function<void()> end) override {
-    effects.push_back(id);
-    if (end) end();
-  }
-  void Pause() override {}
-  void Resume() override {}
-};
-
 struct CommonScreen {
   NullDevice null_device;
   Engine engine;
@@ -50,7 +42,7 @@ struct CommonScreen {
   Node* canvas = nullptr;
   UiRect* panel = nullptr;
   CornerButton* corners = nullptr;
-  SoundLog* sound = nullptr;
+  SoundMan* sound = nullptr;
 
   explicit CommonScreen(Vec2 screen, RenderDevice* device = nullptr) {
     RegisterGameComponents(engine.Registry());
@@ -60,6 +52,8 @@ struct CommonScreen {
     s.device = device ? device : &null_device;
     s.log = [this](const std::string& m) { errors.push_back(m); };
     engine.Boot(std::move(s));
+    RegisterTextAssetLoader(engine.GetAssets());
+    RegisterAudioClipLoader(engine.GetAssets());
     EXPECT_TRUE(engine.GetAssets().MountFolder(VIRIR_COOKED_DATA));
     EXPECT_TRUE(engine.GetAssets().MountArchive(VIRIR_COOKED_DATA "/virir-content.zip"));
     World& w = engine.GetWorld();
@@ -85,11 +79,21 @@ struct CommonScreen {
     fade->Add<TextureImage>()->SetRaycastTarget(false);
     fade->Add<FadeManager>();
     w.CreateNode("PauseManager")->Add<PauseManager>();
-    sound = w.CreateNode("Sound")->Add<SoundLog>();
+    if (auto sound_template = engine.GetAssets().Load<Template>("Prefabs/Sound/SoundMan"))
+      sound = Instantiate(*sound_template, nullptr)->Get<SoundMan>();
+    EXPECT_NE(sound, nullptr);
     Frames(2);
   }
 
   World& world() { return engine.GetWorld(); }
+  /// The effects that are sounding now, over the pause, in the order of their sources.
+  std::vector<int> NonPausableEffects() const {
+    std::vector<int> ids;
+    if (sound)
+      for (const auto& se : sound->SEs())
+        if (se && se->IsBusy() && se->IsNonPausable()) ids.push_back(se->CurrentData().id);
+    return ids;
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       real_ += 1.0 / 30;

@@ -9,6 +9,7 @@
 #include "ui/i_messenger_state.h"
 #include "ui/i_tutorial_controller.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace virir::test {
@@ -37,9 +38,14 @@ TEST(CornerButton, ShowsOnlyTheButtonsWithActionsAndRunsThemByTap) {
   s.corners->SetButtonSE(1, 1, 1, 1);  // later sounds do not change the actions set before
   EXPECT_FALSE(s.Button(Type::Log)->ActiveSelf());
   s.Frames(2);
-  for (Type t : {Type::Home, Type::Msg, Type::Back}) s.Tap(t);
+  const std::pair<Type, int> taps[] = {{Type::Home, 204}, {Type::Msg, 203}, {Type::Back, 201}};
+  for (auto [t, se] : taps) {
+    s.Tap(t);
+    const std::vector<int> sounding = s.NonPausableEffects();
+    EXPECT_NE(std::find(sounding.begin(), sounding.end(), se), sounding.end())
+        << "the button's own sound, which a pause does not cut";
+  }
   EXPECT_EQ(p.log, (std::vector<std::string>{"home", "msg", "back"}));
-  EXPECT_EQ(s.sound->effects, (std::vector<int>{204, 203, 201})) << "each after its action";
 
   s.corners->ClearAction();
   s.Frames(2);
