@@ -1,6 +1,7 @@
 #include "ui/components.h"
 
 #include "engine/scene/registry.h"
+#include "ui/back_log_manager.h"
 #include "ui/color_man.h"
 #include "ui/localization.h"
 #include "ui/text_animation.h"
@@ -12,7 +13,8 @@ namespace virir {
 
 // Content names a component by its class name.
 void RegisterUiFolder(ComponentRegistry& r) {
-  // Texts, colours and the UI state.
+  // Texts, colours, the UI state and the back log.
+  r.Add<BackLogManager>("BackLogManager");
   r.Add<ColorMan>("ColorMan");
   r.Add<localization>("localization");
   r.Add<TextAnimation>("TextAnimation");
