@@ -6,6 +6,7 @@
 #include "ui/localization.h"
 #include "ui/text_animation.h"
 #include "ui/text_replace.h"
+#include "ui/ui_common_ctrl.h"
 #include "ui/ui_man.h"
 #include "ui/yxk_key_text.h"
 
@@ -19,6 +20,7 @@ void RegisterUiFolder(ComponentRegistry& r) {
   r.Add<localization>("localization");
   r.Add<TextAnimation>("TextAnimation");
   r.Add<TextReplace>("TextReplace");
+  r.Add<UICommonCtrl>("UICommonCtrl");
   r.Add<UIMan>("UIMan");
   r.Add<YxkKeyText>("YxkKeyText");
 }
