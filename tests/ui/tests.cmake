@@ -14,3 +14,6 @@ virir_test(ui_game_test ui/back_log_panel_test.cpp ui/ui_state_scene_test.cpp
 add_dependencies(ui_game_test cook color_table)
 target_include_directories(ui_game_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/drive)
 target_compile_definitions(ui_game_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+
+# Layout, gestures, widget wrappers and the corner buttons, on the engine's UI with real input.
+virir_test(ui_widgets_test ui/gestures_test.cpp LIBS virir_ui)
