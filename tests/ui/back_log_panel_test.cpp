@@ -5,6 +5,7 @@
 #include "cooked_game.h"
 #include "core/node_component.h"
 #include "engine/render/gl_device.h"
+#include "flow/pause_manager.h"
 #include "engine/render/image.h"
 #include "engine/render/presenter.h"
 #include "engine/ui/button.h"
@@ -69,14 +70,16 @@ struct PanelGame {
     button->Add<UiImage>();
     button->Add<Button>()->on_click.Add([this] { ++clicks_behind; });
 
-    canvas = MakeCanvas(w, "CommonCanvas", 100);
+    canvas = MakeCanvas(w, "BackLogCanvas", 200);
     // Made as the common UI makes it: from the template, below its own node.
     log = canvas->Add<NodeComponent>()->CreateFromResources<BackLogManager>(
         "Prefabs/UI/Common/BackLog", canvas, false);
     game->Frames(1);
   }
+  // Kept, since the game goes on from its boot scene to the title meanwhile.
   static Node* MakeCanvas(World& w, const char* name, int order) {
     Node* n = w.CreateNode(name);
+    n->KeepAcrossLoads();
     n->Add<UiRect>();
     n->Add<Canvas>()->SetSortOrder(order);
     n->Add<ScaleToScreen>();
@@ -84,20 +87,20 @@ struct PanelGame {
     return n;
   }
   ScrollView* Scroll() {
-    return game->world().FindPath("CommonCanvas/BackLog/TextArea")->Get<ScrollView>();
+    return game->world().FindPath("BackLogCanvas/BackLog/TextArea")->Get<ScrollView>();
   }
 };
 
 TEST(BackLogPanel, OpensOnTheNewestLinesScrollsBackByFingerAndKeepsTapsFromBehind) {
   PanelGame g(std::getenv("VIRIR_SHOTS") != nullptr);
   ASSERT_NE(g.log, nullptr);
-  EXPECT_FALSE(g.game->world().FindPath("CommonCanvas/BackLog/TextArea")->ActiveSelf());
+  EXPECT_FALSE(g.game->world().FindPath("BackLogCanvas/BackLog/TextArea")->ActiveSelf());
   for (const Line& l : kLines) g.log->AddLog(l.name, l.text, l.raw, false);
   g.log->SetDisp(true, false);
   g.game->Frames(2);
-  const Text* text = g.game->world().FindPath("CommonCanvas/BackLog/TextArea/Text")->Get<Text>();
+  const Text* text = g.game->world().FindPath("BackLogCanvas/BackLog/TextArea/Text")->Get<Text>();
   EXPECT_NE(text->GetText().find("南灣的沙"), std::string::npos);
-  const UiRect* area = g.game->world().FindPath("CommonCanvas/BackLog/TextArea")->Get<UiRect>();
+  const UiRect* area = g.game->world().FindPath("BackLogCanvas/BackLog/TextArea")->Get<UiRect>();
   ASSERT_GT(text->GetRect()->Size().y, area->Size().y) << "the log is longer than its window";
   EXPECT_NEAR(g.Scroll()->VerticalNormalizedPosition(), 0, 1e-3) << "opens at the newest line";
 
@@ -108,11 +111,15 @@ TEST(BackLogPanel, OpensOnTheNewestLinesScrollsBackByFingerAndKeepsTapsFromBehin
     }
   }
 
-  // A finger pulling the text down brings the earlier lines back.
+  // A finger pulling the text down brings the earlier lines back, also while the game is paused
+  // (the visit's pause menu opens the log); the canvas behind is paused with the game.
+  PauseManager::Pause();
+  ASSERT_TRUE(PauseManager::isPaused());
   const Vec2 middle = area->ScreenBounds().Center();
   g.game->Drag(middle + Vec2(0, 300), middle - Vec2(0, 300), 10);
   g.game->Frames(30);
   EXPECT_GT(g.Scroll()->VerticalNormalizedPosition(), 0.2f);
+  PauseManager::Resume();
   // Over the screen behind, a tap is the panel's.
   g.game->Push(InputEvent::Kind::Down, middle);
   g.game->Push(InputEvent::Kind::Up, middle);

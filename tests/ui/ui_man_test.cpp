@@ -77,6 +77,18 @@ TEST(UIMan, AnswersMainAndSubEventsByTheLastRunningEventAtThePlace) {
   EXPECT_TRUE(game.errors.empty()) << game.errors[0];
 }
 
+TEST(UIMan, WithoutItsObjectReadsTheDefaultsAndSetsNothing) {
+  FlowGame game;
+  UIMan::SetIsTutorial(true);
+  UIMan::SetScrollRectVerticalRate(0.5f);
+  EXPECT_FALSE(UIMan::IsTutorial());
+  EXPECT_FLOAT_EQ(UIMan::ScrollRectVerticalRate(), 1);
+  EXPECT_FLOAT_EQ(UIMan::ScrollRectVerticalRateForMsgLog(), 1);
+  EXPECT_FALSE(UIMan::IsTitleLoad());
+  UIMan::Static().IsEndStartup = true;  // class-level: there without the object
+  EXPECT_TRUE(UIMan::Static().IsEndStartup);
+}
+
 TEST(UIMan, TheDreamUnderwearCountsOnlyInTheEndlessMode) {
   UiGame game;
   EXPECT_EQ(UIMan::LastLocation(), Location::None______);

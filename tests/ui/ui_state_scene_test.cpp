@@ -2,7 +2,6 @@
 // starts them afresh.
 
 #include "cooked_game.h"
-#include "core/node_component.h"
 #include "ui/color_man.h"
 #include "ui/localization.h"
 #include "ui/text_replace.h"
@@ -14,10 +13,8 @@ namespace {
 TEST(UIManInGame, KeepsItsFlagsAcrossASceneChangeAndNotAcrossABoot) {
   {
     CookedGame g;
-    // The common object, as a screen makes it: its resident creator brings the UI state.
-    Node* holder = g.world().CreateNode("Holder");
-    holder->Add<NodeComponent>()->CreateFromResources("Prefabs/Common", nullptr, false);
-    g.Frames(2);
+    // The title brings the common object, whose resident creator brings the UI state.
+    for (int frame = 0; frame < 900 && !UIMan::Ins(); ++frame) g.Frames(1);
     ASSERT_NE(UIMan::Ins(), nullptr);
     EXPECT_NE(localization::Ins(), nullptr);
     EXPECT_NE(TextReplace::Ins(), nullptr);
@@ -31,9 +28,9 @@ TEST(UIManInGame, KeepsItsFlagsAcrossASceneChangeAndNotAcrossABoot) {
     UIMan::Static().RequestTelephoneFromVisitID = "tel_z03";
     UIMan* before = UIMan::Ins();
 
-    ASSERT_TRUE(g.world().Scenes().Load(0));
+    ASSERT_TRUE(g.world().Scenes().Load("Showcase"));
     g.Frames(3);
-    EXPECT_EQ(g.world().FindPath("Holder"), nullptr) << "the scene went";
+    EXPECT_NE(g.world().FindPath("Canvas/Title"), nullptr) << "the showcase is open";
     EXPECT_EQ(UIMan::Ins(), before);
     EXPECT_TRUE(UIMan::IsTutorial());
     EXPECT_TRUE(UIMan::IsGalleryVisit());
@@ -44,10 +41,8 @@ TEST(UIManInGame, KeepsItsFlagsAcrossASceneChangeAndNotAcrossABoot) {
     EXPECT_EQ(g.LoggedError(), "");
   }
   CookedGame again;
-  EXPECT_EQ(UIMan::Ins(), nullptr);
   EXPECT_FALSE(UIMan::IsTutorial());
-  EXPECT_FLOAT_EQ(UIMan::ScrollRectVerticalRate(), 1);
-  UIMan::SetScrollRectVerticalRate(0.5f);  // no object: nothing to set
+  EXPECT_EQ(UIMan::LastLocation(), UIDef::Location::None______);
   EXPECT_FLOAT_EQ(UIMan::ScrollRectVerticalRate(), 1);
   EXPECT_FALSE(UIMan::Static().IsRequestTelephoneFromVisit);
   EXPECT_EQ(UIMan::Static().RequestTelephoneFromVisitID, "");
