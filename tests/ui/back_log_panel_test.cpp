@@ -5,7 +5,6 @@
 #include "cooked_game.h"
 #include "core/node_component.h"
 #include "engine/render/gl_device.h"
-#include "flow/pause_manager.h"
 #include "engine/render/image.h"
 #include "engine/render/presenter.h"
 #include "engine/ui/button.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "flow/pause_manager.h"
 #include "offscreen_gl.h"
 #include "ui/back_log_manager.h"
 
