@@ -10,6 +10,7 @@
 #include "save/chara_records.h"
 #include "save/save_data_manager.h"
 #include "ui/color_man.h"
+#include "ui/corner_button.h"
 #include "ui/localization.h"
 #include "ui/text_replace.h"
 #include "ui/yxk_key_text.h"
@@ -120,9 +121,15 @@ void BackLogManager::SetDisp(bool flag, bool isVisit) {
                      std::string(kTextPath));
     return;
   }
+  if (!flag) {
+    label->SetText({});
+    return;
+  }
+  // The corner Back button closes the log, whatever locked it before.
+  if (CornerButton* corner = CornerButton::Ins())
+    corner->setButtonLock(CornerButton::ButtonType::Back, false);
   // Built afresh at each showing, so that showing twice lists the log once.
-  label->SetText(flag ? LogText(isVisit ? visitInfoList_ : infoList_) : std::string());
-  if (!flag) return;
+  label->SetText(LogText(isVisit ? visitInfoList_ : infoList_));
 
   ScrollView* scroll = GetSafeDeepChildComponent<ScrollView>(kScrollPath);
   if (!scroll) return;

@@ -18,6 +18,9 @@
 #include "flow/pause_manager.h"
 #include "offscreen_gl.h"
 #include "ui/back_log_manager.h"
+#include "ui/corner_button.h"
+#include "ui/ui_button.h"
+#include "ui/ui_root_canvas_initializer.h"
 
 #include <cstdlib>
 
@@ -55,6 +58,7 @@ struct PanelGame {
   std::unique_ptr<CookedGame> game;
   Node* canvas = nullptr;
   BackLogManager* log = nullptr;
+  CornerButton* corner = nullptr;
   int clicks_behind = 0;
 
   explicit PanelGame(bool draw) {
@@ -70,10 +74,21 @@ struct PanelGame {
     button->Add<UiImage>();
     button->Add<Button>()->on_click.Add([this] { ++clicks_behind; });
 
-    canvas = MakeCanvas(w, "BackLogCanvas", 200);
+    // The common canvas, as the corner buttons know it, with the back log and the corner buttons
+    // over it, made in the order in which the common UI makes them.
+    canvas = MakeCanvas(w, "CommonCanvas", 200);
+    canvas->SetActive(false);
+    Node* root = w.CreateNode("RootPanel", canvas);
+    auto* panel = root->Add<UiRect>();
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({0, 0});
+    canvas->Add<GUIUtil::UIRootCanvasInitializer>()->SetRootPanel(panel);
+    canvas->SetActive(true);
     // Made as the common UI makes it: from the template, below its own node.
-    log = canvas->Add<NodeComponent>()->CreateFromResources<BackLogManager>(
-        "Prefabs/UI/Common/BackLog", canvas, false);
+    auto* maker = canvas->Add<NodeComponent>();
+    log = maker->CreateFromResources<BackLogManager>("Prefabs/UI/Common/BackLog", canvas, false);
+    corner =
+        maker->CreateFromResources<CornerButton>("Prefabs/UI/Common/Btn_Corner", canvas, false);
     game->Frames(1);
   }
   // Kept, since the game goes on from its boot scene to the title meanwhile.
@@ -86,21 +101,29 @@ struct PanelGame {
     n->Add<Raycaster>();
     return n;
   }
-  ScrollView* Scroll() {
-    return game->world().FindPath("BackLogCanvas/BackLog/TextArea")->Get<ScrollView>();
+  Node* Below(std::string_view path) {
+    return NodeComponent::GetDeepChildObject(&log->GetNode(), path);
   }
+  ScrollView* Scroll() { return Below("TextArea")->Get<ScrollView>(); }
 };
 
 TEST(BackLogPanel, OpensOnTheNewestLinesScrollsBackByFingerAndKeepsTapsFromBehind) {
   PanelGame g(std::getenv("VIRIR_SHOTS") != nullptr);
   ASSERT_NE(g.log, nullptr);
-  EXPECT_FALSE(g.game->world().FindPath("BackLogCanvas/BackLog/TextArea")->ActiveSelf());
+  EXPECT_FALSE(g.Below("TextArea")->ActiveSelf());
   for (const Line& l : kLines) g.log->AddLog(l.name, l.text, l.raw, false);
+  ASSERT_EQ(CornerButton::Ins(), g.corner);
+  // As the screen that opens it sets them: Back closes it.
+  g.corner->SetAction([&] { g.log->SetDisp(false, false); }, nullptr, nullptr, nullptr);
+  g.game->Frames(3);
+  g.corner->setButtonLock(CornerButton::ButtonType::Back, true);
   g.log->SetDisp(true, false);
+  EXPECT_TRUE(g.corner->Button(CornerButton::ButtonType::Back)->IsInteractive())
+      << "Back closes it";
   g.game->Frames(2);
-  const Text* text = g.game->world().FindPath("BackLogCanvas/BackLog/TextArea/Text")->Get<Text>();
+  const Text* text = g.Below("TextArea/Text")->Get<Text>();
   EXPECT_NE(text->GetText().find("南灣的沙"), std::string::npos);
-  const UiRect* area = g.game->world().FindPath("BackLogCanvas/BackLog/TextArea")->Get<UiRect>();
+  const UiRect* area = g.Below("TextArea")->Get<UiRect>();
   ASSERT_GT(text->GetRect()->Size().y, area->Size().y) << "the log is longer than its window";
   EXPECT_NEAR(g.Scroll()->VerticalNormalizedPosition(), 0, 1e-3) << "opens at the newest line";
 
@@ -125,8 +148,16 @@ TEST(BackLogPanel, OpensOnTheNewestLinesScrollsBackByFingerAndKeepsTapsFromBehin
   g.game->Push(InputEvent::Kind::Up, middle);
   EXPECT_EQ(g.clicks_behind, 0);
 
-  g.log->SetDisp(false, false);
+  const Vec2 back = g.corner->Button(CornerButton::ButtonType::Back)
+                        ->GetNode()
+                        .Get<UiRect>()
+                        ->ScreenBounds()
+                        .Center();
+  g.game->Push(InputEvent::Kind::Down, back);
+  g.game->Push(InputEvent::Kind::Up, back);
   g.game->Frames(1);
+  EXPECT_FALSE(g.log->IsDisp());
+  EXPECT_EQ(text->GetText(), "");
   g.game->Push(InputEvent::Kind::Down, middle);
   g.game->Push(InputEvent::Kind::Up, middle);
   EXPECT_EQ(g.clicks_behind, 1) << "hidden, it lets taps through";
