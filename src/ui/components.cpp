@@ -12,6 +12,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/back_log_manager.h"
 #include "ui/change_colors.h"
 #include "ui/change_texture.h"
 #include "ui/color_man.h"
@@ -41,6 +42,7 @@
 #include "ui/ui_animator_flag.h"
 #include "ui/ui_button.h"
 #include "ui/ui_color_set.h"
+#include "ui/ui_common_ctrl.h"
 #include "ui/ui_effect.h"
 #include "ui/ui_extensions.h"
 #include "ui/ui_ignore_safe_area.h"
@@ -95,12 +97,14 @@ void RegisterWidgets(ComponentRegistry& r) {
   r.Add<CornerButton>("CornerButton");
 }
 
-// Texts, colours and the UI state.
+// Texts, colours, the UI state, the common UI set-up and the back log.
 void RegisterTexts(ComponentRegistry& r) {
+  r.Add<BackLogManager>("BackLogManager");
   r.Add<ColorMan>("ColorMan");
   r.Add<localization>("localization");
   r.Add<TextAnimation>("TextAnimation");
   r.Add<TextReplace>("TextReplace");
+  r.Add<UICommonCtrl>("UICommonCtrl");
   r.Add<UIMan>("UIMan");
   r.Add<YxkKeyText>("YxkKeyText");
 }
