@@ -40,7 +40,11 @@ struct DialogGame {
             ("virir-dialog-" + std::to_string(::getpid()) + "-" + std::to_string(++serial)))
                .string();
     platform = MakeScriptedPlatform(home, screen);
-    if (gl) device = std::move(GlDevice::Create().device);
+    if (gl) {
+      GlDevice::Created created = GlDevice::Create();
+      EXPECT_NE(created.device, nullptr) << created.error;
+      device = std::move(created.device);
+    }
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
     game = std::make_unique<Game>(*platform, device.get(), options);
