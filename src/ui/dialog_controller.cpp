@@ -14,6 +14,8 @@
 #include "ui/anim_state_check_dialog.h"
 #include "ui/dialog_system.h"
 #include "ui/i_item_picture_viewer.h"
+#include "ui/text_replace.h"
+#include "ui/ui_button.h"
 
 #include <array>
 #include <stdexcept>
@@ -136,9 +138,6 @@ LayoutPaths PathsOf(DialogType type) {
   return {};
 }
 
-// The tags of a table text, expanded just before it is shown.
-std::string ReplaceStr(std::string_view text) { return std::string(text); }
-
 void PlaySE(int id) {
   if (ISoundMan* sound = FindService<ISoundMan>()) sound->RequestSE(id, {});
 }
@@ -202,7 +201,7 @@ void DialogController::SetData(const DialogMessageData& row, DialogButtonEvents 
                                std::span<const std::string> args, std::string_view imageID) {
   events_ = std::move(events);
   imageID_ = std::string(imageID);
-  if (Text* t = title_.Get()) t->SetText(ReplaceStr(row.titleText));
+  if (Text* t = title_.Get()) t->SetText(TextReplace::ReplaceStr(row.titleText));
   if (Text* t = mainText_.Get()) {
     std::string text = row.mainText;
     try {
@@ -213,7 +212,7 @@ void DialogController::SetData(const DialogMessageData& row, DialogButtonEvents 
       // The text is shown as written, braces and all, and the table's author hears of it.
       PlatformLogError(DialogSystem::kTablePath + std::string(": ") + row.ID + ": " + e.what());
     }
-    t->SetText(ReplaceStr(text));
+    t->SetText(TextReplace::ReplaceStr(text));
   }
   if (UiImage* image = image_.Get(); image && row.isUseImage) {
     const std::string name = row.orderImage.empty() ? imageID_ : row.orderImage;
@@ -227,20 +226,23 @@ void DialogController::SetData(const DialogMessageData& row, DialogButtonEvents 
   isLoupe_ = row.isLoupe;
   if (Node* mark = imageLargeIcon_.Get()) mark->SetActive(isLoupe_);
   if (UiImage* image = image_.Get()) {
-    Button* b = image->GetNode().Get<Button>();
+    Node& picture = image->GetNode();
+    UIButton* b = picture.Get<UIButton>();
     if (isLoupe_) {
-      if (!b) b = image->GetNode().Add<Button>();
-      b->SetInteractable(true);
-      b->on_click.RemoveAll();
-      b->on_click.Add([this] { OnClickLoupe(); }, this);
+      if (!b) {
+        if (!picture.Get<Button>()) picture.Add<Button>();
+        b = picture.Add<UIButton>();
+      }
+      b->SetInteractive(true);
+      b->SetupAction([this] { OnClickLoupe(); });
     } else if (b) {
-      b->SetInteractable(false);
+      b->SetInteractive(false);
     }
   }
   const std::string* cells[3] = {&row.buttonText1, &row.buttonText2, &row.buttonText3};
   for (int i = 0; i < 3; ++i)
     if (Text* label = labels_[i].Get(); label && !cells[i]->empty())
-      label->SetText(ReplaceStr(*cells[i]));
+      label->SetText(TextReplace::ReplaceStr(*cells[i]));
   if (Button* bg = btnBGCache_.Get()) bg->SetInteractable(DialogTypes::IsBackCancel(curretType_));
   if (ScrollView* s = scroll_.Get()) {
     s->StopMovement();

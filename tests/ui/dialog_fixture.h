@@ -17,6 +17,7 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,10 @@ struct DialogGame {
                .string();
     platform = MakeScriptedPlatform(home, screen);
     if (gl) {
+      // What an earlier game left on the context (frames presented to a framebuffer that a
+      // surfaceless context lacks) must not fail this one's start.
+      while (glGetError() != GL_NO_ERROR) {
+      }
       GlDevice::Created created = GlDevice::Create();
       EXPECT_NE(created.device, nullptr) << created.error;
       device = std::move(created.device);
@@ -70,6 +75,10 @@ struct DialogGame {
   }
 
   virir::World& World() { return game->GetEngine().GetWorld(); }
+  /// A node under the common object, which outlives the scenes that the game loads meanwhile.
+  Node* Kept(const std::string& name) {
+    return World().CreateNode(name, World().FindPath("Common"));
+  }
   void Frames(int n) { platform->scripted_runner->RunFrames(*game, uint64_t(n)); }
   void Seconds(float s) { Frames(int(s * 30) + 1); }
 

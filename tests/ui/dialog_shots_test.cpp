@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <GLES3/gl3.h>
 #include <filesystem>
 
 namespace virir::test {
@@ -25,7 +24,9 @@ constexpr const char* kLongTitle = "重要：關於明天會面的時間調整";
 constexpr const char* kLongText =
     "林醫師剛剛來電，明天早上的健康檢查會提早半小時開始。會面窗口改到九點半開放，"
     "請記得帶上他要的那本植物圖鑑。";
-constexpr const char* kLongLabel = "先去郵局拿包裹再過去";
+// A label beside another has half the row; a choice has the whole width.
+constexpr const char* kLongLabel = "先去郵局看看";
+constexpr const char* kLongChoice = "先去郵局拿包裹，再繞到麵包店";
 
 // Every text of the open window lies inside its box.
 void ExpectTextsFit(const DialogController& d, const std::string& what) {
@@ -82,8 +83,9 @@ TEST(DialogShots, EveryLayoutWithShortAndLongTextsOnBothScreens) {
           DialogMessageData custom = *row;
           custom.titleText = kLongTitle;
           custom.mainText = kLongText;
+          const bool choices = int(row->useType) >= int(DialogType::Type40);
           for (std::string* label : {&custom.buttonText1, &custom.buttonText2, &custom.buttonText3})
-            if (!label->empty()) *label = kLongLabel;
+            if (!label->empty()) *label = choices ? kLongChoice : kLongLabel;
           DialogSystem::CreateCustomDialog(custom, {}, "T_Duda_happy", {});
         } else {
           DialogSystem::CreateDialog(
@@ -92,6 +94,14 @@ TEST(DialogShots, EveryLayoutWithShortAndLongTextsOnBothScreens) {
         }
         DialogController* d = DialogSystem::GetLatestDialogController();
         ASSERT_NE(d, nullptr) << name;
+        // The picture dialog shows its magnifier and the key mark in its short shot.
+        if (!long_texts && d->currentType() == DialogType::Type01) {
+          d->Close();
+          DialogSystem::CreateDialogLoupe({}, "T_Duda_happy",
+                                          {"海風餅乾", "鎮上麵包店的招牌點心。"});
+          d = DialogSystem::GetLatestDialogController();
+          d->SetKey(true);
+        }
         if (d->currentType() == DialogType::Type60) DialogSystem::OpenLoadingDialog(true);
         DialogSystem::SetProgress(0.6f);
         g.Seconds(0.4f);
@@ -100,7 +110,9 @@ TEST(DialogShots, EveryLayoutWithShortAndLongTextsOnBothScreens) {
         // errors that left must not fail the read-back of the shot.
         while (glGetError() != GL_NO_ERROR) {
         }
+        // A picture first drawn in a shot can come out blank; the second shot has them all.
         auto image = g.game->GetEngine().GetPresenter().Shot();
+        image = g.game->GetEngine().GetPresenter().Shot();
         ASSERT_TRUE(image.has_value());
         std::string error;
         EXPECT_TRUE(WritePng(*image, (dir / (name + ".png")).string(), &error)) << error;

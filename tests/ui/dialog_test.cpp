@@ -168,6 +168,41 @@ TEST(DialogContent, TheLayerHasOneWindowOfEachLayoutWithItsPartsAndIsExemptFromT
   }
 }
 
+TEST(DialogContent, TheKitAndTheCommonTemplatesBuildWithoutErrors) {
+  DialogGame g;
+  Node* root = g.World().FindPath("Common/CommonCanvas/RootPanel");
+  ASSERT_NE(root, nullptr);
+  for (const char* path :
+       {"Prefabs/UI/Kit/Panel", "Prefabs/UI/Kit/Label", "Prefabs/UI/Kit/Button_Primary",
+        "Prefabs/UI/Kit/Button_Secondary", "Prefabs/UI/Kit/Button_Choice",
+        "Prefabs/UI/Kit/Button_Icon", "Prefabs/UI/Kit/Button_Close", "Prefabs/UI/Kit/Toggle",
+        "Prefabs/UI/Kit/Slider", "Prefabs/UI/Kit/ScrollView", "Prefabs/UI/Kit/Badge",
+        "Prefabs/UI/Kit/Icon", "Prefabs/UI/Kit/TextWindow", "Prefabs/UI/Common/AboutItem",
+        "Prefabs/UI/Common/SelectItem", "Prefabs/UI/Common/OS_Footer_and_Header",
+        "Prefabs/UI/Common/Loading"}) {
+    auto t = g.game->GetEngine().GetAssets().Load<Template>(path);
+    ASSERT_NE(t, nullptr) << path << ": " << (g.Errors().empty() ? "" : g.Errors().back());
+    EXPECT_NE(Instantiate(*t, root), nullptr) << path;
+  }
+  g.Frames(2);
+  // The phone's status bar has the parts its header and footer look up.
+  for (const char* path :
+       {"OS_Header/ImageFrame_T", "OS_Header/Time_mask", "OS_Header/Tab_00",
+        "OS_Header/CategoryName/Text", "OS_Header/CategoryName/Header", "OS_Footer/Monitoring_Btn"})
+    EXPECT_NE(root->Find(std::string("OS_Footer_and_Header/") + path), nullptr) << path;
+  // The loading display (the last one made) is hidden until asked for, and its spinner lays out
+  // its dots once shown.
+  Node* loading = root->Child(root->ChildCount() - 1);
+  ASSERT_EQ(loading->Name(), "Loading");
+  EXPECT_FALSE(loading->Find("Ring")->ActiveSelf());
+  loading->Get<Loading>()->isActive = true;
+  g.Frames(2);
+  EXPECT_TRUE(loading->Find("Ring")->ActiveSelf());
+  EXPECT_NE(loading->Find("Ring/Dot9"), nullptr);
+  EXPECT_EQ(loading->Find("Ring/Dot"), nullptr);
+  EXPECT_TRUE(g.Errors().empty()) << g.Errors().front();
+}
+
 // Every layout, answered by each of its buttons, by the back key and by a tap beside the window,
 // with the game running and with it paused.
 TEST(DialogWindow, EveryLayoutAnswersATapAndTheBackKeyAlsoWhilePaused) {
@@ -240,7 +275,7 @@ struct ScreenBehind : Component {
 
 TEST(DialogWindow, OnlyTheNewestWindowTakesTheBackKeyAndTheScreenBehindLeavesIt) {
   DialogGame g;
-  auto* screen = g.World().CreateNode("ScreenBehind")->Add<ScreenBehind>();
+  auto* screen = g.Kept("ScreenBehind")->Add<ScreenBehind>();
   Calls first, second;
   DialogController* a = g.Open("dia_1101", first.Events());
   DialogController* b = g.Open("dia_1000", second.Events());
@@ -347,7 +382,7 @@ struct Viewer : Component, IItemPictureViewer {
 
 TEST(DialogWindow, TheMagnifierSwitchesTheLayerOffOnlyWhenTheViewerOpens) {
   DialogGame g;
-  auto* viewer = g.World().CreateNode("Viewer")->Add<Viewer>();
+  auto* viewer = g.Kept("Viewer")->Add<Viewer>();
   DialogSystem::CreateDialogLoupe({}, "T_Duda_happy", kArgs);
   DialogController* d = DialogSystem::GetLatestDialogController();
   ASSERT_NE(d, nullptr);
