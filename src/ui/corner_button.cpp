@@ -12,16 +12,12 @@
 #include "flow/resource_manager.h"
 #include "flow/scene_man.h"
 #include "presentation/sound/sound_man.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_system.h"
 #include "ui/i_tutorial_controller.h"
 #include "ui/ui_button.h"
 #include "ui/ui_man.h"
 #include "ui/ui_root_canvas_initializer.h"
-
-#if __has_include("ui/dialog_system.h")
-#include "ui/dialog_controller.h"
-#include "ui/dialog_system.h"
-#define VIRIR_HAS_DIALOGS 1
-#endif
 
 namespace virir {
 
@@ -36,14 +32,10 @@ Handle<CornerButton>& Registered() {
   return instance.Get();
 }
 
-// The newest open dialog shows: the back key is its own.
+// The newest open dialog shows, or acted on the key in this frame: the back key is its own.
 bool DialogHasBackKey() {
-#ifdef VIRIR_HAS_DIALOGS
   const DialogController* latest = DialogSystem::GetLatestDialogController();
   return (latest && latest->isActive) || DialogSystem::IsBackKeyTaken();
-#else
-  return false;
-#endif
 }
 
 std::shared_ptr<const Sprite> IconSprite(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "engine/render/gl_device.h"
 #include "engine/render/gl_test_context.h"
 #include "engine/render/image.h"
+#include "ui/dialog_system.h"
 #include "ui/i_messenger_state.h"
 #include "ui/i_tutorial_controller.h"
 
@@ -83,6 +84,23 @@ TEST(CornerButton, TheBackKeyPressesBackThenHomeThenLogButNeverMessages) {
     s.Back();
     EXPECT_EQ(p.log, c.want);
   }
+}
+
+TEST(CornerButton, WhileADialogShowsTheBackKeyIsTheDialogs) {
+  CommonScreen s({1080, 1920});
+  auto layer = s.engine.GetAssets().Load<Template>("Prefabs/UI/Common/Dialog");
+  ASSERT_TRUE(layer);
+  Instantiate(*layer, &s.panel->GetNode());
+  Pressed p;
+  s.corners->SetAction(p.Note("back"), nullptr, nullptr, p.Note("home"));
+  s.Frames(3);
+  DialogSystem::CreateDialog("dia_1900", {nullptr, p.Note("dialog no"), nullptr, nullptr});
+  s.Frames(10);
+  s.Back();
+  s.Frames(10);
+  EXPECT_EQ(p.log, std::vector<std::string>{"dialog no"}) << "the screen behind left it alone";
+  s.Back();
+  EXPECT_EQ(p.log, (std::vector<std::string>{"dialog no", "back"}));
 }
 
 TEST(CornerButton, AFadeLocksAllFourAndItsEndFreesThemAll) {
