@@ -15,15 +15,20 @@
 #include "ui/back_log_manager.h"
 #include "ui/change_colors.h"
 #include "ui/change_texture.h"
+#include "ui/check_dialog.h"
 #include "ui/color_man.h"
 #include "ui/corner_button.h"
 #include "ui/custom_graphic_raycaster.h"
 #include "ui/deactive_color_fix.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_system.h"
 #include "ui/expand_item_list.h"
 #include "ui/gui_event.h"
 #include "ui/gui_text_color.h"
 #include "ui/input_check.h"
 #include "ui/input_manager.h"
+#include "ui/loading.h"
+#include "ui/loading_ring.h"
 #include "ui/localization.h"
 #include "ui/long_tap_event.h"
 #include "ui/object_control.h"
@@ -109,12 +114,22 @@ void RegisterTexts(ComponentRegistry& r) {
   r.Add<YxkKeyText>("YxkKeyText");
 }
 
+// Dialogs and the loading window.
+void RegisterDialogs(ComponentRegistry& r) {
+  r.Add<DialogSystem>("DialogSystem");
+  r.Add<DialogController>("DialogController");
+  r.Add<CheckDialog>("CheckDialog");
+  r.Add<Loading>("Loading");
+  r.Add<LoadingRing>("LoadingRing");
+}
+
 }  // namespace
 
 // Content names a component by its class name.
 void RegisterUiFolder(ComponentRegistry& r) {
   RegisterTexts(r);
   RegisterWidgets(r);
+  RegisterDialogs(r);
 }
 
 }  // namespace virir
