@@ -131,7 +131,7 @@ def fingers(sk, spec, side):
             for s_ in ((0.0, 0.5) if k < 2 else (0.0, 0.5, 0.85)):
                 pts.append(a + (b - a) * s_)
                 rad.append(r[k] + (r[k + 1] - r[k]) * s_)
-        v, t = loft.tube(np.array(pts), np.array(rad), nn, sides=7,
+        v, t = loft.tube(np.array(pts), np.array(rad), nn, sides=6,
                          aspect=1.12, cap_start=True, tip=r[3] * 0.9)
         out.append((v, t))
     return out

@@ -85,10 +85,10 @@ class Character:
     def build_body(self, kind, part):
         sk, spec = self.sk, self.spec
         s, lo, hi, desc = body.outfit(sk, spec, kind)
-        ax = [mesher.axis(lo[0], hi[0], 0.03),
-              mesher.graded_axis(lo[1], hi[1], [(0.0, 0.042), (0.8, 0.042), (1.1, 0.026),
-                                                (2.0, 0.026)]),
-              mesher.axis(lo[2], hi[2], 0.028)]
+        ax = [mesher.axis(lo[0], hi[0], 0.042),
+              mesher.graded_axis(lo[1], hi[1], [(0.0, 0.06), (0.8, 0.06), (1.1, 0.037),
+                                                (2.0, 0.037)]),
+              mesher.axis(lo[2], hi[2], 0.039)]
         v, t = mesher.polygonise(s, lo, hi, None, relax=3, axes=ax)
         labels = s.labels(v)
         n = mesher.vertex_normals(v, t)
@@ -119,7 +119,7 @@ class Character:
         self.textures[tex] = paint.skin_texture(spec)
         for side, part in (("R", "rh0100"), ("L", "lh0100")):
             s, lo, hi = body.hand(sk, spec, side)
-            v, t = mesher.polygonise(s, lo, hi, 0.0105, relax=3)
+            v, t = mesher.polygonise(s, lo, hi, 0.0175, relax=3)
             labels = s.labels(v)
             vs, ts, ls = [v], [t], list(labels)
             off = len(v)

@@ -9,26 +9,24 @@ import pngio
 OUTLINE = {"body00": 0.0026, "hand00": 0.0014, "face00": 0.0016, "hair00": 0.002}
 
 
-def toon_extras(spec, mesh_name, texture, blend=None):
+def toon_extras(spec, mesh_name, blend=None):
+    """The toon look in the keys the game's model loader reads; `blend` is the texture index of
+    the second picture that the material's mix blends in (the blush)."""
     col = spec["colours"]
-    shade = {"face00": paint.rgb(col["skin_shade"]) / np.maximum(paint.rgb(col["skin"]), 1e-3),
-             "hand00": paint.rgb(col["skin_shade"]) / np.maximum(paint.rgb(col["skin"]), 1e-3)}
+    skin_shade = paint.rgb(col["skin_shade"]) / np.maximum(paint.rgb(col["skin"]), 1e-3)
+    shade = {"face00": skin_shade, "hand00": skin_shade}
     s = shade.get(mesh_name, np.array([0.74, 0.74, 0.86]))
-    ex = {"toon": {
-        "shade_colour": [round(float(x), 4) for x in np.clip(s, 0, 1)] + [1.0],
-        "shade_threshold": -0.2 if mesh_name == "face00" else 0.05,
-        "rim_colour": [1.0, 0.96, 0.9, 0.35],
-        "rim_power": 4.0,
-        "outline_width": OUTLINE.get(mesh_name, 0.0),
-        "outline_colour": [0.106, 0.141, 0.251, 1.0],
-        "texture": texture,
-    }}
-    if mesh_name == "face00":
-        # lids, brows and the mouth sit in folds of the skin: no outline there
-        ex["toon"]["outline_width_scale"] = "COLOR_0.a"
-    if blend:
-        ex["toon"]["blend_texture"] = blend
-        ex["toon"]["blend_uniform"] = "_Hokan"
+    ex = {
+        "shadeColor": [round(float(x), 4) for x in np.clip(s, 0, 1)] + [1.0],
+        "rimColor": [1.0, 0.96, 0.9, 1.0],
+        "rimStrength": 0.3,
+        "rimPower": 4.0,
+        "outlineWidth": OUTLINE.get(mesh_name, 0.0),
+        "outlineColor": [0.106, 0.141, 0.251, 1.0],
+    }
+    if blend is not None:
+        ex["texture2"] = blend
+        ex["textureMix"] = 0.0
     return ex
 
 
@@ -73,12 +71,14 @@ class Writer:
         tex = self.tex_cache[mesh.texture]
         blend = None
         if mesh.name == "face00":
-            blend = mesh.texture.replace("_face.png", "_face_blush.png")
-        ex = toon_extras(self.ch.spec, mesh.name, mesh.texture, blend)
+            blush = mesh.texture.replace("_face.png", "_face_blush.png")
+            if blush not in self.tex_cache:
+                self.tex_cache[blush] = self.doc.texture(self.doc.image(blush, blush[:-4]))
+            blend = self.tex_cache[blush]
+        ex = toon_extras(self.ch.spec, mesh.name, blend)
         suffix = ""
         if not outline:
-            ex["toon"]["outline_width"] = 0.0
-            ex["toon"].pop("outline_width_scale", None)
+            ex["outlineWidth"] = 0.0
             suffix = "_folds"
         m = self.doc.material(f"{self.ch.name}_{mesh.name}_{mesh.texture[:-4].split('_')[-1]}"
                               + suffix, texture=tex, extras=ex)

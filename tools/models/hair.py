@@ -34,7 +34,7 @@ def cap(f, P, style):
     for sx in (1, -1):
         s.cut(sdf.ellipsoid(np.array([sx * 0.075, 0.075, 0.0]) * hs, np.array([0.04, 0.034, 0.035]) * hs), 0.008)
     lo, hi = np.array([-0.12, -0.02, -0.14]) * hs, np.array([0.12, 0.25, 0.14]) * hs
-    v, t = mesher.polygonise(s, lo, hi, 0.0135 * hs, relax=2)
+    v, t = mesher.polygonise(s, lo, hi, 0.022 * hs, relax=2)
     return v, t
 
 

@@ -134,11 +134,11 @@ def skin(P, f):
     """The skin grid. Returns the part, the mouth split info and grid meta for painting."""
     hs = P["hs"]
     O = np.array([0, 0.085, 0.0]) * hs
-    ncol = 44
+    ncol = 36
     az = _spaced(ncol + 1, -np.pi, np.pi, 0.0, 0.8, 4.0)
     az = (az - az[ncol // 2]) if False else az
     # the mouth corners fall on columns: snap the nearest column to +-mouth angle
-    neck_rows = np.linspace(-0.15, -0.045, 6) * hs
+    neck_rows = np.linspace(-0.15, -0.045, 4) * hs
     # elevation of the mouth row, found by a ray straight ahead
     def hit_el(el):
         d = np.array([[0, np.sin(el), np.cos(el)]])
@@ -151,8 +151,8 @@ def skin(P, f):
         else:
             hi_e = mid
     el_m = 0.5 * (lo_e + hi_e)
-    els_lo = _spaced(12, np.radians(-64), el_m, el_m, 0.2, 3.0)
-    els_hi = _spaced(26, el_m, np.radians(86), np.radians(-2), 0.4, 2.6,
+    els_lo = _spaced(10, np.radians(-64), el_m, el_m, 0.2, 3.0)
+    els_hi = _spaced(21, el_m, np.radians(86), np.radians(-2), 0.4, 2.6,
                      more=[(el_m + 0.06, 0.08, 4.0)])[1:]
     els = np.concatenate([els_lo, els_hi])
     mouth_row = len(neck_rows) + len(els_lo) - 1
@@ -302,7 +302,7 @@ def brows(P, f):
         up = np.cross(nrm, tang) * sx
         up /= np.linalg.norm(up, axis=1, keepdims=True)
         # cross-section: a flat lens, raised 1.2 mm over the skin, sunk 1 mm at its rims
-        k = 8
+        k = 6
         ang = np.linspace(0, 2 * np.pi, k, endpoint=False)
         rings = []
         for i in range(n):
@@ -343,7 +343,7 @@ def ears(P):
                                      rot))
         s.add("_j004", sdf.ellipsoid(c - [sx * 0.006 * hs, 0, 0], np.array([0.01, 0.02, 0.012]) * hs), 0.004)
         s.cut(sdf.ellipsoid(c + [sx * 0.009 * hs, 0.002, 0.001], np.array([0.004, 0.017, 0.009]) * hs), 0.003)
-        v, t = mesher.polygonise(s, c - 0.035 * hs, c + 0.035 * hs, 0.0068 * hs, relax=2)
+        v, t = mesher.polygonise(s, c - 0.035 * hs, c + 0.035 * hs, 0.0092 * hs, relax=2)
         parts.append(Piece(f"ear_{side}", v, t, np.zeros((len(v), 2)), "_j004"))
     return parts
 
@@ -391,10 +391,10 @@ def eye_mesh(P, sx):
     c = eye_centre(P, sx)
     re = P["re"]
     R = np.eye(3)
-    v1, t1, L1, A1 = _sphere_patch(c, re, R, (-1.45, 1.45), (-1.3, 1.3), 12, 10)
+    v1, t1, L1, A1 = _sphere_patch(c, re, R, (-1.45, 1.45), (-1.3, 1.3), 10, 8)
     uv1 = np.stack([0.25 + 0.25 * np.sin(L1) * np.cos(A1), 0.5 - 0.45 * np.sin(A1)], -1)
     # iris cap: polar grid around the front, angular radius ri
-    ri = np.arcsin(min(0.95, 0.0116 * P["hs"] * P["eye"] ** 0.3 / re))
+    ri = np.arcsin(min(0.95, 0.0128 * P["hs"] * P["eye"] ** 0.3 / re))
     nr, na = 4, 16
     rr = np.linspace(0, ri, nr)
     aa = np.linspace(0, 2 * np.pi, na, endpoint=False)

@@ -155,13 +155,18 @@ class Face:
         T["blink_R"] = self.eyes(close=full, low=rise, sides="R")
         T["eye_smile"] = self.eyes(close=span * 0.55, low=span * 0.3) + self.cheeks(0.002 * hs)
         T["eye_wide"] = self.eyes(close=-7, low=-3)
-        T["A"] = self.jaw(13) + self.lips(narrow=0.08, upper_up=0.0012 * hs)
-        T["I"] = self.jaw(3) + self.corners(dx=0.0035 * hs, dy=0.0008 * hs) + self.lips(
-            upper_up=0.0016 * hs, lower_down=0.0012 * hs)
-        T["U"] = self.jaw(2.5) + self.lips(narrow=0.62, forward=0.006 * hs, lower_down=-0.0006 * hs)
-        T["E"] = self.jaw(7) + self.corners(dx=0.0028 * hs) + self.lips(upper_up=0.0012 * hs)
-        T["O"] = self.jaw(10) + self.lips(narrow=0.55, forward=0.0045 * hs,
-                                          upper_up=0.0008 * hs)
+        # the five mouth shapes: each must read on its own at the close-up, so the jaw opens
+        # far enough to show the mouth's inside and the corners move clearly
+        T["A"] = (self.jaw(17) + self.lips(narrow=0.05, upper_up=0.0022 * hs)
+                  + self.corners(dx=0.0008 * hs))
+        T["I"] = self.jaw(5) + self.corners(dx=0.0055 * hs, dy=0.0012 * hs) + self.lips(
+            upper_up=0.0024 * hs, lower_down=0.0022 * hs)
+        T["U"] = self.jaw(6) + self.lips(narrow=0.6, forward=0.0075 * hs, upper_up=0.0008 * hs,
+                                         lower_down=0.0008 * hs)
+        T["E"] = self.jaw(10) + self.corners(dx=0.0042 * hs, dy=0.0004 * hs) + self.lips(
+            upper_up=0.002 * hs, lower_down=0.001 * hs)
+        T["O"] = self.jaw(14) + self.lips(narrow=0.45, forward=0.0055 * hs,
+                                          upper_up=0.0014 * hs)
         T["brow_up"] = self.brows(up_in=0.0055 * hs, up_out=0.004 * hs)
         T["brow_frown"] = self.brows(up_in=-0.0042 * hs, up_out=0.0008 * hs, inward=0.0025 * hs)
         T["brow_sad"] = self.brows(up_in=0.0045 * hs, up_out=-0.0018 * hs)

@@ -1,5 +1,5 @@
 """The visiting room seen from the visitor's side: back wall, floor, bed edge, a small table, the
-window frame and its glass; and the camera shots of each man. A few hundred triangles."""
+window frame and the light on its glass; and the camera shots of each man. A few hundred triangles."""
 
 import numpy as np
 
@@ -74,8 +74,13 @@ def build(spec, shots, out_dir):
                    ((W["x1"], W["y0"]), (W["x1"] + f, W["y1"]))):
         b.box("window_frame", [lo[0], lo[1], gz - 0.03], [hi[0], hi[1], z + 0.02], "frame")
     b.box("sill", [W["x0"] - 0.1, W["y0"] - 0.05, z], [W["x1"] + 0.1, W["y0"] - 0.01, z + 0.28], "sill")
-    b.quad("glass", [[W["x0"], W["y0"], gz], [W["x1"], W["y0"], gz], [W["x1"], W["y1"], gz],
-                     [W["x0"], W["y1"], gz]], "glass")
+    # the glass itself: the renderer draws no see-through surfaces, so the pane shows as the
+    # light it catches, two pale streaks across its upper corner, clear of the man's face
+    for k, (x, wd) in enumerate(((0.55, 0.07), (0.72, 0.025))):
+        x0 = W["x0"] + (W["x1"] - W["x0"]) * x
+        y0, y1 = W["y1"] - 0.55, W["y1"] - 0.02
+        b.quad("glass", [[x0, y0, gz], [x0 + wd, y0, gz], [x0 + wd + 0.3, y1, gz],
+                         [x0 + 0.3, y1, gz]], "glass")
     B = spec["bed"]
     b.box("bed", [B["x0"], 0.0, B["z0"]], [B["x1"], B["top"] - 0.12, B["z1"]], "bed")
     b.box("bed", [B["x0"], B["top"] - 0.12, B["z0"]], [B["x1"] + 0.02, B["top"], B["z1"] + 0.03],
@@ -102,17 +107,11 @@ def build(spec, shots, out_dir):
     tex = doc.texture(img)
     mats = {}
     for part in b.parts:
-        glass = part == "glass"
-        key = "glass" if glass else "room"
+        key = "glass" if part == "glass" else "room"
         if key not in mats:
-            ex = {"toon": {"shade_colour": [0.82, 0.8, 0.88, 1], "shade_threshold": 0.05,
-                           "rim_colour": [1, 1, 1, 0.0], "rim_power": 4.0,
-                           "outline_width": 0.0 if glass else 0.004,
-                           "outline_colour": [0.106, 0.141, 0.251, 1.0],
-                           "texture": "visit_room.png"}}
-            mats[key] = doc.material(f"room_{key}", texture=tex, extras=ex,
-                                     colour=(1, 1, 1, 0.18) if glass else (1, 1, 1, 1),
-                                     blend=glass, double=glass)
+            ex = {"shadeColor": [0.82, 0.8, 0.88, 1], "rimStrength": 0.0,
+                  "outlineWidth": 0.0 if key == "glass" else 0.004, "outlineColor": [0.106, 0.141, 0.251, 1.0]}
+            mats[key] = doc.material(f"room_{key}", texture=tex, extras=ex, double=key == "glass")
     total = 0
     for part, (vn, t, col) in b.parts.items():
         v = np.array([p for p, _ in vn], np.float32)

@@ -98,9 +98,12 @@ class BuiltMan(unittest.TestCase):
                      "brow_frown", "brow_sad", "smile", "sad", "surprise", "angry", "pout",
                      "shy", "think"):
             self.assertIn(want, names)
-        mats = [self.j["materials"][p["material"]]["extras"]["toon"] for p in face["primitives"]]
-        self.assertEqual(mats[0]["blend_texture"], "zududi_face_blush.png")
-        self.assertTrue(os.path.exists(os.path.join(self.dir.name, mats[0]["blend_texture"])))
+        # the blush is the face material's second texture, blended in by its mix
+        mats = [self.j["materials"][p["material"]]["extras"] for p in face["primitives"]]
+        blush = self.j["images"][self.j["textures"][mats[0]["texture2"]]["source"]]["uri"]
+        self.assertEqual(blush, "zududi_face_blush.png")
+        self.assertEqual(mats[0]["textureMix"], 0.0)
+        self.assertTrue(os.path.exists(os.path.join(self.dir.name, blush)))
 
     def test_skins_are_sound(self):
         for n in self.j["nodes"]:
