@@ -99,7 +99,11 @@ TEST(CommonContent, AScreenMakesTheCommonObjectWithEveryPartTheManagersNeed) {
   EXPECT_FALSE(common->Find("CommonCanvas/RootPanel/EDWhitePanel")->ActiveSelf());
   EXPECT_FALSE(common->Find("CommonCanvas/RootPanel/VIRIRStartUp")->ActiveSelf());
   EXPECT_TRUE(common->IsKept());
-  const int nodes = CountNodes(*common);
+  // The sound manager's node and its 20 sources (with their three kind nodes) are counted apart.
+  const Node* sound = common->Find("SoundMan");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(CountNodes(*sound), 24);
+  const int nodes = CountNodes(*common) - CountNodes(*sound);
   EXPECT_GE(nodes, 25);
   EXPECT_LE(nodes, 40);
 
