@@ -15,6 +15,7 @@
 #include "ui/change_colors.h"
 #include "ui/change_texture.h"
 #include "ui/color_man.h"
+#include "ui/corner_button.h"
 #include "ui/custom_graphic_raycaster.h"
 #include "ui/deactive_color_fix.h"
 #include "ui/expand_item_list.h"
@@ -91,6 +92,7 @@ void RegisterWidgets(ComponentRegistry& r) {
   r.Add<ObjectControl>("ObjectControl");
   r.Add<UIExtensions>("UIExtensions");
   r.Add<Quorvel::TouchInputController>("TouchInputController");
+  r.Add<CornerButton>("CornerButton");
 }
 
 // Texts, colours and the UI state.
