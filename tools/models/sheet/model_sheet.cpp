@@ -286,7 +286,7 @@ int Run(int argc, char** argv) {
                         face,
                         1,
                         0,
-                        {{"f_neutral_s", 0.4f}, {fmt::format("hm001_l00{}", k), 0.15f}}});
+                        {{"f_neutral_s", 0.4f}, {fmt::format("hm001_l00{}", k), 0.5f}}});
     mouths.push_back({"blink", face, 1, 0, {{"f_neutral_s", 0.4f}, {"blink", 0.34f}}});
     Cell blush{"blush", face, 1, 0, {{"f_shy_s", 0.4f}}, 1};
     mouths.push_back(blush);
