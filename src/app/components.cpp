@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "app/boot_hand_over.h"
 #include "app/key_button.h"
 #include "app/key_panel_view.h"
 #include "collections/components.h"
@@ -36,6 +37,7 @@ namespace virir {
 void RegisterGameComponents(ComponentRegistry& r) {
   r.Add<AB::AssetBundleManager>("AssetBundleManager");
   r.Add<BaseBehaviour>("BaseBehaviour");
+  r.Add<BootHandOver>("BootHandOver");
   r.Add<InGameInitializer>("InGameInitializer");
   r.Add<KeyButton, Button>("KeyButton", ComponentKind::Widget);
   r.Add<KeyPanelView>("KeyPanelView");
@@ -63,6 +65,12 @@ void RegisterGameComponents(ComponentRegistry& r) {
   RegisterProgressFolder(r);
 }
 
-std::vector<std::string> GameScenes() { return {"Showcase"}; }
+// By build index: the scene manager opens screens by these numbers. The main menu and monitoring
+// share one scene; the two model scenes follow the first character's number. The engine's own
+// showcase comes last, outside the game's flow.
+std::vector<std::string> GameScenes() {
+  return {"Boot",       "Logo",  "Title",       "MainMenu", "Adventure",
+          "Visitation", "Dream", "ZududiModel", "DuvModel", "Showcase"};
+}
 
 }  // namespace virir

@@ -84,14 +84,16 @@ bool Game::Boot(std::string& error) {
     return false;
   }
   // A folder without the first scene holds no content: one line, before anything asks for more.
-  const std::string first = "Scenes/" + GameScenes().front() + ".yaml";
+  const std::string first_name =
+      options_.first_scene.empty() ? GameScenes().front() : options_.first_scene;
+  const std::string first = "Scenes/" + first_name + ".yaml";
   if (!assets.Exists(first)) {
     error = "the game's content is missing: no " + first + " in " + data_dir_;
     return false;
   }
   // The on-screen keys, over every scene: made once, and kept across scene loads.
   KeyPanelView::Create(engine_.GetWorld());
-  if (!engine_.GetWorld().Scenes().Load(0)) {
+  if (!engine_.GetWorld().Scenes().Load(first_name)) {
     error = "the game's first scene cannot be opened";
     return false;
   }

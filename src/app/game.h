@@ -20,6 +20,9 @@ class Game final : public FrameClient {
   struct Options {
     uint64_t seed = 1;
     std::string data_dir;  // the cooked content; empty: "data" beside the binary
+    // The scene to open first, by name; empty: the boot scene. The engine's showcase is opened
+    // this way, since the game's own flow never reaches it.
+    std::string first_scene;
   };
 
   /// `device` draws the picture; null runs headless (the null device counts the draws).

@@ -6,9 +6,12 @@
 // The file is read once, when the object is made; every Flush rewrites it whole, through a
 // temporary file, so a failure leaves the previous file in place.
 
+#include "save/json_dictionary.h"
+#include "save/record_json.h"
 #include "save/storage.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +68,26 @@ class FastPrefs {
   int DeleteKeyContains(std::string_view key) { return DeleteMatching(key); }
   int DeleteKeyEndsWith(std::string_view key) { return DeleteMatching(key); }
   void DeleteAll() { PrefsTable_.clear(); }
+
+  /// A dictionary kept as its JSON text under "JSON_DICT_" + key. An absent key, or text that does
+  /// not read as a dictionary, gives `fallback`, or an empty dictionary when that is null. No part
+  /// of the game keeps one here.
+  template <class K, class V>
+  std::shared_ptr<JsonDictionary<K, V>> GetDictionary(
+      std::string_view key, std::shared_ptr<JsonDictionary<K, V>> fallback = nullptr) const {
+    const std::string full = std::string(DICTIONARY_KEY_PREFIX_) + std::string(key);
+    if (HasKey(full)) {
+      auto read = std::make_shared<JsonDictionary<K, V>>();
+      if (FromJson(GetString(full, ""), *read).parsed) return read;
+    }
+    return fallback ? fallback : std::make_shared<JsonDictionary<K, V>>();
+  }
+  /// Stores the dictionary's JSON text under "JSON_DICT_" + key; the empty text for none.
+  template <class K, class V>
+  void SetDictionary(std::string_view key, JsonDictionary<K, V>* dictionary) {
+    SetString(std::string(DICTIONARY_KEY_PREFIX_) + std::string(key),
+              dictionary ? ToJson(*dictionary) : std::string());
+  }
 
   /// The file's line without its line break, or none when enciphering fails.
   std::optional<std::string> Serialize() const;

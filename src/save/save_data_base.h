@@ -32,6 +32,10 @@ class SaveRecord : public SavedStruct<Derived, SaveDataBase> {
     return std::make_shared<Derived>(static_cast<const Derived&>(*this));
   }
   std::string_view Key() const override { return Derived::kKey; }
+  /// Marks the stored record of this type again and clears its file's failed-read mark, writing
+  /// the file at once with `withFlush`; see SaveStore::RecoverySaveData. No part of the game
+  /// calls it. Defined with the store, in save_data_manager.h.
+  void Recover(bool withFlush);
 };
 
 /// The element at `i`, or null when `i` is outside the list: lists read from a file keep the

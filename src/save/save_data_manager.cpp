@@ -6,13 +6,8 @@
 
 namespace virir {
 
-SaveDataManager* SaveDataManager::I() {
-  World* w = World::Current();
-  return w ? w->FindFirst<SaveDataManager>() : nullptr;
-}
-
 void SaveDataManager::OnCreate() {
-  if (I() != this) {
+  if (Ins() != this) {
     GetNode().GetWorld().Destroy(this);
     return;
   }

@@ -1,10 +1,116 @@
 #include "ui/components.h"
 
+#include "engine/anim/animator.h"
+#include "engine/assets/asset.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "ui/change_colors.h"
+#include "ui/change_texture.h"
+#include "ui/color_man.h"
+#include "ui/corner_button.h"
+#include "ui/custom_graphic_raycaster.h"
+#include "ui/deactive_color_fix.h"
+#include "ui/expand_item_list.h"
+#include "ui/gui_event.h"
+#include "ui/gui_text_color.h"
+#include "ui/input_check.h"
+#include "ui/input_manager.h"
+#include "ui/localization.h"
+#include "ui/long_tap_event.h"
+#include "ui/object_control.h"
+#include "ui/pressed_toggle.h"
+#include "ui/resister_selectable.h"
+#include "ui/scroll_rect_ex.h"
+#include "ui/selectable_manager.h"
+#include "ui/set_native_resolution.h"
+#include "ui/set_priority.h"
+#include "ui/swipe_event.h"
+#include "ui/text_animation.h"
+#include "ui/text_replace.h"
+#include "ui/toggle_animator.h"
+#include "ui/toggle_event.h"
+#include "ui/touch_input_controller.h"
+#include "ui/ui_animator_flag.h"
+#include "ui/ui_button.h"
+#include "ui/ui_color_set.h"
+#include "ui/ui_effect.h"
+#include "ui/ui_extensions.h"
+#include "ui/ui_ignore_safe_area.h"
+#include "ui/ui_man.h"
+#include "ui/ui_npc_icon.h"
+#include "ui/ui_root_canvas_initializer.h"
+#include "ui/ui_slider.h"
+#include "ui/ui_toggle.h"
+#include "ui/ui_tween_color.h"
+#include "ui/ui_tween_scale.h"
+#include "ui/yxk_key_text.h"
 
 namespace virir {
 
+namespace {
+
+// Layout, gestures, the widget wrappers and the small behaviours that templates carry.
+void RegisterWidgets(ComponentRegistry& r) {
+  r.Add<GUIUtil::UIRootCanvasInitializer>("UIRootCanvasInitializer");
+  r.Add<GUIUtil::UIIgnoreSafeArea>("UIIgnoreSafeArea");
+  r.Add<app::SetNativeResolution>("SetNativeResolution");
+  r.Add<GUIText_Color>("GUIText_Color");
+  r.Add<InputManager>("InputManager");
+  r.Add<SwipeEvent>("SwipeEvent");
+  r.Add<LongTapEvent>("LongTapEvent");
+  r.Add<GUIEvent>("GUIEvent");
+  r.Add<InputCheck>("InputCheck");
+  r.Add<UIButton>("UIButton");
+  r.Add<UIToggle>("UIToggle");
+  r.Add<UISlider>("UISlider");
+  r.Add<ScrollRectEx, ScrollView>("ScrollRectEx", ComponentKind::Widget);
+  r.Add<PressedToggle, Toggle>("PressedToggle", ComponentKind::Widget);
+  r.Add<ToggleAnimator>("ToggleAnimator");
+  r.Add<ToggleEvent>("ToggleEvent");
+  r.Add<CustomGraphicRaycaster, Raycaster>("CustomGraphicRaycaster", ComponentKind::Raycaster);
+  r.Add<SetPriority>("SetPriority");
+  r.Add<SelectableManager>("SelectableManager");
+  r.Add<ResisterSelectable>("ResisterSelectable");
+  r.Add<UITweenScale>("UITweenScale");
+  r.Add<UITweenColor>("UITweenColor");
+  r.Add<UIColorSet>("UIColorSet");
+  r.Add<DeactiveColorFix>("DeactiveColorFix");
+  r.Add<ChangeColors>("ChangeColors");
+  r.Add<ChangeTexture>("ChangeTexture");
+  r.Add<UIEffect>("UIEffect");
+  r.Add<UIAnimatorFlag>("UIAnimatorFlag");
+  r.Add<ExpandItemList>("ExpandItemList");
+  r.Add<UINpcIcon>("UINpcIcon");
+  r.Add<ObjectControl>("ObjectControl");
+  r.Add<UIExtensions>("UIExtensions");
+  r.Add<Quorvel::TouchInputController>("TouchInputController");
+  r.Add<CornerButton>("CornerButton");
+}
+
+// Texts, colours and the UI state.
+void RegisterTexts(ComponentRegistry& r) {
+  r.Add<ColorMan>("ColorMan");
+  r.Add<localization>("localization");
+  r.Add<TextAnimation>("TextAnimation");
+  r.Add<TextReplace>("TextReplace");
+  r.Add<UIMan>("UIMan");
+  r.Add<YxkKeyText>("YxkKeyText");
+}
+
+}  // namespace
+
 // Content names a component by its class name.
-void RegisterUiFolder(ComponentRegistry& r) { (void)r; }
+void RegisterUiFolder(ComponentRegistry& r) {
+  RegisterTexts(r);
+  RegisterWidgets(r);
+}
 
 }  // namespace virir

@@ -24,6 +24,7 @@ class ShowcaseGame {
   ShowcaseGame() {
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
+    options.first_scene = "Showcase";
     game_ = std::make_unique<Game>(*platform_, nullptr, options);
     std::string error;
     booted_ = game_->Boot(error);
@@ -94,7 +95,7 @@ TEST(KeyPanelView, ComesWithTheKeyboardCoversTheSceneAndOutlivesIt) {
   EXPECT_EQ(g.FieldText().size(), std::string("陳星Ｐ").size()) << g.FieldText();
 
   // A new scene takes the field away with its keyboard; the panel stays, and goes down.
-  ASSERT_TRUE(g.world().Scenes().Load(0));
+  ASSERT_TRUE(g.world().Scenes().Load("Showcase"));
   g.Frames(7);
   EXPECT_EQ(g.world().FindFirst<KeyPanelView>(), panel);
   EXPECT_FALSE(g.world().GetInput().Keyboard().visible);

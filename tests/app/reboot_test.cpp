@@ -30,7 +30,7 @@ TEST(Game, BootsAgainInTheSameProcessWithNothingCarriedOver) {
     }
     platform->scripted_runner->RunFrames(game, 10);
     frames_before = world.Frame();
-    kept = world.FindPath("Canvas");
+    kept = world.FindPath("Common");
     ASSERT_TRUE(kept);
   }
   EXPECT_EQ(frames_before, 10u);

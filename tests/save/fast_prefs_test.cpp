@@ -56,6 +56,34 @@ TEST(FastPrefs, ValuesWithSeparatorsAndEveryTypeSurviveAFlush) {
   EXPECT_FALSE(env.Exists("storage/Data.dat.tmp"));
 }
 
+TEST(FastPrefs, ADictionaryKeepsItsOrderAcrossAFlushAndBadTextReadsAsTheDefault) {
+  SaveEnv env;
+  {
+    FastPrefs prefs(*env.storage, Named("Data"));
+    JsonDictionary<std::string, int32_t> stock({{"tea", 3}, {"bread", 1}, {"apple", 2}});
+    prefs.SetDictionary("Stock", &stock);
+    prefs.SetDictionary<std::string, int32_t>("None", nullptr);
+    prefs.SetString("JSON_DICT_Broken", "{\"_KeyList\":[");
+    ASSERT_TRUE(prefs.Flush("").ok());
+  }
+  FastPrefs back(*env.storage, Named("Data"));
+  EXPECT_EQ(back.GetString("JSON_DICT_None", "-"), "");
+  using Stock = JsonDictionary<std::string, int32_t>;
+  auto stock = back.GetDictionary<std::string, int32_t>("Stock");
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(stock->Data(),
+            (std::vector<std::pair<std::string, int32_t>>{{"tea", 3}, {"bread", 1}, {"apple", 2}}));
+  auto fallback = std::make_shared<Stock>();
+  fallback->Add("kept", 1);
+  auto read = [&](const char* key, std::shared_ptr<Stock> given) {
+    return back.GetDictionary<std::string, int32_t>(key, std::move(given));
+  };
+  EXPECT_EQ(read("Absent", fallback), fallback);
+  EXPECT_EQ(read("Broken", fallback), fallback);
+  ASSERT_NE(read("None", nullptr), nullptr);
+  EXPECT_EQ(read("None", nullptr)->Count(), 0u);
+}
+
 TEST(FastPrefs, HeaderRules) {
   struct Case {
     std::string line;

@@ -32,11 +32,36 @@ TEST(SaveDataManager, LoadsTheSystemRecordsAndIsFoundOnce) {
   auto* first = game.world->CreateNode("SaveDataManager")->Add<SaveDataManager>();
   ASSERT_EQ(SaveDataManager::I(), first);
   EXPECT_EQ(first->GetSaveData<Save::Option>()->Config->VolumeSE, 5);
-  game.world->CreateNode("Second")->Add<SaveDataManager>();
+  // A second copy removes its own component and leaves its node.
+  Node* second = game.world->CreateNode("Second");
+  second->Add<SaveDataManager>();
   game.world->Step(1.0f / 30);
   std::vector<SaveDataManager*> all;
   game.world->FindAll(all, true);
   EXPECT_EQ(all, std::vector<SaveDataManager*>{first});
+  EXPECT_EQ(game.world->FindPath("Second"), second);
+  EXPECT_TRUE(SaveDataManager::HasInstance());
+
+  // Once the store is gone, the accessor answers null rather than a dangling store.
+  game.world->Destroy(&first->GetNode());
+  game.world->Step(1.0f / 30);
+  EXPECT_FALSE(SaveDataManager::HasInstance());
+  EXPECT_EQ(SaveDataManager::I(), nullptr);
+}
+
+TEST(SaveDataManager, ARecordRecoversThroughTheStoreWithoutSettingThePendingSave) {
+  SaveEnv env;
+  env.Write("storage/System_Option.dat", "FP01garbled");
+  Game game(env);
+  auto* store = game.world->CreateNode("SaveDataManager")->Add<SaveDataManager>();
+  auto option = store->GetSaveData<Save::Option>();
+  EXPECT_FALSE(option->IsUpdate);
+  option->Recover(false);
+  EXPECT_TRUE(store->GetSaveData<Save::Option>()->IsUpdate);
+  EXPECT_FALSE(store->IsPendingSave());
+  EXPECT_EQ(env.Read("storage/System_Option.dat"), "FP01garbled") << "written at the next save";
+  option->Recover(true);
+  EXPECT_NE(env.Read("storage/System_Option.dat"), "FP01garbled") << "written at once";
 }
 
 TEST(SaveDataManager, InstallsANewGameOnTheNineteenthFrame) {

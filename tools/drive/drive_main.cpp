@@ -1,4 +1,4 @@
-// virir-drive [--home DIR] [--seed N] [--screen WxH] [SCRIPT]
+// virir-drive [--home DIR] [--seed N] [--screen WxH] [--scene NAME] [SCRIPT]
 // Boots the real game on the scripted platform and runs the script's commands (or standard
 // input's). Exits 0 when every command succeeded and the game logged no error; else prints the
 // line and what was on the screen.
@@ -15,7 +15,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: virir-drive [--home DIR] [--seed N] [--screen WxH] [SCRIPT]\n");
+  std::fprintf(stderr,
+               "usage: virir-drive [--home DIR] [--seed N] [--screen WxH] [--scene NAME] "
+               "[SCRIPT]\n");
   return 2;
 }
 
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
       int w = 0, h = 0;
       if (!v || std::sscanf(v, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return Usage();
       options.screen = {float(w), float(h)};
+    } else if (a == "--scene") {
+      const char* v = value();
+      if (!v) return Usage();
+      options.scene = v;
     } else if (!a.empty() && a[0] == '-') {
       return Usage();
     } else {

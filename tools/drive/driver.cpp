@@ -120,6 +120,7 @@ bool Driver::Restart(std::string& error) {
   Game::Options go;
   go.seed = options_.seed;
   go.data_dir = options_.data_dir;
+  go.first_scene = options_.scene;
   game_ = std::make_unique<Game>(*platform_, device_.get(), go);
   if (!game_->Boot(error)) return false;
   game_->GetEngine().GetPresenter().SetPresenting(false);

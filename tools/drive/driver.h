@@ -31,6 +31,7 @@ class Driver {
     uint64_t seed = 1;
     Vec2 screen{1080, 1920};  // pixels of the scripted display
     std::string data_dir;     // the cooked content; empty: beside the binary
+    std::string scene;        // the scene to open first; empty: the game's boot scene
   };
 
   explicit Driver(Options options);

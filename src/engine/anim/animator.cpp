@@ -268,6 +268,21 @@ void Animator::AddEvent(std::string_view clip_name, ClipEvent event) {
   extra_events_[std::string(clip_name)].push_back(std::move(event));
 }
 
+bool Animator::HasEvent(std::string_view clip_name, const ClipEvent& event) const {
+  auto same = [&](const ClipEvent& e) {
+    return e.time == event.time && e.call == event.call && e.arg == event.arg && e.i == event.i &&
+           e.s == event.s;
+  };
+  if (auto it = extra_events_.find(std::string(clip_name)); it != extra_events_.end())
+    for (const ClipEvent& e : it->second)
+      if (same(e)) return true;
+  for (const auto& clip : Clips())
+    if (clip && clip->name == clip_name)
+      for (const ClipEvent& e : clip->events)
+        if (same(e)) return true;
+  return false;
+}
+
 std::vector<std::shared_ptr<const AnimationClip>> Animator::Clips() const {
   std::vector<std::shared_ptr<const AnimationClip>> out;
   if (!controller) return out;

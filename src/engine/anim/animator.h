@@ -86,6 +86,9 @@ class Animator : public Component, public TriggerTarget {
   void OverrideClip(std::string_view clip_name, std::shared_ptr<const AnimationClip> clip);
   /// Adds an event to a clip for this animator only (one at exactly its length fires too).
   void AddEvent(std::string_view clip_name, ClipEvent event);
+  /// The clip (after overrides) or this animator's additions already hold an event at that time
+  /// that calls the same handler with the same argument.
+  bool HasEvent(std::string_view clip_name, const ClipEvent& event) const;
   /// Every distinct clip of the controller, after overrides.
   std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
   /// Finds its targets again (after the tree below it changed).

@@ -211,6 +211,8 @@ bool ParseController(const Value& v, AnimatorController& c, FileContext& ctx) {
           auto clip = std::make_shared<AnimationClip>();
           clip->name = s.name;
           ParseClip(*inline_clip, *clip, ctx);
+          // A placeholder may be named for the clip that replaces it, when that differs.
+          if (const Value* n = inline_clip->Find("name")) clip->name = Text(n);
           s.clip = clip;
         }
         l.states.push_back(std::move(s));

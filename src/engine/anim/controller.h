@@ -14,6 +14,8 @@
 //         - {from: Any, to: Closed, when: [[IsOn, false]]}
 //     - {name: Face, weight: 1, default: Normal, states: [...]}
 //
+// A state's `motion:` is a clip written in place (named as the state, or by its own `name:`).
+//
 // Conditions: [trigger], [bool, true|false], [int|float, op, value] with op one of
 // "==", "!=", ">", "<". A transition's duration is a fraction of the state being left.
 

@@ -48,6 +48,7 @@ class Control : public Component,
   Graphic* TargetGraphic() const;
   void SetTargetGraphic(Graphic* g) { target_graphic_.Reset(g); }
   void SetColors(Color normal, Color highlighted, Color pressed, Color disabled);
+  Color NormalColor() const { return normal_color_; }
   void SetTriggerNames(std::string normal, std::string highlighted, std::string pressed,
                        std::string disabled);
 

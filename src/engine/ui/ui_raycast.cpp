@@ -9,6 +9,8 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_rect.h"
 
+#include <algorithm>
+
 namespace virir {
 
 namespace {
@@ -44,7 +46,17 @@ struct Walk {
 }  // namespace
 
 Graphic* RaycastUi(World& world, Vec2 screen) {
-  const std::vector<Canvas*> layers = Canvas::Layers(world);
+  std::vector<Canvas*> layers = Canvas::Layers(world);
+  // A raycaster with a priority of its own ranks its canvas by it; the others keep their sort
+  // order, and equal ranks keep the drawing order.
+  const auto priority = [](const Canvas* c) {
+    const Raycaster* r = c->GetNode().Get<Raycaster>();
+    return r ? r->HitPriority() : std::nullopt;
+  };
+  if (std::any_of(layers.begin(), layers.end(), [&](Canvas* c) { return bool(priority(c)); }))
+    std::stable_sort(layers.begin(), layers.end(), [&](const Canvas* a, const Canvas* b) {
+      return priority(a).value_or(a->SortOrder()) < priority(b).value_or(b->SortOrder());
+    });
   for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
     const Node& node = (*it)->GetNode();
     const Node* parent = node.Parent();

@@ -1,0 +1,36 @@
+#include "ui/ui_slider.h"
+
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
+
+namespace virir {
+
+void UISlider::OnCreate() {
+  Slider_.Reset(GetNode().Get<Slider>());
+  if (!Slider_) LogUI("UISlider: no slider on ", GetNode().Name());
+}
+
+void UISlider::Setup(std::function<void(int)> action) {
+  Slider* slider = Slider_.Get();
+  if (!slider) return;
+  action_ = std::move(action);
+  slider->on_value_changed.Bound().clear();
+  slider->on_value_changed.RemoveAll();
+  slider->on_value_changed.Add(
+      [this](float value) {
+        if (isNoCallAction_ || !action_) return;
+        auto action = action_;
+        action(int(value));
+      },
+      this);
+}
+
+void UISlider::SetSlider(int value) {
+  Slider* slider = Slider_.Get();
+  if (!slider) return;
+  isNoCallAction_ = true;
+  slider->SetValue(float(value));
+  isNoCallAction_ = false;
+}
+
+}  // namespace virir

@@ -1,0 +1,238 @@
+// The real game object on the scripted platform, headless: from the boot scene through the scene
+// manager to the title, a new game and a continue, the time of day, and the saves, episode
+// backups and pack across a restart that drops everything in memory as a kill would.
+
+#include "../platform/temp_dir.h"
+#include "app/game.h"
+#include "core/i_time_change_handler.h"
+#include "core/main_system_creater.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "flow/fade_manager.h"
+#include "flow/main_system.h"
+#include "flow/player_man.h"
+#include "flow/scene_controller.h"
+#include "flow/scene_man.h"
+#include "platform/platform.h"
+#include "platform/scripted_log.h"
+#include "platform/scripted_runner.h"
+#include "save/chara_records.h"
+#include "save/save_data_manager.h"
+#include "save/system_records.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace virir {
+namespace {
+
+using Scene = SceneMan::Scene;
+
+// Hears the time of day on a screen's tree, and what the saved scenario said at that moment.
+class TimeProbe : public Component, public ITimeChangeHandler {
+ public:
+  std::vector<TimeZone> heard, saved;
+  void TimeChange(TimeZone zone) override {
+    heard.push_back(zone);
+    saved.push_back(SaveDataManager::I()->GetSaveData<Save::Scenario>()->TimeZone);
+  }
+};
+
+class BootedGame {
+ public:
+  explicit BootedGame(const std::string& home) : platform_(MakeScriptedPlatform(home)) {
+    Game::Options options;
+    options.data_dir = VIRIR_COOKED_DATA;
+    game_ = std::make_unique<Game>(*platform_, nullptr, options);
+    std::string error;
+    booted_ = game_->Boot(error);
+    EXPECT_TRUE(booted_) << error;
+  }
+
+  World& world() { return game_->GetEngine().GetWorld(); }
+  SaveDataManager& store() { return *SaveDataManager::I(); }
+  std::string LoggedError() const { return platform_->scripted_log->FirstError().value_or(""); }
+
+  /// Runs frames until `done` holds, calling `each` after every frame; false after `limit`.
+  bool RunUntil(const std::function<bool()>& done, int limit = 600,
+                const std::function<void()>& each = {}) {
+    for (int i = 0; i < limit && booted_; ++i) {
+      if (done()) return true;
+      platform_->scripted_runner->RunFrames(*game_, 1);
+      if (each) each();
+    }
+    return done();
+  }
+  /// Until the scene manager rests on `scene`.
+  bool Reach(Scene scene, const std::function<void()>& each = {}) {
+    return RunUntil(
+        [&] {
+          SceneMan* m = SceneMan::Ins();
+          return m && m->CurrentScene() == scene && !m->IsSceneChange() &&
+                 m->CurrentState() == SceneMan::State::None;
+        },
+        600, each);
+  }
+  bool ChangeTo(Scene scene, SysDef::InGameStartState start) {
+    SceneMan::Change(scene, false, start);
+    return Reach(scene);
+  }
+
+ private:
+  std::unique_ptr<ScriptedPlatform> platform_;
+  std::unique_ptr<Game> game_;
+  bool booted_ = false;
+};
+
+template <class T>
+int CountOf(World& world) {
+  std::vector<T*> all;
+  world.FindAll(all, true);
+  return int(all.size());
+}
+
+TEST(GameFlow, BootsThroughTheLogoToTheTitleBehindABlackFade) {
+  TempDir home;
+  BootedGame g(home.path());
+  std::set<SceneMan::State> stages;
+  float darkest = 0;
+  ASSERT_TRUE(g.Reach(Scene::Title, [&] {
+    if (SceneMan* m = SceneMan::Ins()) stages.insert(m->CurrentState());
+    if (FadeManager* f = FadeManager::Ins()) darkest = std::max(darkest, f->FadeAlpha());
+  }));
+  // With no game to start or continue, the data stage passes inside the frame that reaches it.
+  using S = SceneMan::State;
+  EXPECT_EQ(stages, (std::set<S>{S::None, S::FadeOut, S::SceneUnload, S::ResourceLoad, S::SceneLoad,
+                                 S::FadeIn}));
+  EXPECT_EQ(darkest, 1) << "the old scene goes out behind a full black";
+  EXPECT_EQ(FadeManager::Ins()->FadeAlpha(), 0);
+
+  // One common object and one game-wide state, at the path the other screens look for it, with
+  // the resident managers in their order; the resident creator's second copy is gone.
+  World& world = g.world();
+  EXPECT_EQ(CountOf<SceneMan>(world), 1);
+  EXPECT_EQ(CountOf<MainSystem>(world), 1);
+  EXPECT_EQ(CountOf<SaveDataManager>(world), 1);
+  Node* state = world.FindPath("Common/MainSystem");
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->Get<MainSystem>(), MainSystem::Ins());
+  EXPECT_NE(state->Get<PlayerMan>(), nullptr);
+  EXPECT_EQ(world.FindPath("Common/SingletonCreater/MainSystem"), nullptr);
+  EXPECT_NE(world.FindPath("Common/SingletonCreater/SaveDataManager"), nullptr);
+  EXPECT_EQ(world.FindPath("BootHandOver"), nullptr) << "the hand-over is done";
+  EXPECT_EQ(SceneMan::Ins()->Controllers().size(), 1u);
+
+  // The title screen renews the game-wide state each time it is entered: the fresh copy must be
+  // the one found, or a game started there would carry the last one's state.
+  Handle<MainSystem> old(MainSystem::Ins());
+  MainSystemCreater::Ins()->CreateMainSystem();
+  g.RunUntil([] { return false; }, 2);
+  EXPECT_EQ(CountOf<MainSystem>(world), 1);
+  ASSERT_NE(MainSystem::Ins(), nullptr);
+  EXPECT_FALSE(old) << "the last game's state is gone";
+  EXPECT_EQ(world.FindPath("Common/MainSystem")->Get<MainSystem>(), MainSystem::Ins());
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+TEST(GameFlow, ANewGameMakesItsRecordsAndAContinueLoadsThemAfterARestart) {
+  TempDir home;
+  {
+    BootedGame g(home.path());
+    ASSERT_TRUE(g.Reach(Scene::Title));
+    ASSERT_EQ(g.store().InGame(), nullptr) << "the title works with the system records only";
+    ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::NEW_GAME));
+    ASSERT_NE(g.store().InGame(), nullptr);
+    EXPECT_EQ(g.store().InitRate(), 1);
+    // The game-wide state and the flags were set up from the fresh records.
+    EXPECT_EQ(MainSystem::Ins()->TimeZoneNow(), TimeZone::Night) << "a new game starts at night";
+    ASSERT_FALSE(PlayerMan::Ins()->TableDataList().empty());
+    EXPECT_FALSE(PlayerMan::Ins()->PlayerFlags().at("z00_welcome"));
+    // Both screens of the scene registered; the main menu has the focus.
+    EXPECT_EQ(SceneMan::Ins()->Controllers().size(), 2u);
+
+    auto scenario = g.store().GetSaveData<Save::Scenario>();
+    scenario->ScenarioID = "ev1_0101";
+    g.store().SetSaveData(scenario);
+    PlayerMan::Ins()->OnPlayerFlag("z00_welcome", true);
+    ASSERT_TRUE(g.store().SaveAll());
+    // Stored after the last save point: a kill loses it.
+    scenario = g.store().GetSaveData<Save::Scenario>();
+    scenario->ScenarioID = "ev1_0102";
+    g.store().SetSaveData(scenario);
+    EXPECT_EQ(g.LoggedError(), "");
+  }
+  BootedGame g(home.path());
+  ASSERT_TRUE(g.Reach(Scene::Title));
+  ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::CONTINUE));
+  EXPECT_EQ(g.store().GetSaveData<Save::Scenario>()->ScenarioID, "ev1_0101");
+  EXPECT_TRUE(PlayerMan::Ins()->PlayerFlags().at("z00_welcome"));
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+TEST(GameFlow, TheTimeOfDayIsSavedBeforeTheScreensHearIt) {
+  TempDir home;
+  BootedGame g(home.path());
+  ASSERT_TRUE(g.Reach(Scene::Title));
+  ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::NEW_GAME));
+  Node* menu = g.world().FindPath("MainMenu");
+  ASSERT_NE(menu, nullptr);
+  auto* probe = g.world().CreateNode("Probe", menu)->Add<TimeProbe>();
+  MainSystem* state = MainSystem::Ins();
+  // Night, then the date changes to morning, then afternoon.
+  state->ProgressTimeZone(false);
+  state->ProgressTimeZone(false);
+  EXPECT_EQ(probe->heard, (std::vector<TimeZone>{TimeZone::Morning, TimeZone::Afternoon}));
+  EXPECT_EQ(probe->saved, probe->heard);
+  EXPECT_TRUE(g.store().IsPendingSave()) << "written at the next save point";
+  state->ProgressTimeZoneToMorning();
+  EXPECT_EQ(state->TimeZoneNow(), TimeZone::Morning);
+  EXPECT_EQ(probe->heard.back(), TimeZone::Morning);
+  EXPECT_EQ(probe->heard.size(), 4u);
+}
+
+TEST(GameFlow, SavesBackupsAndThePackSurviveARestart) {
+  TempDir home;
+  std::string pack;
+  {
+    BootedGame g(home.path());
+    ASSERT_TRUE(g.Reach(Scene::Title));
+    ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::NEW_GAME));
+    auto scenario = g.store().GetSaveData<Save::Scenario>();
+    scenario->ScenarioID = "ev1_0201";
+    g.store().SetSaveData(scenario);
+    ASSERT_TRUE(g.store().SaveAll());
+    ASSERT_TRUE(g.store().CreateEpisodeBackup());
+    auto packed = g.store().SaveDataPack();
+    ASSERT_TRUE(packed);
+    pack = *packed;
+    // Played on past the pack and saved.
+    scenario = g.store().GetSaveData<Save::Scenario>();
+    scenario->ScenarioID = "ev1_0305";
+    g.store().SetSaveData(scenario);
+    ASSERT_TRUE(g.store().SaveAll());
+  }
+  BootedGame g(home.path());
+  ASSERT_TRUE(g.Reach(Scene::Title));
+  // The backup of the second episode is listed after the restart.
+  const auto backups = g.store().Backups().GetBackUpList(UIDef::Chara::Zududi);
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(backups[0].EpisodeInfo(), UIDef::Episode::EP2);
+
+  ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::CONTINUE));
+  EXPECT_EQ(g.store().GetSaveData<Save::Scenario>()->ScenarioID, "ev1_0305");
+  // Receiving the pack puts the files back as they were when it was made.
+  ASSERT_TRUE(g.store().SaveDataUnPack(pack));
+  g.store().LoadInGameData();
+  g.store().LoadSystemData();
+  EXPECT_EQ(g.store().GetSaveData<Save::Scenario>()->ScenarioID, "ev1_0201");
+  EXPECT_EQ(g.store().Backups().GetBackUpList(UIDef::Chara::Zududi).size(), 1u);
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+}  // namespace
+}  // namespace virir

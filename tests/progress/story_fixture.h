@@ -1,0 +1,313 @@
+#pragma once
+// A game of the first character over the fixture tables: the resident managers as the template
+// holds them (story engine, game-wide state, parameters, visit table), the save store on scripted
+// files in a folder of its own, and one double for the town: topics, adventure map, items, stills,
+// the phone shell and the UI state. The double keeps everything in save records, so that what it
+// was given survives a restart exactly as far as the saves carried it.
+//
+// A Player plays that game as the scenes would, through the same calls, and can stop it after any
+// save and go on from the files alone.
+
+#include "core/in_game_initializer.h"
+#include "core/text_asset.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/registry.h"
+#include "flow/main_system.h"
+#include "platform/desktop_files.h"
+#include "platform/scripted_files.h"
+#include "platform/scripted_log.h"
+#include "progress/i_story_adventure.h"
+#include "progress/i_story_rewards.h"
+#include "progress/i_story_screens.h"
+#include "progress/i_topic_store.h"
+#include "progress/scenario_man.h"
+#include "progress/scenario_param_man.h"
+#include "progress/visit_table_man.h"
+#include "save/chara_records.h"
+#include "save/save_data_manager.h"
+#include "save/save_storage_system.h"
+#include "save/storage.h"
+#include "save/system_records.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace virir::test {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+inline fs::path FixtureDir() { return fs::path(VIRIR_PROGRESS_FIXTURES); }
+
+/// A fresh folder that is removed with the object.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& tag) {
+    static int serial = 0;
+    path_ = fs::path(testing::TempDir()) /
+            ("virir_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+/// The platform's files with a call just before each full save begins (a full save starts by
+/// making the storage folder), so that a test can keep the files as they stood after the save
+/// before it.
+class SaveWatch final : public Files {
+ public:
+  explicit SaveWatch(Files& inner) : inner_(inner) {}
+  std::function<void()> before_save;
+
+  std::string Root() const override { return inner_.Root(); }
+  FileResult<std::string> Read(std::string_view path) override { return inner_.Read(path); }
+  FileError WriteFile(std::string_view path, std::string_view data) override {
+    return inner_.WriteFile(path, data);
+  }
+  FileError Sync(std::string_view path) override { return inner_.Sync(path); }
+  FileError Rename(std::string_view from, std::string_view to) override {
+    return inner_.Rename(from, to);
+  }
+  FileError Remove(std::string_view path) override { return inner_.Remove(path); }
+  FileResult<std::vector<std::string>> List(std::string_view dir) override {
+    return inner_.List(dir);
+  }
+  FileError MakeDir(std::string_view path) override {
+    if (before_save && path == Storage::GetStoragePath("")) before_save();
+    return inner_.MakeDir(path);
+  }
+  FileResult<bool> Exists(std::string_view path) override { return inner_.Exists(path); }
+  FileResult<uint64_t> Size(std::string_view path) override { return inner_.Size(path); }
+
+ private:
+  Files& inner_;
+};
+
+/// The town around the story, kept in records: given things in TopicData's list (one entry per
+/// gift, so that a gift made twice shows), waiting story events in AdventureData, and areas in the
+/// Scenario record's visit counters.
+class TownDouble : public Component,
+                   public ITopicStore,
+                   public IStoryAdventure,
+                   public IStoryItems,
+                   public IStoryStills,
+                   public IVisitCalls,
+                   public IGiftIntimacy,
+                   public IPhoneShellReturn,
+                   public IStoryUi {
+ public:
+  // What the scenes read that no record holds.
+  std::string pending_load;  // the last non-empty event that the adventure scene was given
+  Strings dialogs;
+  int shell_returns = 0;
+  std::pair<float, float> gift_values{-1, -1};
+  bool next_episode_from_continue = false;
+  bool take_calls = false;
+  Strings calls_tied;  // visits with a call
+
+  static Strings Ledger() {
+    auto topics = SaveDataManager::I()->GetSaveData<Save::TopicData>();
+    return topics ? *topics->TopicList : Strings{};
+  }
+  static bool Has(const std::string& entry) {
+    const Strings l = Ledger();
+    return std::find(l.begin(), l.end(), entry) != l.end();
+  }
+  static void Note(const std::string& entry) {
+    auto store = SaveDataManager::I();
+    auto topics = store->GetSaveData<Save::TopicData>();
+    topics->TopicList->push_back(entry);
+    store->SetSaveData(topics);
+  }
+  static std::vector<std::pair<std::string, AdventureArea>> Waiting() {
+    auto adventure = SaveDataManager::I()->GetSaveData<Save::AdventureData>();
+    return adventure ? adventure->RunningScenarioEvents->Data()
+                     : std::vector<std::pair<std::string, AdventureArea>>{};
+  }
+  static void SetWaiting(const std::vector<std::pair<std::string, AdventureArea>>& events) {
+    auto store = SaveDataManager::I();
+    auto adventure = store->GetSaveData<Save::AdventureData>();
+    *adventure->RunningScenarioEvents = Save::AdventureData::AreaDictionary(events);
+    store->SetSaveData(adventure);
+  }
+  static std::vector<int32_t> Areas() {
+    return *SaveDataManager::I()->GetSaveData<Save::Scenario>()->AreaVisitNumArray;
+  }
+
+  TopicState GetTopicState(const std::string& id) const override {
+    if (Has("done:" + id)) return TopicState::Complete;
+    return Has("topic:" + id) ? TopicState::Get : TopicState::NotGet;
+  }
+  void AddStockTopic(const std::string& id) override { Note("topic:" + id); }
+  void NoticeUpdateScenarioIntimacy() override {}
+  void UpdateAlwaysTopic() override {}
+  void UpdateSelectList(bool) override {}
+
+  void AddScenarioEvent(const std::string& id, AdventureArea area) override {
+    auto events = Waiting();
+    if (std::none_of(events.begin(), events.end(), [&](const auto& e) { return e.first == id; }))
+      events.emplace_back(id, area);
+    SetWaiting(events);
+  }
+  void ResetScenarioEvent() override { SetWaiting({}); }
+  void AddAreaVisitNum(AdventureArea area) override { EditArea(area, +1); }
+  void ResetAreaVisitNum(AdventureArea area) override { EditArea(area, 0); }
+  void SetLoadEventID(const std::string& id) override {
+    if (!id.empty()) pending_load = id;
+  }
+
+  void GetItem(const std::string& id, int num) override {
+    for (int i = 0; i < num; ++i) Note("item:" + id);
+  }
+  bool IsHad(const std::string& id) const override { return Has("item:" + id); }
+  void GetStill(const std::string& id) override {
+    if (!Has("still:" + id)) Note("still:" + id);
+  }
+  bool CheckSetVisit(const std::string& visit, std::string& call) const override {
+    const bool tied = std::find(calls_tied.begin(), calls_tied.end(), visit) != calls_tied.end();
+    call = tied ? "tel_" + visit : "";
+    return tied;
+  }
+  void SetAddValueIntimacy(float unique, float generic) override {
+    gift_values = {unique, generic};
+  }
+  void RequestMainMenuState() override { ++shell_returns; }
+  void SetNextEpisodeFromContinue(bool value) override { next_episode_from_continue = value; }
+  bool IsForceEndGalleryVisit() const override { return false; }
+  bool IsRequestTelephoneFromVisit() const override { return take_calls; }
+  void OpenDialog(const std::string& id) override { dialogs.push_back(id); }
+
+ private:
+  // The map's counters: -2 is locked; a visit opens the area and counts.
+  static void EditArea(AdventureArea area, int add) {
+    if (area == AdventureArea::Num) return;
+    auto store = SaveDataManager::I();
+    auto scenario = store->GetSaveData<Save::Scenario>();
+    int32_t& n = (*scenario->AreaVisitNumArray)[size_t(area)];
+    n = add > 0 ? std::max(n, -1) + add : -2;
+    store->SetSaveData(scenario);
+  }
+};
+
+/// One run of the game over a save folder: booted new or continued, dropped by the destructor as a
+/// kill would drop it.
+struct StoryGame {
+  ComponentRegistry registry;
+  std::unique_ptr<ScriptedFiles> disk;
+  std::unique_ptr<SaveWatch> files;
+  ScriptedLog log;
+  std::unique_ptr<Assets> assets;
+  std::unique_ptr<World> world;
+  Strings errors;
+  ScenarioMan* scenario = nullptr;
+  MainSystem* main = nullptr;
+  ScenarioParamMan* params = nullptr;
+  VisitTableMan* visits = nullptr;
+  SaveDataManager* store = nullptr;
+  InGameInitializer* init = nullptr;
+  TownDouble* town = nullptr;
+
+  /// `saves`: the save folder; `tables`: the asset folder that holds Data/.
+  StoryGame(const fs::path& saves, const fs::path& tables) {
+    disk = std::make_unique<ScriptedFiles>(saves.string());
+    files = std::make_unique<SaveWatch>(*disk);
+    world = std::make_unique<World>(
+        registry,
+        Clocks{[] { return 0.0; }, [] { return std::chrono::system_clock::time_point{}; }}, 1);
+    world->on_error = [this](const std::string& m) { errors.push_back(m); };
+    world->AddSystem<SaveStorageSystem>(Phase::Late, *files, log);
+    assets = std::make_unique<Assets>();
+    assets->MountFolder(tables.string());
+    RegisterTextAssetLoader(*assets);
+    assets->AttachTo(*world);
+    Node* common = world->CreateNode("Common");
+    // The order of the resident template: the story engine before the game-wide state.
+    Node* resident = world->CreateNode("MainSystem", common);
+    scenario = resident->Add<ScenarioMan>();
+    main = resident->Add<MainSystem>();
+    params = resident->Add<ScenarioParamMan>();
+    visits = resident->Add<VisitTableMan>();
+    store = world->CreateNode("SaveDataManager", common)->Add<SaveDataManager>();
+    init = world->CreateNode("InGameInitializer", common)->Add<InGameInitializer>();
+    town = world->CreateNode("Town")->Add<TownDouble>();
+  }
+  ~StoryGame() {
+    world.reset();
+    assets.reset();
+  }
+
+  void Step() { world->Step(1.0f / 30); }
+  void Initialize() {
+    Step();  // the managers register with the initializer
+    init->Initialize();
+    for (int frame = 0; frame < 20 && init->Rate() < 1; ++frame) Step();
+  }
+  /// Fresh records, written, and the managers set up from them.
+  void NewGame() {
+    store->RefleshAllSaveData(false, true, false);
+    for (int frame = 0; frame < 19; ++frame) Step();
+    store->SetSaveData(store->GetSaveData<Save::Scenario>());
+    store->SaveAll();
+    Initialize();
+  }
+  /// The saved records of the current character, and the managers set up from them.
+  void Continue() {
+    store->FinishInit();
+    Initialize();
+  }
+  /// A new game moved to a row in progress, its range end and a time of day, as a continue would
+  /// find them.
+  void At(const std::string& row, const std::string& range, TimeZone zone) {
+    auto record = store->GetSaveData<Save::Scenario>();
+    record->ScenarioID = row;
+    record->InProgressRange = range;
+    record->TimeZone = zone;
+    store->SetSaveData(record);
+    for (IInitializer* manager :
+         std::initializer_list<IInitializer*>{scenario, main, params, visits})
+      manager->OnTriggerInitialize();
+  }
+  bool HasSavedGame() {
+    auto s = store->ScenarioData();
+    return s && s->IsSave();
+  }
+};
+
+/// A scenario row of 37 cells from the cells that matter, by column.
+inline std::string ScenarioRow(std::initializer_list<std::pair<int, std::string>> cells) {
+  Strings c(ScenarioTable::kRowCells);
+  for (const auto& [column, text] : cells) c[size_t(column)] = text;
+  std::string line;
+  for (size_t i = 0; i < c.size(); ++i) line += (i ? "," : "") + c[i];
+  return line + "\n";
+}
+
+/// The fixture tables as a game's asset folder.
+inline void CopyFixtureTables(const fs::path& to, const fs::path& from = FixtureDir()) {
+  fs::create_directories(to / "Data/00Main");
+  fs::create_directories(to / "Data/05Visit");
+  for (const char* name :
+       {"ScenarioTable1_ev_0.csv", "ScenarioTable1_ev_1.csv", "ParameterTable1_Sheet.csv"})
+    fs::copy_file(from / name, to / "Data/00Main" / name, fs::copy_options::overwrite_existing);
+  fs::copy_file(from / "VisitTable1_menkai1.csv", to / "Data/05Visit/VisitTable1_menkai1.csv",
+                fs::copy_options::overwrite_existing);
+}
+
+}  // namespace virir::test

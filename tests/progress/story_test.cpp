@@ -1,0 +1,348 @@
+// The fixture story from its first row to each of its three endings and into the endless mode,
+// played as the scenes play it; and the same story stopped after each of its saves and continued
+// from the files alone, which must reach the same ending with the same rewards.
+
+#include "story_fixture.h"
+
+#include <map>
+#include <optional>
+
+namespace virir::test {
+namespace {
+
+using EndingPoint = MainSystem::EndingPoint;
+
+/// What a finished run leaves: every gift of the story, sorted (the topics that the player talked
+/// through are the player's doing, not the story's); the areas; the row in progress; the visits
+/// completed at least once.
+struct Outcome {
+  Strings gifts;
+  std::vector<int32_t> areas;
+  std::string row;
+  Strings completed_visits;
+  bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+  os << o.row << " |";
+  for (const auto& g : o.gifts) os << ' ' << g;
+  os << " | areas";
+  for (int a : o.areas) os << ' ' << a;
+  os << " | visits";
+  for (const auto& v : o.completed_visits) os << ' ' << v;
+  return os;
+}
+
+/// Plays the game through the calls that the scenes make, choosing as a player who leans toward
+/// one ending: each story visit adds a point to it.
+class Player {
+ public:
+  Player(StoryGame& game, EndingPoint lean) : g_(game), lean_(lean) {}
+
+  /// From the boot: a new game when no game is saved, else the continue.
+  void Boot() {
+    if (g_.HasSavedGame()) {
+      g_.Continue();
+      g_.scenario->ProgressScenario(g_.scenario->InProgressID());
+      if (g_.scenario->IsReserveTrailer())
+        next_ = Next::Visitation;
+      else
+        ToMainMenu();
+    } else {
+      g_.NewGame();
+      ToMainMenu();
+    }
+  }
+
+  /// Plays until the ending has sent the game to the title; false when the step limit ran out.
+  bool PlayToTitle() {
+    for (int step = 0; step < 400; ++step) {
+      switch (next_) {
+        case Next::MainMenu:
+          MainMenu();
+          break;
+        case Next::Adventure:
+          Adventure();
+          break;
+        case Next::Visitation:
+          Visitation();
+          break;
+        case Next::Title:
+          return true;
+      }
+      if (!g_.errors.empty()) return false;
+    }
+    return false;
+  }
+
+  Strings scenes;  // each scene as it was entered
+
+ private:
+  enum class Next { MainMenu, Adventure, Visitation, Title };
+
+  ScenarioMan& S() { return *g_.scenario; }
+  VisitTableMan& V() { return *g_.visits; }
+
+  /// The scene manager's change to the main menu, which the story may take over.
+  void ToMainMenu() {
+    g_.town->pending_load.clear();
+    if (S().CheckNextScenarioInWaitMode() || S().CheckCommandProc(false) ||
+        (!S().IsNowRequestVisit() && S().CheckReserveAutoEvent())) {
+      Started();
+      return;
+    }
+    next_ = Next::MainMenu;
+  }
+
+  /// Follows the change that the story started.
+  void Started() {
+    if (!g_.town->pending_load.empty()) {
+      event_ = g_.town->pending_load;
+      next_ = Next::Adventure;
+    } else if (V().IsNowRequestVisit()) {
+      next_ = Next::Visitation;
+    } else {
+      ADD_FAILURE() << "the story took a change over and started nothing at " << S().InProgressID();
+      next_ = Next::Title;
+    }
+  }
+
+  void MainMenu() {
+    scenes.push_back("menu " + S().InProgressID());
+    if (S().IsEndlessMode()) {
+      next_ = Next::Title;  // a game continued after its ending
+      return;
+    }
+    g_.store->SaveMainMenu();
+    if (const auto waiting = TownDouble::Waiting(); !waiting.empty()) {
+      // The map: the player walks to the first area with a story event.
+      event_ = waiting.front().first;
+      S().CheckEventStartProc(event_, ScenarioType::Advent);
+      S().SetLoadScenarioEventID(event_);
+      next_ = Next::Adventure;
+      return;
+    }
+    if (S().IsRunMonitorEvent()) {
+      scenes.push_back("monitoring " + S().ExecutionID());
+      S().CheckEventEndProc(true);
+      return;  // back from the monitoring room: no story checks
+    }
+    for (const std::string& entry : TownDouble::Ledger()) {
+      // The messenger: each topic given is talked through once.
+      if (entry.rfind("topic:", 0) != 0) continue;
+      const std::string topic = entry.substr(6);
+      if (TownDouble::Has("done:" + topic)) continue;
+      TownDouble::Note("done:" + topic);
+      S().AddShortIntimacy(1);
+      S().CheckRunningTerm(false, true);
+      g_.store->SaveMessageEnd();
+      return;
+    }
+    if (!V().IsCanReqestVisit().empty()) {
+      g_.town->pending_load.clear();
+      EXPECT_TRUE(V().RequestVisit());
+      g_.main->ProgressTimeZoneToMorning();
+      EXPECT_TRUE(V().StartRequestVisit());
+      Started();
+      return;
+    }
+    g_.town->pending_load.clear();
+    if (!S().IsNowRequestVisit() && S().CheckReserveAutoEvent()) {  // the menu's rest timer
+      Started();
+      return;
+    }
+    g_.main->ProgressTimeZone(false);  // the player sleeps on it
+    g_.store->SaveTimeZoneChange();
+    ToMainMenu();
+  }
+
+  void Adventure() {
+    scenes.push_back("adventure " + event_);
+    if (!V().NowRequestPreID().empty() && V().NowRequestPreID() == event_) {
+      EXPECT_TRUE(V().CheckPreVisitEndProc());
+      next_ = Next::Visitation;
+      return;
+    }
+    if (!V().NowRequestAfterID().empty() && V().NowRequestAfterID() == event_) {
+      std::string topic, item;
+      V().GetVisitTopicItem(topic, item);
+      if (!topic.empty()) g_.town->AddStockTopic(topic);
+      if (!item.empty()) g_.town->GetItem(item, 1);
+      if (S().IsEndingScenario()) S().CheckEventEndProc(true);
+      EXPECT_TRUE(V().CheckAfterVisitEndProc());
+      if (g_.store->GetSaveData<Save::Scenario>()->IsEndlessDialog) {
+        next_ = Next::Title;
+        return;
+      }
+      ToMainMenu();
+      return;
+    }
+    // A story event: the result screen gives an adventure row's topic and item.
+    const ScenarioTableData row = S().GetTableData(S().ExecutionID(), ScenarioSheet::Num);
+    EXPECT_FALSE(row.IsEmpty()) << "no row executes " << event_;
+    if (row.Type == ScenarioType::Advent) {
+      if (!row.GetTopicID.empty()) g_.town->AddStockTopic(row.GetTopicID);
+      if (!row.GetItemID.empty()) g_.town->GetItem(row.GetItemID, 1);
+    }
+    auto waiting = TownDouble::Waiting();
+    std::erase_if(waiting, [&](const auto& e) { return e.first == event_; });
+    TownDouble::SetWaiting(waiting);
+    S().CheckEventEndProc(true);
+    if (row.Type == ScenarioType::Advent) g_.main->ProgressTimeZone(true);
+    ToMainMenu();
+  }
+
+  void Visitation() {
+    if (!V().IsNowRequestVisit()) {
+      scenes.push_back("trailer");
+      Trailer();
+      ToMainMenu();
+      return;
+    }
+    scenes.push_back("visit " + V().NowRequestID());
+    g_.main->AddEndingPoint(lean_, 1);
+    V().CheckVisitEndProc();
+    if (S().IsReserveTrailer()) Trailer();
+    if (V().CheckStartVisitAfter()) {
+      event_ = V().NowRequestAfterID();
+      next_ = Next::Adventure;
+      return;
+    }
+    ToMainMenu();
+  }
+
+  // The next-episode trailer as the visit's finish plays it: flagged, saved and backed up first.
+  void Trailer() {
+    auto record = g_.store->GetSaveData<Save::Scenario>();
+    record->IsNextNoticePlay = true;
+    g_.store->SetSaveData(record);
+    g_.store->SaveNextNotice();
+    g_.store->CreateEpisodeBackup();
+    S().SetReserveTrailer(false);
+    record = g_.store->GetSaveData<Save::Scenario>();
+    record->IsNextNoticePlay = false;
+    g_.store->SetSaveData(record);
+  }
+
+  StoryGame& g_;
+  EndingPoint lean_;
+  Next next_ = Next::MainMenu;
+  std::string event_;
+};
+
+Outcome OutcomeOf(StoryGame& g) {
+  Outcome o;
+  o.gifts = TownDouble::Ledger();
+  std::erase_if(o.gifts, [](const std::string& g) { return g.rfind("done:", 0) == 0; });
+  std::sort(o.gifts.begin(), o.gifts.end());
+  o.areas = TownDouble::Areas();
+  o.row = g.scenario->InProgressID();
+  auto gallery = g.store->GetSaveData<Save::GalleryData>();
+  for (const auto& [id, value] : gallery->GetCharacterInfo(UIDef::Chara::Zududi).VisitFlag->Data())
+    if (value == 1) o.completed_visits.push_back(id);
+  std::sort(o.completed_visits.begin(), o.completed_visits.end());
+  return o;
+}
+
+struct StoryRun {
+  Outcome outcome;
+  Strings scenes;
+  int snapshots = 0;
+};
+
+/// Plays over `saves` to the title; with `snapshots`, keeps a copy of the save folder as it
+/// stands before each full save.
+StoryRun Play(const fs::path& saves, const fs::path& tables, EndingPoint lean,
+              const fs::path* snapshots = nullptr) {
+  StoryRun run;
+  StoryGame game(saves, tables);
+  if (snapshots)
+    game.files->before_save = [&] {
+      fs::copy(saves, *snapshots / std::to_string(run.snapshots++), fs::copy_options::recursive);
+    };
+  Player player(game, lean);
+  player.Boot();
+  EXPECT_TRUE(player.PlayToTitle()) << (game.errors.empty() ? "step limit" : game.errors.front());
+  run.outcome = OutcomeOf(game);
+  run.scenes = player.scenes;
+  return run;
+}
+
+class StoryEnding : public testing::TestWithParam<EndingPoint> {};
+
+TEST_P(StoryEnding, RunsFromTheFirstRowThroughEachKindOfStepIntoTheEndlessMode) {
+  TempDir tables("story_tables"), saves("story_saves");
+  CopyFixtureTables(tables.path());
+  const StoryRun run = Play(saves.path(), tables.path(), GetParam());
+
+  const char letter = "ABC"[int(GetParam())];
+  EXPECT_EQ(run.outcome.row, "ev1_0695");
+  const Strings expected_gifts = [&] {
+    Strings g = {"item:item1_a",     "item:item1_b",
+                 "item:item1_d",     "item:item1_e",
+                 "item:item1_f",     "still:still1_01",
+                 "still:still1_opt", std::string("still:still1_") + letter,
+                 "topic:t_ep1",      "topic:t_intro",
+                 "topic:t_opt",      "topic:t_park",
+                 "topic:t_visit1"};
+    std::sort(g.begin(), g.end());
+    return g;
+  }();
+  EXPECT_EQ(run.outcome.gifts, expected_gifts);
+  const std::string ending_visit = std::string("menkai1_ID_060") + char('1' + int(GetParam()));
+  EXPECT_EQ(run.outcome.completed_visits,
+            (Strings{"menkai1_ID_0001", "menkai1_ID_0002", "menkai1_ID_0003", "menkai1_ID_0004",
+                     ending_visit}));
+  // The park opens with the second row, the cape and the cafeteria with the first of episode 6.
+  std::vector<int32_t> areas(11, -2);
+  areas[int(AdventureArea::Park)] = 0;
+  areas[int(AdventureArea::WindCape)] = 0;
+  areas[int(AdventureArea::Cafeteria)] = 0;
+  EXPECT_EQ(run.outcome.areas, areas);
+
+  // Each kind of step was taken, in story order.
+  const auto at = [&](const std::string& scene) {
+    return std::find(run.scenes.begin(), run.scenes.end(), scene) - run.scenes.begin();
+  };
+  for (const char* scene :
+       {"adventure so1_0001", "adventure so1_0002", "adventure adv1_0002", "adventure so1_0003b",
+        "visit menkai1_ID_0001", "adventure so1_0003a", "adventure so1_0005", "adventure so1_0006",
+        "monitoring ev1_0004", "adventure so1_0023", "visit menkai1_ID_0002", "adventure so1_0101",
+        "monitoring ev1_0103", "visit menkai1_ID_0003", "adventure so1_0601",
+        "visit menkai1_ID_0004"})
+    EXPECT_LT(at(scene), std::ptrdiff_t(run.scenes.size())) << scene;
+  EXPECT_LT(at("adventure so1_0005"), at("monitoring ev1_0004"));
+  EXPECT_LT(at("visit menkai1_ID_0003"), at("adventure so1_0601"));
+
+  // The next continue opens once on the endless mode's dialog.
+  StoryGame after(saves.path(), tables.path());
+  after.Continue();
+  after.scenario->ProgressScenario(after.scenario->InProgressID());
+  EXPECT_EQ(after.scenario->InProgressID(), "ev1_0695");
+  EXPECT_TRUE(after.scenario->IsEndlessMode());
+  EXPECT_EQ(after.town->dialogs, Strings{"dia_1601"});
+  EXPECT_EQ(after.main->GetScenarioState(), SysDef::ScenarioState::ENDLESS);
+  EXPECT_FALSE(after.scenario->CheckCommandProc(false));
+}
+
+TEST_P(StoryEnding, StoppedAfterEachSaveAndContinuedItReachesTheSameEndingWithTheSameRewards) {
+  TempDir tables("story_tables"), saves("story_saves"), snapshots("story_snapshots");
+  CopyFixtureTables(tables.path());
+  const fs::path snapshot_dir = snapshots.path();
+  const StoryRun reference = Play(saves.path(), tables.path(), GetParam(), &snapshot_dir);
+  ASSERT_GT(reference.snapshots, 20);
+  for (int k = 0; k < reference.snapshots; ++k) {
+    SCOPED_TRACE("stopped before save " + std::to_string(k));
+    const fs::path files = snapshot_dir / std::to_string(k);
+    const StoryRun resumed = Play(files, tables.path(), GetParam());
+    EXPECT_EQ(resumed.outcome, reference.outcome);
+    if (HasFailure()) break;  // one stranded run says enough
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, StoryEnding,
+                         testing::Values(EndingPoint::A, EndingPoint::B, EndingPoint::C),
+                         [](const auto& info) { return std::string(1, "ABC"[int(info.param)]); });
+
+}  // namespace
+}  // namespace virir::test
