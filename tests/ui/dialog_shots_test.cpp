@@ -20,7 +20,7 @@ const char* const kIds[] = {"dia_1900", "dia_0002", "dia_1300", "dia_0001", "dia
                             "dia_1102", "dia_1401", "dia_8003", "dia_8000"};
 
 // As long as a title, a text and a label of these layouts should ever be.
-constexpr const char* kLongTitle = "重要：關於明天會面的時間調整";
+constexpr const char* kLongTitle = "重要：明天會面的時間調整";
 constexpr const char* kLongText =
     "林醫師剛剛來電，明天早上的健康檢查會提早半小時開始。會面窗口改到九點半開放，"
     "請記得帶上他要的那本植物圖鑑。";
