@@ -16,6 +16,7 @@
 #include "ui/change_texture.h"
 #include "ui/check_dialog.h"
 #include "ui/color_man.h"
+#include "ui/corner_button.h"
 #include "ui/custom_graphic_raycaster.h"
 #include "ui/deactive_color_fix.h"
 #include "ui/dialog_controller.h"
@@ -96,6 +97,7 @@ void RegisterWidgets(ComponentRegistry& r) {
   r.Add<ObjectControl>("ObjectControl");
   r.Add<UIExtensions>("UIExtensions");
   r.Add<Quorvel::TouchInputController>("TouchInputController");
+  r.Add<CornerButton>("CornerButton");
 }
 
 // Texts, colours and the UI state.

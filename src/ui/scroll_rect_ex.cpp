@@ -12,8 +12,11 @@
 namespace virir {
 
 void ScrollRectEx::OnBeginDrag(PointerEvent& e) {
-  scrolling_ = false;
-  OnDrag(e);
+  scrolling_ = IsUpdate_;
+  if (scrolling_)
+    ScrollView::OnBeginDrag(e);
+  else
+    LastPressObj_ = e.press_hit;
 }
 
 void ScrollRectEx::OnDrag(PointerEvent& e) {

@@ -20,6 +20,13 @@ Vec2 ScreenSize() {
   return w ? w->GetInput().screen_size : CanvasSystem::ReferenceResolution;
 }
 
+// The panel-size step grows the reference height until the panel is tall enough, which ends only
+// if the canvas height follows that reference: the scaler matches the height.
+void FollowReferenceHeight(ScaleToScreen& scaler) {
+  if (scaler.Mode() != ScreenMatch::WidthOrHeight) scaler.SetMode(ScreenMatch::WidthOrHeight);
+  if (scaler.Match() != 1) scaler.SetMatch(1);
+}
+
 }  // namespace
 
 void UIRootCanvasInitializer::Describe(Fields<UIRootCanvasInitializer>& f) {
@@ -46,10 +53,7 @@ void UIRootCanvasInitializer::Initialize() {
     const Vec2 design = CanvasSystem::ReferenceResolution;
     scaler->SetReferenceResolution(
         ratio > ReferenceResolutionRate_ ? Vec2(design.x, design.x * ratio) : design);
-    // The panel-size step grows the reference height until the panel is tall enough, which ends
-    // only if the canvas height follows that reference: match the height.
-    scaler->SetMode(ScreenMatch::WidthOrHeight);
-    scaler->SetMatch(1);
+    FollowReferenceHeight(*scaler);
   }
   IsInitialized_ = true;
 }
@@ -93,8 +97,10 @@ bool UIRootCanvasInitializer::UpdatePanelSize() {
     return true;
   }
   if (size.y < kDesignHeight) {
-    if (ScaleToScreen* scaler = GetNode().Get<ScaleToScreen>())
+    if (ScaleToScreen* scaler = GetNode().Get<ScaleToScreen>()) {
+      FollowReferenceHeight(*scaler);
       scaler->SetReferenceHeight(scaler->ReferenceResolution().y + (kDesignHeight - size.y));
+    }
   }
   return false;
 }

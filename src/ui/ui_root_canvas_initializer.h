@@ -8,10 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
-
-namespace virir {
-class UiRect;
-}
+#include "engine/ui/ui_rect.h"
 
 namespace virir::GUIUtil {
 
@@ -20,6 +17,8 @@ class UIRootCanvasInitializer : public Component {
   static void Describe(Fields<UIRootCanvasInitializer>& f);
 
   UiRect* RootPanel() const { return RootPanel_.Get(); }
+  /// For canvases built by code: set before the component is created.
+  void SetRootPanel(UiRect* panel) { RootPanel_.Reset(panel); }
   /// The reference resolution has been chosen.
   bool IsInitialized() const { return IsInitialized_; }
   /// The safe area in logical screen units: the whole screen.

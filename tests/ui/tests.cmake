@@ -10,7 +10,16 @@ target_compile_definitions(ui_content_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BI
                            VIRIR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 # Layout, gestures, widget wrappers and the corner buttons, on the engine's UI with real input.
-virir_test(ui_widgets_test ui/gestures_test.cpp LIBS virir_ui)
+virir_test(ui_widgets_test ui/gestures_test.cpp ui/layout_test.cpp ui/wrappers_test.cpp
+           ui/behaviours_test.cpp
+           LIBS virir_ui)
+
+# The corner buttons on the cooked content, with a screenshot of them at both screen sizes.
+virir_test(ui_corner_test ui/corner_button_test.cpp engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(ui_corner_test cook)
+target_compile_definitions(ui_corner_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
+                           VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
 
 # Dialogs and the loading window, on the cooked content.
 virir_test(ui_dialog_test ui/dialog_test.cpp LIBS virir_app)

@@ -5,6 +5,7 @@ Run: python3 tools/art/make_all.py
 """
 
 import backgrounds
+import corner_buttons
 import duda
 import icons
 import places
@@ -26,6 +27,8 @@ def main():
                  ui_kit.scroll_bar, ui_kit.next_mark, ui_kit.gauge):
         step()
     ui_kit.write_slices()
+    corner_buttons.corner_buttons()
+    corner_buttons.message_marks()
     for mood in ("default", "happy", "worried", "sleep", "surprised"):
         duda.make(mood)
     for make in portraits.PEOPLE.values():

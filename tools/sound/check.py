@@ -1,6 +1,6 @@
 """Measures every generated sound in a folder and fails on what a player would hear as a fault.
 
-    python3 tools/sound/check.py DIR [--quiet]
+    python3 tools/sound/check.py DIR... [--quiet]
 
 For each DIR/*.ogg it decodes the file and reports its peak (dBFS), its loudness (integrated LUFS,
 over the loop region for a loop) and its loudest 100 ms (for short effects, whose average is mostly
@@ -10,7 +10,9 @@ It fails when a peak reaches -1 dBFS; when a piece of music (bgm_*) is more than
 group's median loudness, or an ambience (amb_*) or effect (se_*) more than 3 dB from its group's
 (effects by their loudest 100 ms); when a loop's points fall outside the file; and when the seam
 clicks: the step across it stands out from the steps around it, or the 2.5 ms around it hold a
-burst of treble that the stretches nearby do not.
+burst of treble that the stretches nearby do not. A split loop (DIR/NAME.parts.txt beside its
+parts NAME_part1.ogg, ...) is joined as the game joins it, from the first samples of each part,
+and every joint of the ring is held to the same test.
 """
 
 import argparse
@@ -96,6 +98,49 @@ def measure(path):
     return r
 
 
+def read_parts(path):
+    """The lengths of a split loop's parts, in order: [(part name, samples), ...]."""
+    parts = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if ":" in line:
+                key, value = line.split(":", 1)
+                parts.append((key.strip(), int(value)))
+    return parts
+
+
+def measure_split(folder, name):
+    """Joins a split loop's parts and measures each joint of the ring as a seam."""
+    r = {"name": name + " (joined)", "problems": [], "joints": []}
+    pieces = []
+    for part, n in read_parts(os.path.join(folder, name + ".parts.txt")):
+        path = os.path.join(folder, f"{name}_{part}.ogg")
+        if not os.path.exists(path):
+            r["problems"].append(f"no part {path}")
+            return r
+        x, _ = dsp.read_ogg(path)
+        if n > len(x):
+            r["problems"].append(f"{part} is {len(x)} samples, shorter than its {n}")
+            return r
+        pieces.append(x[:n])
+    if len({p.shape[1] for p in pieces}) != 1:
+        r["problems"].append("the parts have different channel counts")
+        return r
+    x = np.concatenate(pieces)
+    joints = np.cumsum([len(p) for p in pieces])[:-1].tolist()
+    for at in joints + [0]:
+        seam = seam_figures(x, at, at if at else len(x))
+        jump, local = seam["step"]
+        r["joints"].append((at, jump, local, seam["burst"]))
+        if jump > SEAM_FLOOR and jump > SEAM_RATIO * local:
+            r["problems"].append(f"joint at {at}: step {jump:.5f} against a local {local:.5f}")
+        if seam["burst"] > BURST_LIMIT_DB:
+            r["problems"].append(f"joint at {at}: treble burst {seam['burst']:+.1f} dB")
+    r["peak"] = dsp.peak_db(x)
+    r["lufs"] = dsp.loudness(x)
+    return r
+
+
 def group_of(name):
     return name.split("_", 1)[0] if name.split("_", 1)[0] in GROUPS else None
 
@@ -129,16 +174,28 @@ def check(folder, quiet=False):
         for p in r["problems"]:
             print(f"    FAIL {r['name']}: {p}")
         failed += bool(r["problems"])
+    for f in sorted(f for f in os.listdir(folder) if f.endswith(".parts.txt")):
+        r = measure_split(folder, f[: -len(".parts.txt")])
+        for at, jump, local, burst in r["joints"]:
+            if not quiet or r["problems"]:
+                print(f"{r['name']:24s} joint {at:9d}  {jump:.4f}/{local:.4f}  {burst:+5.1f}")
+        for p in r["problems"]:
+            print(f"    FAIL {r['name']}: {p}")
+        failed += bool(r["problems"])
+        results.append(r)
     print(f"{len(results)} sounds checked: {len(results) - failed} fine, {failed} with faults")
     return failed
 
 
 def main(argv=None):
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("folder")
+    p.add_argument("folder", nargs="+")
     p.add_argument("--quiet", action="store_true", help="print only the sounds that fail")
     a = p.parse_args(argv)
-    return 1 if check(a.folder, a.quiet) else 0
+    failed = 0
+    for folder in a.folder:
+        failed += check(folder, a.quiet)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

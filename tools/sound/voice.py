@@ -13,6 +13,16 @@ Alongside the sound comes the vowel track for lip sync: one line per syllable,
 `start_seconds,end_seconds,shape`, the shape one of A I U E O, the times those of the open vowel.
 
 As a library: synthesize(speaker, text) returns (samples, vowels); write_line() writes both files.
+
+The game's lines are listed in data/sound/voice/lines.table; for them
+
+    python3 tools/sound/voice.py --lines --clips DIR        DIR/<folder>/<clip>.ogg
+    python3 tools/sound/voice.py --lines --vowel-data DIR   DIR/VowelData01.bytes and 02
+
+write the clips into the folders the game loads them from, and each character's vowel data: for
+every clip of that character, one vowel string a twentieth of a second ("a" to "o", or "" where
+the mouth keeps its shape), the steps of the vowel track. The vowel data needs no synthesis, since
+the track is the plan of the line's syllables.
 """
 
 import argparse
@@ -514,13 +524,75 @@ def write_line(speaker, text, ogg_path, vowels_path):
     return vowels
 
 
+# Vowel steps a second in the vowel data, as the lip sync reads them.
+VOWEL_STEPS = 20
+# The folders below Sound/VO/: the two characters', then by the clip's prefix.
+CHARACTER_FOLDERS = {"zududi": "01", "duv": "02"}
+PREFIX_FOLDERS = {"vop": "03", "vok": "04"}
+
+
+def lines():
+    return dsp.read_literal(os.path.join(VOICE_DIR, "lines.table"))
+
+
+def folder_of(clip, speaker):
+    """Where the game looks for the clip when no character is named with the request."""
+    if clip[:3] in PREFIX_FOLDERS:
+        return PREFIX_FOLDERS[clip[:3]]
+    if speaker not in CHARACTER_FOLDERS:
+        raise ValueError(f"{clip}: a line of {speaker} needs a name beginning with vop or vok")
+    return CHARACTER_FOLDERS[speaker]
+
+
+def vowel_steps(speaker, text):
+    """The vowel track as steps of 1/20 s over the clip: the shape of the syllable whose open
+    vowel holds the step's middle, lower case, or "" between syllables."""
+    phrases, duration = plan(speaker, text)
+    syllables = [(s["vowel"], s["end"], s["shape"].lower()) for syls, _ in phrases for s in syls]
+    steps = []
+    for i in range(int(np.ceil(duration * VOWEL_STEPS))):
+        mid = (i + 0.5) / VOWEL_STEPS
+        steps.append(next((v for a, b, v in syllables if a <= mid < b), ""))
+    return steps
+
+
+def write_clips(out):
+    for clip, (speaker, text) in lines().items():
+        folder = os.path.join(out, folder_of(clip, speaker))
+        os.makedirs(folder, exist_ok=True)
+        y, _ = synthesize(speaker, text)
+        dsp.write_ogg(os.path.join(folder, clip + ".ogg"), y, seed=_code(speaker + "\x02" + text))
+
+
+def write_vowel_data(out):
+    import nrbf
+
+    os.makedirs(out, exist_ok=True)
+    for speaker, folder in CHARACTER_FOLDERS.items():
+        entries = [(clip, vowel_steps(sp, text)) for clip, (sp, text) in lines().items()
+                   if sp == speaker and folder_of(clip, sp) == folder]
+        with open(os.path.join(out, f"VowelData{folder}.bytes"), "wb") as f:
+            f.write(nrbf.vowel_data_set(entries))
+
+
 def main(argv=None):
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("--speaker", required=True, choices=sorted(speakers()))
-    p.add_argument("--text", required=True, help="the line, in Traditional Chinese")
-    p.add_argument("--out", required=True, help="the .ogg to write")
-    p.add_argument("--vowels", required=True, help="the vowel track to write")
+    p.add_argument("--lines", action="store_true", help="the game's lines, from lines.table")
+    p.add_argument("--clips", help="with --lines: the folder to write the clips into")
+    p.add_argument("--vowel-data", help="with --lines: the folder for the vowel data")
+    p.add_argument("--speaker", choices=sorted(speakers()))
+    p.add_argument("--text", help="the line, in Traditional Chinese")
+    p.add_argument("--out", help="the .ogg to write")
+    p.add_argument("--vowels", help="the vowel track to write")
     a = p.parse_args(argv)
+    if a.lines:
+        if a.clips:
+            write_clips(a.clips)
+        if a.vowel_data:
+            write_vowel_data(a.vowel_data)
+        return 0
+    if not (a.speaker and a.text and a.out and a.vowels):
+        p.error("give --lines, or --speaker, --text, --out and --vowels")
     write_line(a.speaker, a.text, a.out, a.vowels)
     return 0
 
