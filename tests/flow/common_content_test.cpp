@@ -57,9 +57,12 @@ struct CookedGame {
   }
 };
 
+// The nodes of the common object's own parts: what other folders nest in it (the sound manager
+// and its sources) is theirs to count.
 int CountNodes(const Node& n) {
   int count = 1;
-  for (const auto& c : n.Children()) count += CountNodes(*c);
+  for (const auto& c : n.Children())
+    if (c->Name() != "SoundMan") count += CountNodes(*c);
   return count;
 }
 
@@ -91,7 +94,7 @@ TEST(CommonContent, AScreenMakesTheCommonObjectWithEveryPartTheManagersNeed) {
         "CommonCanvas/RootPanel/Loading/LoadGauge/GaugeContainer/GaugeBg",
         "CommonCanvas/RootPanel/VIRIRStartUp", "CommonCanvas/RootPanel/EDWhitePanel",
         "DepthClearCamera", "MainSystem", "SingletonCreater/InGameInitializer",
-        "SingletonCreater/AnimationLoader"})
+        "SingletonCreater/AnimationLoader", "SoundMan"})
     EXPECT_NE(common->Find(path), nullptr) << path;
   EXPECT_FALSE(common->Find("CommonCanvas/RootPanel/EDWhitePanel")->ActiveSelf());
   EXPECT_FALSE(common->Find("CommonCanvas/RootPanel/VIRIRStartUp")->ActiveSelf());
@@ -100,7 +103,7 @@ TEST(CommonContent, AScreenMakesTheCommonObjectWithEveryPartTheManagersNeed) {
   const Node* sound = common->Find("SoundMan");
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(CountNodes(*sound), 24);
-  const int nodes = CountNodes(*common) - CountNodes(*sound);
+  const int nodes = CountNodes(*common);  // without the sound manager's node
   EXPECT_GE(nodes, 25);
   EXPECT_LE(nodes, 40);
 
