@@ -33,7 +33,12 @@ void ScenarioParamMan::OnCreate() {
     return;
   }
   // Before a story is loaded there is no row in progress, so this is the default row.
-  Current_ = ParamData::CreateDefalutValue();
+  try {
+    UpdateParameter();
+  } catch (const ContentError& e) {
+    Current_ = ParamData::CreateDefalutValue();
+    GetNode().GetWorld().LogError(std::string("scenario parameters: ") + e.what());
+  }
 }
 
 void ScenarioParamMan::OnStart() {

@@ -188,7 +188,8 @@ void VisitTableMan::SaveToSaveData(const std::string& id, VisitState visitState)
       [&](Save::MainMenu& r) { r.VisttFlags->SetCount(p, int(visitState)); });
   if (visitState != VisitState::Completed) return;
   const bool stored = story::EditRecord<Save::GalleryData>([&](Save::GalleryData& r) {
-    r.GetCharacterInfo(MainSystem::CurrentChara()).VisitFlag->AddOrUpdate(id, 1);
+    r.GetCharacterInfo(story::CharaNo() == 1 ? UIDef::Chara::Duv : UIDef::Chara::Zududi)
+        .VisitFlag->AddOrUpdate(id, 1);
   });
   if (SaveDataManager* store = SaveDataManager::I(); store && stored)
     store->Save<Save::GalleryData>("");

@@ -9,8 +9,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "flow/i_sound_man.h"
 #include "flow/resource_manager.h"
+#include "presentation/sound/sound_man.h"
 #include "ui/anim_state_check_dialog.h"
 #include "ui/dialog_system.h"
 #include "ui/i_item_picture_viewer.h"
@@ -138,9 +138,8 @@ LayoutPaths PathsOf(DialogType type) {
   return {};
 }
 
-void PlaySE(int id) {
-  if (ISoundMan* sound = FindService<ISoundMan>()) sound->RequestSE(id, {});
-}
+// Dialogs answer while the game is paused, and so do their sounds.
+void PlaySE(SoundDefine::SEList se) { SoundMan::RequestNonPausableSE(se, nullptr); }
 
 }  // namespace
 
@@ -248,8 +247,8 @@ void DialogController::SetData(const DialogMessageData& row, DialogButtonEvents 
     s->StopMovement();
     s->SetVerticalNormalizedPosition(1);
   }
-  btn0SE_ = btn1SE_ = btn2SE_ = kSeOk;
-  btnCSE_ = kSeMenuBeep;
+  btn0SE_ = btn1SE_ = btn2SE_ = SoundDefine::SEList::UI_OK;
+  btnCSE_ = SoundDefine::SEList::UI_MENUBEEP;
 }
 
 void DialogController::Open() {
@@ -267,7 +266,8 @@ void DialogController::Close() {
   if (isClone) GetNode().GetWorld().Destroy(&GetNode(), 0.1f);
 }
 
-void DialogController::SetButtonSE(int btn0, int btn1, int btn2, int btnC) {
+void DialogController::SetButtonSE(SoundDefine::SEList btn0, SoundDefine::SEList btn1,
+                                   SoundDefine::SEList btn2, SoundDefine::SEList btnC) {
   btn0SE_ = btn0;
   btn1SE_ = btn1;
   btn2SE_ = btn2;
@@ -283,7 +283,7 @@ void DialogController::OnClickBtn1() { Press(btn1SE_, events_.button1event); }
 void DialogController::OnClickBtn2() { Press(btn2SE_, events_.button2event); }
 void DialogController::OnClickCancel() { Press(btnCSE_, events_.buttonCancel); }
 
-void DialogController::Press(int se, const std::function<void()>& callback) {
+void DialogController::Press(SoundDefine::SEList se, const std::function<void()>& callback) {
   // A second press in the frame of the first, or one on a window already closed, does nothing.
   if (!isActive) return;
   PlaySE(se);

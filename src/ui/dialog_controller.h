@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "presentation/sound/sound_define.h"
 #include "ui/dialog_types.h"
 
 #include <span>
@@ -25,10 +26,6 @@ namespace virir {
 class DialogController : public NodeComponent {
  public:
   static void Describe(Fields<DialogController>& f);
-
-  /// The sound ids a fill gives the buttons: UI_OK for the three, UI_MENUBEEP for cancel.
-  static constexpr int kSeOk = 214;
-  static constexpr int kSeMenuBeep = 200;
 
   DialogType currentType() const { return curretType_; }
   bool isActive = false;
@@ -44,7 +41,8 @@ class DialogController : public NodeComponent {
   void Close();
 
   /// The sounds of the three buttons and of cancel for the dialog now shown; a fill resets them.
-  void SetButtonSE(int btn0, int btn1, int btn2, int btnC);
+  void SetButtonSE(SoundDefine::SEList btn0, SoundDefine::SEList btn1, SoundDefine::SEList btn2,
+                   SoundDefine::SEList btnC);
   /// Shows or hides the key icon, where the layout has one.
   void SetKey(bool isKey);
   static bool IsBackCancel(const DialogMessageData& row) {
@@ -78,7 +76,7 @@ class DialogController : public NodeComponent {
  private:
   // Runs a button: its sound, its callback (before the close, so that a dialog the callback opens
   // lies above this one), then the close.
-  void Press(int se, const std::function<void()>& callback);
+  void Press(SoundDefine::SEList se, const std::function<void()>& callback);
   bool CanPress(const Button* b) const;
   void OnClickLoupe();
   Animator* WindowAnimator();
@@ -100,10 +98,11 @@ class DialogController : public NodeComponent {
   Handle<Button> btnBGCache_;
   Handle<Animator> animator_;
 
-  int btn0SE_ = kSeOk;
-  int btn1SE_ = kSeOk;
-  int btn2SE_ = kSeOk;
-  int btnCSE_ = kSeMenuBeep;
+  // A fill resets them: UI_OK for the three buttons, UI_MENUBEEP for cancel.
+  SoundDefine::SEList btn0SE_ = SoundDefine::SEList::UI_OK;
+  SoundDefine::SEList btn1SE_ = SoundDefine::SEList::UI_OK;
+  SoundDefine::SEList btn2SE_ = SoundDefine::SEList::UI_OK;
+  SoundDefine::SEList btnCSE_ = SoundDefine::SEList::UI_MENUBEEP;
 };
 
 }  // namespace virir

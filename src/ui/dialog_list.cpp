@@ -1,7 +1,6 @@
 #include "ui/dialog_list.h"
 
-#include "core/find_service.h"
-#include "flow/i_sound_man.h"
+#include "presentation/sound/sound_man.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 
@@ -35,7 +34,7 @@ void DialogList::Update() {
   };
   DialogSystem::CreateDialog(entry.id, DialogSystem::ButtonEvents(runner, {}, {}, {}), entry.image,
                              {entry.text00, entry.text01});
-  if (ISoundMan* sound = FindService<ISoundMan>()) sound->RequestSE(kClearJingle, {});
+  SoundMan::RequestSE(SoundDefine::SEList::UI_CLEARJINGLE);
 }
 
 }  // namespace virir

@@ -18,12 +18,10 @@ class DialogList {
     std::string text01;            // and "{1}"
   };
 
-  static constexpr int kClearJingle = 174;  // UI_CLEARJINGLE, played as each entry opens
-
   void Init();
   void AddDialog(std::string id, std::function<void()> action, std::string image,
                  std::string text00, std::string text01);
-  /// Opens the next entry once no dialog is open.
+  /// Opens the next entry once no dialog is open, with the clear jingle.
   void Update();
   /// Every entry has been opened (the last one may still be on screen).
   bool isEndDialogList() const { return dialogIdx_ >= dialogList_.size(); }

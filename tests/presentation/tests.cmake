@@ -7,6 +7,11 @@ virir_test(presentation_character_test presentation/character/animator_group_tes
            presentation/character/scene_services_test.cpp LIBS virir_presentation)
 target_compile_definitions(presentation_character_test PRIVATE
   VIRIR_CORE_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/core/fixtures")
+# The cooked controllers, costume table and room lights.
+virir_test(presentation_content_test presentation/character/content_test.cpp LIBS virir_app)
+add_dependencies(presentation_content_test cook costume_table)
+target_compile_definitions(presentation_content_test PRIVATE
+  VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
 
 # Sound: the manager, its sources, split loops and voices on the headless mixer, and the cooked
 # sound set with its mix check.

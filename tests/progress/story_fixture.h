@@ -272,11 +272,32 @@ struct StoryGame {
     store->FinishInit();
     Initialize();
   }
+  /// A new game moved to a row in progress, its range end and a time of day, as a continue would
+  /// find them.
+  void At(const std::string& row, const std::string& range, TimeZone zone) {
+    auto record = store->GetSaveData<Save::Scenario>();
+    record->ScenarioID = row;
+    record->InProgressRange = range;
+    record->TimeZone = zone;
+    store->SetSaveData(record);
+    for (IInitializer* manager :
+         std::initializer_list<IInitializer*>{scenario, main, params, visits})
+      manager->OnTriggerInitialize();
+  }
   bool HasSavedGame() {
     auto s = store->ScenarioData();
     return s && s->IsSave();
   }
 };
+
+/// A scenario row of 37 cells from the cells that matter, by column.
+inline std::string ScenarioRow(std::initializer_list<std::pair<int, std::string>> cells) {
+  Strings c(ScenarioTable::kRowCells);
+  for (const auto& [column, text] : cells) c[size_t(column)] = text;
+  std::string line;
+  for (size_t i = 0; i < c.size(); ++i) line += (i ? "," : "") + c[i];
+  return line + "\n";
+}
 
 /// The fixture tables as a game's asset folder.
 inline void CopyFixtureTables(const fs::path& to, const fs::path& from = FixtureDir()) {

@@ -278,17 +278,12 @@ TEST_P(StoryEnding, RunsFromTheFirstRowThroughEachKindOfStepIntoTheEndlessMode) 
   const char letter = "ABC"[int(GetParam())];
   EXPECT_EQ(run.outcome.row, "ev1_0695");
   const Strings expected_gifts = [&] {
-    Strings g = {"item:item1_a",
-                 "item:item1_b",
-                 "item:item1_d",
-                 "item:item1_e",
-                 "still:still1_01",
-                 "still:still1_opt",
-                 std::string("still:still1_") + letter,
-                 "topic:t_ep1",
-                 "topic:t_intro",
-                 "topic:t_opt",
-                 "topic:t_park",
+    Strings g = {"item:item1_a",     "item:item1_b",
+                 "item:item1_d",     "item:item1_e",
+                 "item:item1_f",     "still:still1_01",
+                 "still:still1_opt", std::string("still:still1_") + letter,
+                 "topic:t_ep1",      "topic:t_intro",
+                 "topic:t_opt",      "topic:t_park",
                  "topic:t_visit1"};
     std::sort(g.begin(), g.end());
     return g;
@@ -296,7 +291,8 @@ TEST_P(StoryEnding, RunsFromTheFirstRowThroughEachKindOfStepIntoTheEndlessMode) 
   EXPECT_EQ(run.outcome.gifts, expected_gifts);
   const std::string ending_visit = std::string("menkai1_ID_060") + char('1' + int(GetParam()));
   EXPECT_EQ(run.outcome.completed_visits,
-            (Strings{"menkai1_ID_0001", "menkai1_ID_0002", "menkai1_ID_0003", ending_visit}));
+            (Strings{"menkai1_ID_0001", "menkai1_ID_0002", "menkai1_ID_0003", "menkai1_ID_0004",
+                     ending_visit}));
   // The park opens with the second row, the cape and the cafeteria with the first of episode 6.
   std::vector<int32_t> areas(11, -2);
   areas[int(AdventureArea::Park)] = 0;
@@ -312,7 +308,8 @@ TEST_P(StoryEnding, RunsFromTheFirstRowThroughEachKindOfStepIntoTheEndlessMode) 
        {"adventure so1_0001", "adventure so1_0002", "adventure adv1_0002", "adventure so1_0003b",
         "visit menkai1_ID_0001", "adventure so1_0003a", "adventure so1_0005", "adventure so1_0006",
         "monitoring ev1_0004", "adventure so1_0023", "visit menkai1_ID_0002", "adventure so1_0101",
-        "visit menkai1_ID_0003", "adventure so1_0601"})
+        "monitoring ev1_0103", "visit menkai1_ID_0003", "adventure so1_0601",
+        "visit menkai1_ID_0004"})
     EXPECT_LT(at(scene), std::ptrdiff_t(run.scenes.size())) << scene;
   EXPECT_LT(at("adventure so1_0005"), at("monitoring ev1_0004"));
   EXPECT_LT(at("visit menkai1_ID_0003"), at("adventure so1_0601"));

@@ -5,7 +5,9 @@
 #include "../engine/render/gl_test_context.h"
 #include "dialog_fixture.h"
 #include "engine/render/image.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ const char* const kIds[] = {"dia_1900", "dia_0002", "dia_1300", "dia_0001", "dia
                             "dia_1102", "dia_1401", "dia_8003", "dia_8000"};
 
 // As long as a title, a text and a label of these layouts should ever be.
-constexpr const char* kLongTitle = "重要：關於明天會面的時間調整";
+constexpr const char* kLongTitle = "重要：明天會面的時間調整";
 constexpr const char* kLongText =
     "林醫師剛剛來電，明天早上的健康檢查會提早半小時開始。會面窗口改到九點半開放，"
     "請記得帶上他要的那本植物圖鑑。";
@@ -126,6 +128,77 @@ TEST(DialogShots, EveryLayoutWithShortAndLongTextsOnBothScreens) {
   std::string error;
   EXPECT_TRUE(WritePng(ContactSheet(sheet, 8), (dir / "contact_sheet.png").string(), &error))
       << error;
+}
+
+// The kit's pieces side by side on one screen, pressed and disabled looks included.
+TEST(DialogShots, TheKitOnOneScreen) {
+  VIRIR_REQUIRE_GL();
+  const std::filesystem::path dir = std::filesystem::path(VIRIR_SHOTS_DIR) / "dialog";
+  std::filesystem::create_directories(dir);
+  DialogGame g({1080, 1920}, true);
+  Node* root = g.World().FindPath("Common/CommonCanvas/RootPanel");
+  ASSERT_NE(root, nullptr);
+  Assets& assets = g.game->GetEngine().GetAssets();
+  auto place = [&](const char* path, Vec2 at, std::optional<Vec2> size = {}) -> Node* {
+    auto t = assets.Load<Template>(std::string("Prefabs/UI/Kit/") + path);
+    EXPECT_NE(t, nullptr) << path;
+    if (!t) return nullptr;
+    Node* n = Instantiate(*t, root);
+    UiRect* r = n->Get<UiRect>();
+    r->SetAnchors({0.5f, 1}, {0.5f, 1});
+    r->SetAnchoredPosition(at);
+    if (size) r->SetSizeDelta(*size);
+    return n;
+  };
+  Node* panel = place("Panel", {0, -620}, Vec2{1064, 1160});
+  (void)panel;
+  place("Label", {0, -130})->Get<Text>()->SetText("<b>介面元件</b>");
+  place("Button_Primary", {-230, -260});
+  Node* secondary = place("Button_Secondary", {230, -260});
+  secondary->Find("Text")->Get<Text>()->SetText("取消");
+  Node* disabled = place("Button_Primary", {-230, -430});
+  disabled->Find("Text")->Get<Text>()->SetText("還不能按");
+  disabled->Get<Button>()->SetInteractable(false);
+  Node* pressed = place("Button_Secondary", {230, -430});
+  pressed->Find("Text")->Get<Text>()->SetText("按下中");
+  place("Toggle", {-330, -590});
+  place("Toggle", {-130, -590})->Get<Toggle>()->SetIsOn(false);
+  place("Slider", {250, -590}, Vec2{460, 110});
+  Node* icon_button = place("Button_Icon", {-330, -760});
+  auto badge = assets.Load<Template>("Prefabs/UI/Kit/Badge");
+  Instantiate(*badge, icon_button);
+  place("Button_Close", {-170, -760});
+  int x = -10;
+  for (const char* icon : {"T_UIIcon_message", "T_UIIcon_map", "T_UIIcon_gift", "T_UIIcon_star"}) {
+    Node* n = place("Icon", {float(x), -760});
+    n->Get<UiImage>()->SetSprite(ResourceManager::GetSprite(icon));
+    x += 110;
+  }
+  Node* list = place("ScrollView", {0, -1000}, Vec2{900, 320});
+  for (const char* line : {"第一天：在窗前第一次見面。", "第二天：他問起外面的天氣。",
+                           "第三天：種子還沒有發芽。", "第四天：港口的漁船回來了。"}) {
+    Node* label =
+        Instantiate(*assets.Load<Template>("Prefabs/UI/Kit/Label"), list->Find("Viewport/Content"));
+    label->Get<Text>()->SetText(line);
+    label->Get<Text>()->SetAlignment(Alignment::Left);
+  }
+  Node* window = place("TextWindow", {0, 0});
+  window->Get<UiRect>()->SetAnchors({0, 0}, {1, 0});
+  window->Get<UiRect>()->SetAnchoredPosition({0, 60});
+  window->Find("Name/Text")->Get<Text>()->SetText("林醫師");
+  window->Find("Body")->Get<Text>()->SetText(
+      "他們在軌道上待了四百天。接下來的六週，<color=#F6C35B>聯絡員</color>就是你了。");
+  g.Frames(3);
+  g.Down(pressed->Get<UiRect>()->ScreenBounds().Center());
+  g.Frames(4);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  auto image = g.game->GetEngine().GetPresenter().Shot();
+  image = g.game->GetEngine().GetPresenter().Shot();
+  ASSERT_TRUE(image.has_value());
+  std::string error;
+  EXPECT_TRUE(WritePng(*image, (dir / "kit.png").string(), &error)) << error;
+  g.Up(pressed->Get<UiRect>()->ScreenBounds().Center());
 }
 
 }  // namespace

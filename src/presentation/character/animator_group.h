@@ -4,7 +4,7 @@
 // ("<state>_h") on the Hair layer. It remembers the last state asked of each layer, pins both
 // skeleton roots in place, and swaps the controller's placeholder clips for the real ones by name.
 //
-// The model under its node (see docs/characters.md):
+// The model under its node (docs/characters.md has the whole layout):
 //   hm001 | hm002    body root, with its animator; its child "null" is the skeleton's root
 //   hm101 | hm102    face root, likewise
 //   other children of each root are mesh parts, named as the costume table names them
