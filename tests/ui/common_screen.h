@@ -1,14 +1,12 @@
 #pragma once
 // The common screen as the game stands it up, on the cooked content: the common canvas with its
 // root panel fitted to the screen, the corner buttons made from their template, the fade over
-// them and the pause, over a background of the coast at dusk. A finger, the back key and a sound
-// double that writes down every effect it is asked for. It draws with a real renderer when given
-// one.
+// them, the pause and the sound manager, over a background of the coast at dusk. A finger and the
+// back key. It draws with a real renderer when given one.
 
 #include "app/components.h"
 #include "core/text_asset.h"
 #include "engine/assets/template.h"
-#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
@@ -53,7 +51,6 @@ struct CommonScreen {
     s.log = [this](const std::string& m) { errors.push_back(m); };
     engine.Boot(std::move(s));
     RegisterTextAssetLoader(engine.GetAssets());
-    RegisterAudioClipLoader(engine.GetAssets());
     EXPECT_TRUE(engine.GetAssets().MountFolder(VIRIR_COOKED_DATA));
     EXPECT_TRUE(engine.GetAssets().MountArchive(VIRIR_COOKED_DATA "/virir-content.zip"));
     World& w = engine.GetWorld();
@@ -79,20 +76,21 @@ struct CommonScreen {
     fade->Add<TextureImage>()->SetRaycastTarget(false);
     fade->Add<FadeManager>();
     w.CreateNode("PauseManager")->Add<PauseManager>();
-    if (auto sound_template = engine.GetAssets().Load<Template>("Prefabs/Sound/SoundMan"))
-      sound = Instantiate(*sound_template, nullptr)->Get<SoundMan>();
+    if (auto t = engine.GetAssets().Load<Template>("Prefabs/Sound/SoundMan"))
+      sound = Instantiate(*t)->Get<SoundMan>();
     EXPECT_NE(sound, nullptr);
     Frames(2);
   }
 
   World& world() { return engine.GetWorld(); }
-  /// The effects that are sounding now, over the pause, in the order of their sources.
-  std::vector<int> NonPausableEffects() const {
-    std::vector<int> ids;
-    if (sound)
-      for (const auto& se : sound->SEs())
-        if (se && se->IsBusy() && se->IsNonPausable()) ids.push_back(se->CurrentData().id);
-    return ids;
+  /// The effects that sound now, or are about to, by id; a pause leaves those marked "!" playing.
+  std::vector<std::string> Effects() const {
+    std::vector<std::string> out;
+    if (!sound) return out;
+    for (const Handle<SEController>& h : sound->SEs())
+      if (const SEController* se = h.Get(); se && !se->IsIdle() && !se->IsEndState())
+        out.push_back(std::to_string(se->CurrentData().id) + (se->IsNonPausable() ? "!" : ""));
+    return out;
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {

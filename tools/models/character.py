@@ -288,7 +288,8 @@ class Character:
             c = paint.mix(c, lips * 0.92, up_lip * 0.55 * (ax_ > 0))
             c = paint.mix(c, lips, lo_lip * 0.45 * (ax_ > 0))
             line = paint.band(dy, -0.0007 * hs, 0.0007 * hs, 0.0005 * hs) * front
-            line *= np.clip((half_w * 1.02 - np.abs(x)) / (0.002 * hs), 0, 1)
+            # the parting stops short of the corners, which move with the mouth shapes
+            line *= np.clip((half_w * 0.82 - np.abs(x)) / (0.004 * hs), 0, 1)
             c = paint.mix(c, lips * 0.45, line * 0.9)
             # stubble: jaw, chin and upper lip
             st = spec["face"].get("stubble", 0.0)

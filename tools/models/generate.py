@@ -2,6 +2,7 @@
 """Generates the two men and the visiting room as glTF 2.0 with PNG textures.
 
     python3 tools/models/generate.py --out DIR
+    python3 tools/models/generate.py --clips DIR    # the motions as the game's clip files
 
 Reads data/models/*.yaml (the men, the room, the shots) and data/models/motions/*.yaml (key
 poses). The output is the same bytes on every run. Nothing it writes is committed.
@@ -23,6 +24,7 @@ except ImportError:
 sys.path.insert(0, HERE)
 
 import character  # noqa: E402
+import clips  # noqa: E402
 import export  # noqa: E402
 import motions  # noqa: E402
 import room  # noqa: E402
@@ -34,11 +36,16 @@ MEN = ("zududi", "duv")
 
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out", required=True, help="folder to write the models into")
+    ap.add_argument("--out", help="folder to write the models into")
+    ap.add_argument("--clips", help="folder to write the clip files into (instead of models)")
     ap.add_argument("--data", default=DATA, help="folder of the model specs")
     ap.add_argument("--only", choices=MEN + ("room",), help="build one thing (for quick looks)")
     ap.add_argument("--quiet", action="store_true")
     a = ap.parse_args(argv)
+    if a.clips:
+        return write_clips(a)
+    if not a.out:
+        ap.error("--out or --clips is needed")
     os.makedirs(a.out, exist_ok=True)
     start = time.time()
     report = []
@@ -62,6 +69,22 @@ def main(argv=None):
         for line in report:
             print(line)
         print(f"generated in {time.time() - start:.1f} s")
+    return 0
+
+
+def write_clips(a):
+    men = []
+    for name in MEN:
+        spec = yamlish.load(os.path.join(a.data, f"{name}.yaml"))
+        men.append((spec, character.Character(spec).sk))
+    files = clips.write_all(men, os.path.join(a.data, "motions"),
+                            yamlish.load(os.path.join(a.data, "shots.yaml")))
+    os.makedirs(a.clips, exist_ok=True)
+    for name, text in sorted(files.items()):
+        with open(os.path.join(a.clips, name), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    if not a.quiet:
+        print(f"{len(files)} clips")
     return 0
 
 

@@ -157,16 +157,15 @@ class Face:
         T["eye_wide"] = self.eyes(close=-7, low=-3)
         # the five mouth shapes: each must read on its own at the close-up, so the jaw opens
         # far enough to show the mouth's inside and the corners move clearly
-        T["A"] = (self.jaw(17) + self.lips(narrow=0.05, upper_up=0.0022 * hs)
-                  + self.corners(dx=0.0008 * hs))
-        T["I"] = self.jaw(5) + self.corners(dx=0.0055 * hs, dy=0.0012 * hs) + self.lips(
-            upper_up=0.0024 * hs, lower_down=0.0022 * hs)
-        T["U"] = self.jaw(6) + self.lips(narrow=0.6, forward=0.0075 * hs, upper_up=0.0008 * hs,
-                                         lower_down=0.0008 * hs)
-        T["E"] = self.jaw(10) + self.corners(dx=0.0042 * hs, dy=0.0004 * hs) + self.lips(
-            upper_up=0.002 * hs, lower_down=0.001 * hs)
-        T["O"] = self.jaw(14) + self.lips(narrow=0.45, forward=0.0055 * hs,
-                                          upper_up=0.0014 * hs)
+        T["A"] = (self.jaw(14) + self.lips(narrow=0.06, upper_up=0.0016 * hs, lower_down=0.001 * hs)
+                  + self.corners(dx=0.0006 * hs))
+        T["I"] = self.jaw(3) + self.corners(dx=0.0048 * hs, dy=0.001 * hs) + self.lips(
+            upper_up=0.0018 * hs, lower_down=0.0016 * hs)
+        T["U"] = self.jaw(3.5) + self.lips(narrow=0.66, forward=0.0075 * hs, upper_up=0.0006 * hs)
+        T["E"] = self.jaw(7.5) + self.corners(dx=0.0038 * hs, dy=0.0003 * hs) + self.lips(
+            upper_up=0.0016 * hs, lower_down=0.0008 * hs)
+        T["O"] = self.jaw(11) + self.lips(narrow=0.56, forward=0.006 * hs, upper_up=0.0014 * hs,
+                                          lower_down=0.0012 * hs)
         T["brow_up"] = self.brows(up_in=0.0055 * hs, up_out=0.004 * hs)
         T["brow_frown"] = self.brows(up_in=-0.0042 * hs, up_out=0.0008 * hs, inward=0.0025 * hs)
         T["brow_sad"] = self.brows(up_in=0.0045 * hs, up_out=-0.0018 * hs)

@@ -20,7 +20,9 @@ ROOT = os.path.join(HERE, "..", "..", "..")
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools", "models"))
 
+import clips  # noqa: E402
 import generate  # noqa: E402
+import motions  # noqa: E402
 import pngio  # noqa: E402
 import preview  # noqa: E402
 import yamlish  # noqa: E402
@@ -132,6 +134,22 @@ class BuiltMan(unittest.TestCase):
             # a looping state's name ends in _s; a hair state loops as its body state does
             looping = name[:-2].endswith("_s") if layer == "Hair" else name.endswith("_s")
             self.assertEqual(looping, a["extras"]["loop"], name)
+        # the rhythm game beats on the whole seconds of a 300-frame motion at 30 a second
+        times = self.model.acc(anims["rhythm"]["samplers"][0]["input"])
+        self.assertAlmostEqual(float(times[-1]), 10.0, places=4)
+        self.assertEqual(anims["hm001_km0000_h"]["extras"]["layer"], "Hair")
+
+    def test_a_figure_stays_within_its_share_of_the_scene(self):
+        """The visit scene draws about 20,000 outlined triangles: one man in one outfit, his
+        hands, head, eyes and hair take at most half."""
+        tris = {}
+        for n in self.j["nodes"]:
+            if "mesh" in n:
+                mesh = self.j["meshes"][n["mesh"]]
+                tris[n["name"]] = sum(self.j["accessors"][p["indices"]]["count"] // 3
+                                      for p in mesh["primitives"])
+        figure = sum(tris[k] for k in ("body00", "hand00", "face00", "meL", "meR", "hair00"))
+        self.assertLess(figure, 11000)
 
     def test_loops_close(self):
         """A looping clip ends in the pose it starts in, so it repeats without a jump."""
@@ -155,6 +173,80 @@ class BuiltMan(unittest.TestCase):
                 with open(os.path.join(self.dir.name, f), "rb") as a, \
                         open(os.path.join(d, f), "rb") as b:
                     self.assertEqual(a.read(), b.read(), f)
+
+
+class ClipFiles(unittest.TestCase):
+    """The motions as the game's clip files, as the cook writes them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        generate.main(["--clips", cls.dir.name, "--quiet"])
+        cls.names = sorted(f[:-len(".anim.yaml")] for f in os.listdir(cls.dir.name))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def clip(self, name):
+        return yamlish.load(os.path.join(self.dir.name, name + ".anim.yaml"))
+
+    def test_the_cook_lists_every_clip_it_writes(self):
+        gen = yamlish.load(os.path.join(ROOT, "data", "Animations", "clips.gen.yaml"))
+        self.assertEqual(sorted(gen["outputs"]), [n + ".anim.yaml" for n in self.names])
+
+    def test_every_state_the_game_asks_for_has_its_clip(self):
+        names = set(self.names)
+        body = [n for n in names if self.clip(n)["curves"][0]["path"].startswith("null/_j000")
+                and not n.endswith(("_h", "_h1"))]
+        for want in ("idle_s", "nod", "shake", "laugh", "think", "look_away", "lean_in",
+                     "hand_glass", "sit_down", "stand_up", "rhythm", "walk_s", "phone_s",
+                     "sleep_s"):
+            self.assertIn(want, body)
+        for b in body:
+            # each body state's hair companion, and the second man's hair clip of it
+            self.assertIn(b + "_h", names)
+            self.assertIn(b + "_h1", names)
+        for want in ["hm001_km0000_h", "blink", "f_smile_s"] + \
+                [f"hm001_l00{k}" for k in range(1, 6)] + \
+                [f"me{s}_eye0{k}" for s in "LR" for k in range(8)] + \
+                [f"visitcam_{m}_{s}" for m in ("zududi", "duv")
+                 for s in ("closeup", "bust", "waist", "wide")]:
+            self.assertIn(want, names)
+        self.assertEqual(self.clip("rhythm")["length"], 10.0)
+
+    def test_curves_name_paths_under_a_model_root(self):
+        for n in self.names:
+            c = self.clip(n)
+            self.assertEqual(c["loop"], n.endswith("_s") or n[:-2].endswith("_s")
+                             or n[:-3].endswith("_s"), n)
+            for cv in c["curves"]:
+                if cv["target"] == "SkinnedMesh" and n.startswith("me"):
+                    self.assertEqual(cv["path"], "", n)  # played on the eye node itself
+                elif cv["target"] == "SkinnedMesh":
+                    self.assertEqual(cv["path"], "he0100/face00", n)
+                elif not n.startswith("visitcam"):
+                    self.assertTrue(cv["path"].startswith("null/_j000"), (n, cv["path"]))
+                times = [k[0] for k in cv["keys"]]
+                self.assertEqual(times, sorted(times), n)
+                self.assertLessEqual(times[-1], c["length"] + 1e-6, n)
+        # a mouth clip moves only its own shape, so the face layer's shapes stay
+        self.assertEqual([cv["property"] for cv in self.clip("hm001_l001")["curves"]],
+                         ["shape:A"])
+
+    def test_rotations_reach_the_engine_as_its_own_euler_angles(self):
+        rng = np.random.RandomState(3)
+        deg = rng.uniform(-80, 80, (50, 3))
+        back = clips.engine_euler(motions.euler_q(deg))
+        self.assertTrue(np.allclose(back, deg, atol=1e-6))
+
+    def test_dropped_keys_stay_within_the_tolerance(self):
+        t = np.linspace(0, 2, 61)
+        v = np.sin(t * 3) * 20
+        keys = clips.reduce_keys(t, v, 0.05)
+        self.assertLess(len(keys), len(t))
+        kt, kv = zip(*keys)
+        self.assertTrue(np.all(np.abs(np.interp(t, kt, kv) - v) <= 0.05 + 1e-9))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
-// virir-model-sheet --models DIR --data DIR --out SHEET.png [--man NAME] [--cell WxH]
+// virir-model-sheet --models DIR [--clips DIR] [--data DIR] --out SHEET.png [--man NAME]
+//                   [--cell WxH]
 // Draws the generated men with the game's own renderer, offscreen, into one contact sheet: each
 // man in the visiting room from the front and three-quarter under the three lights, then close-ups
 // of every face, mouth shape, the blink, the blush and the gaze. Poses come from the models' own
-// clips, sampled the way the animator writes them, so the sheet shows what the game will show.
+// clips, or with --clips from the game's clip files played on both model roots as its animators
+// play them, sampled the way the animator writes them, so the sheet shows what the game will show.
 
 #include "../../drive/offscreen_gl.h"
 #include "engine/anim/clip.h"
@@ -25,10 +27,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace virir {
@@ -136,6 +140,25 @@ Node* FindNamed(const Node& root, std::string_view name) {
   return nullptr;
 }
 
+class ClipErrors : public LoadContext {
+ public:
+  void Error(const Value& at, std::string_view message) override {
+    Die(fmt::format("{}: {}", at.Where(), message));
+  }
+  void DeferNode(const Value&, std::function<void(Node*)>) override {}
+  std::shared_ptr<void> LoadAsset(std::type_index, const Value&) override { return nullptr; }
+};
+
+// A clip file as the game's animators load it.
+std::shared_ptr<const AnimationClip> LoadClipFile(const std::string& dir, const std::string& name) {
+  const Value v = LoadYaml(dir + "/" + name + ".anim.yaml");
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = name;
+  ClipErrors errors;
+  if (!ParseClip(v, *clip, errors)) Die("cannot read the clip " + name);
+  return clip;
+}
+
 struct Shot {
   Vec3 eye, target;
   float fov;
@@ -190,7 +213,7 @@ Quat LookRotation(Vec3 eye, Vec3 target) {
 }
 
 int Run(int argc, char** argv) {
-  std::string models, data = "data/models", out, only;
+  std::string models, clip_dir, data = "data/models", out, only;
   int cw = 360, ch = 540;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -198,19 +221,23 @@ int Run(int argc, char** argv) {
       if (i + 1 >= argc) Die("missing value after " + a);
       return argv[++i];
     };
-    if (a == "--models")
+    if (a == "--models") {
       models = next();
-    else if (a == "--data")
+    } else if (a == "--clips") {
+      clip_dir = next();
+    } else if (a == "--data") {
       data = next();
-    else if (a == "--out")
+    } else if (a == "--out") {
       out = next();
-    else if (a == "--man")
+    } else if (a == "--man") {
       only = next();
-    else if (a == "--cell") {
+    } else if (a == "--cell") {
       if (std::sscanf(next().c_str(), "%dx%d", &cw, &ch) != 2 || cw <= 0 || ch <= 0)
         Die("--cell takes WxH");
-    } else
-      Die("usage: virir-model-sheet --models DIR [--data DIR] --out SHEET.png [--man NAME]");
+    } else {
+      Die("usage: virir-model-sheet --models DIR [--clips DIR] [--data DIR] --out SHEET.png "
+          "[--man NAME] [--cell WxH]");
+    }
   }
   if (models.empty() || out.empty()) Die("--models and --out are needed");
 
@@ -286,7 +313,7 @@ int Run(int argc, char** argv) {
                         face,
                         1,
                         0,
-                        {{"f_neutral_s", 0.4f}, {fmt::format("hm001_l00{}", k), 0.15f}}});
+                        {{"f_neutral_s", 0.4f}, {fmt::format("hm001_l00{}", k), 0.5f}}});
     mouths.push_back({"blink", face, 1, 0, {{"f_neutral_s", 0.4f}, {"blink", 0.34f}}});
     Cell blush{"blush", face, 1, 0, {{"f_shy_s", 0.4f}}, 1};
     mouths.push_back(blush);
@@ -330,9 +357,23 @@ int Run(int argc, char** argv) {
         root->SetLocalEuler({0, cell.yaw, 0});
         ClearShapes(*root);
         for (const auto& [name, t] : cell.clips) {
-          auto clip = model->FindClip(name);
-          if (!clip) Die(fmt::format("{}: no clip {}", man, name));
-          Pose(*root, *clip, t * clip->length);
+          if (clip_dir.empty()) {
+            auto clip = model->FindClip(name);
+            if (!clip) Die(fmt::format("{}: no clip {}", man, name));
+            Pose(*root, *clip, t * clip->length);
+            continue;
+          }
+          // The game's clip: eye states play on the eye nodes, the rest on both model roots.
+          auto clip = LoadClipFile(clip_dir, name);
+          std::vector<Node*> targets;
+          if (name.starts_with("meL_") || name.starts_with("meR_")) {
+            targets.push_back(FindNamed(*root, name.substr(0, 3)));
+          } else {
+            for (const char* r : {"hm001", "hm101", "hm002", "hm102"})
+              targets.push_back(FindNamed(*root, r));
+          }
+          for (Node* n : targets)
+            if (n) Pose(*n, *clip, t * clip->length);
         }
         SetBlush(*root, cell.blush);
         for (const char* part : {"window_wall", "window_frame", "sill", "glass"})
