@@ -8,6 +8,7 @@
 #include "engine/scene/event.h"
 #include "engine/scene/fields.h"
 #include "presentation/character/vowel_data.h"
+#include "presentation/sound/i_voice_sync.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@
 
 namespace virir {
 
-class VoiceSync : public Singleton<VoiceSync> {
+class VoiceSync : public Singleton<VoiceSync>, public IVoiceSync {
  public:
   static constexpr int SpiltFrame = 20;  // vowel steps per second
 
@@ -29,9 +30,9 @@ class VoiceSync : public Singleton<VoiceSync> {
   static std::string DataPath(int chara);
 
   /// A voice clip starts: its track is followed from its first step.
-  void VoiceSet(std::string_view name);
+  void VoiceSet(const std::string& name) override;
   /// The voices were stopped.
-  void VoiceClear() { vowels_.reset(); }
+  void VoiceClear() override { vowels_.reset(); }
 
   float VoiceTimer() const { return voicetimer_; }
   int OldIndex() const { return oldindex_; }
