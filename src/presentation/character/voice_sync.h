@@ -8,7 +8,6 @@
 #include "engine/scene/event.h"
 #include "engine/scene/fields.h"
 #include "presentation/character/vowel_data.h"
-#include "presentation/sound/i_voice_sync.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +16,7 @@
 
 namespace virir {
 
-class VoiceSync : public Singleton<VoiceSync>, public IVoiceSync {
+class VoiceSync : public Singleton<VoiceSync> {
  public:
   static constexpr int SpiltFrame = 20;  // vowel steps per second
 
@@ -30,9 +29,9 @@ class VoiceSync : public Singleton<VoiceSync>, public IVoiceSync {
   static std::string DataPath(int chara);
 
   /// A voice clip starts: its track is followed from its first step.
-  void VoiceSet(const std::string& name) override;
+  void VoiceSet(const std::string& name);
   /// The voices were stopped.
-  void VoiceClear() override { vowels_.reset(); }
+  void VoiceClear() { vowels_.reset(); }
 
   float VoiceTimer() const { return voicetimer_; }
   int OldIndex() const { return oldindex_; }
