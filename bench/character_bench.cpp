@@ -15,7 +15,6 @@
 #include "engine/render/image.h"
 #include "engine/render/presenter.h"
 #include "engine/scene/node.h"
-#include "engine/scene3d/mesh_renderer.h"
 #include "engine/scene3d/model.h"
 #include "engine/scene3d/model_instance.h"
 #include "engine/scene3d/scene_camera.h"
@@ -100,13 +99,7 @@ int main(int argc, char** argv) {
   if (!room || !lights || !controller)
     return Fail("the cooked room, lights or controller are missing in " + data +
                 (errors.empty() ? "" : ": " + errors.back()));
-  Node* room_node = InstantiateModel(world, room);
-  // The window's pane is left out: drawn now, it fills the whole view instead of showing as the
-  // two streaks of light it is made of.
-  std::vector<MeshRenderer*> room_parts;
-  room_node->GetAllInChildren(room_parts, true);
-  for (MeshRenderer* r : room_parts)
-    if (r->GetNode().Name() == "glass") r->SetEnabled(false);
+  InstantiateModel(world, room);
   world.Instantiate(*lights->root);
   Node* camera = world.CreateNode("VisitCamera");
   auto* cam = camera->Add<SceneCamera>();
