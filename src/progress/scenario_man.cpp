@@ -162,8 +162,10 @@ void ScenarioMan::ProcOccurScenarioEvent(const ScenarioTableData& row) {
         visits->ChangeVisitState(row.VisitID, VisitTableMan::VisitState::CanRequest);
       break;
     case Type::Monitor:
-      ExecutionID_ = row.ID;
+      // Kept apart, and executing once no other event is: an event that plays now must still end
+      // its own row.
       MonitorEventID_ = row.ID;
+      if (ExecutionID_.empty()) ExecutionID_ = row.ID;
       CheckMonitorEvent();
       break;
     case Type::NextNotice:

@@ -12,17 +12,23 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/back_log_manager.h"
 #include "ui/change_colors.h"
 #include "ui/change_texture.h"
+#include "ui/check_dialog.h"
 #include "ui/color_man.h"
 #include "ui/corner_button.h"
 #include "ui/custom_graphic_raycaster.h"
 #include "ui/deactive_color_fix.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_system.h"
 #include "ui/expand_item_list.h"
 #include "ui/gui_event.h"
 #include "ui/gui_text_color.h"
 #include "ui/input_check.h"
 #include "ui/input_manager.h"
+#include "ui/loading.h"
+#include "ui/loading_ring.h"
 #include "ui/localization.h"
 #include "ui/long_tap_event.h"
 #include "ui/object_control.h"
@@ -41,6 +47,7 @@
 #include "ui/ui_animator_flag.h"
 #include "ui/ui_button.h"
 #include "ui/ui_color_set.h"
+#include "ui/ui_common_ctrl.h"
 #include "ui/ui_effect.h"
 #include "ui/ui_extensions.h"
 #include "ui/ui_ignore_safe_area.h"
@@ -95,14 +102,25 @@ void RegisterWidgets(ComponentRegistry& r) {
   r.Add<CornerButton>("CornerButton");
 }
 
-// Texts, colours and the UI state.
+// Texts, colours, the UI state, the common UI set-up and the back log.
 void RegisterTexts(ComponentRegistry& r) {
+  r.Add<BackLogManager>("BackLogManager");
   r.Add<ColorMan>("ColorMan");
   r.Add<localization>("localization");
   r.Add<TextAnimation>("TextAnimation");
   r.Add<TextReplace>("TextReplace");
+  r.Add<UICommonCtrl>("UICommonCtrl");
   r.Add<UIMan>("UIMan");
   r.Add<YxkKeyText>("YxkKeyText");
+}
+
+// Dialogs and the loading window.
+void RegisterDialogs(ComponentRegistry& r) {
+  r.Add<DialogSystem>("DialogSystem");
+  r.Add<DialogController>("DialogController");
+  r.Add<CheckDialog>("CheckDialog");
+  r.Add<Loading>("Loading");
+  r.Add<LoadingRing>("LoadingRing");
 }
 
 }  // namespace
@@ -111,6 +129,7 @@ void RegisterTexts(ComponentRegistry& r) {
 void RegisterUiFolder(ComponentRegistry& r) {
   RegisterTexts(r);
   RegisterWidgets(r);
+  RegisterDialogs(r);
 }
 
 }  // namespace virir

@@ -11,22 +11,13 @@
 #include "flow/fade_manager.h"
 #include "flow/resource_manager.h"
 #include "flow/scene_man.h"
+#include "presentation/sound/sound_man.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_system.h"
 #include "ui/i_tutorial_controller.h"
 #include "ui/ui_button.h"
 #include "ui/ui_man.h"
 #include "ui/ui_root_canvas_initializer.h"
-
-#if __has_include("ui/dialog_system.h")
-#include "ui/dialog_controller.h"
-#include "ui/dialog_system.h"
-#define VIRIR_HAS_DIALOGS 1
-#endif
-#if __has_include("presentation/sound/sound_man.h")
-#include "presentation/sound/sound_man.h"
-#define VIRIR_HAS_SOUND_MAN 1
-#else
-#include "flow/i_sound_man.h"
-#endif
 
 namespace virir {
 
@@ -41,23 +32,10 @@ Handle<CornerButton>& Registered() {
   return instance.Get();
 }
 
-// The newest open dialog shows: the back key is its own.
+// The newest open dialog shows, or acted on the key in this frame: the back key is its own.
 bool DialogHasBackKey() {
-#ifdef VIRIR_HAS_DIALOGS
   const DialogController* latest = DialogSystem::GetLatestDialogController();
   return (latest && latest->isActive) || DialogSystem::IsBackKeyTaken();
-#else
-  return false;
-#endif
-}
-
-// Played so that a pause does not cut it: the buttons work over the pause menus.
-void PlayButtonSE(int se) {
-#ifdef VIRIR_HAS_SOUND_MAN
-  SoundMan::RequestNonPausableSE(SoundDefine::SEList(se), nullptr);
-#else
-  if (ISoundMan* sound = FindService<ISoundMan>()) sound->RequestSE(se, nullptr);
-#endif
 }
 
 std::shared_ptr<const Sprite> IconSprite(std::string_view name) {
@@ -114,9 +92,10 @@ void CornerButton::SetAction(Action back, Action log, Action msg, Action home) {
     UIButton* button = c.button.Get();
     if (!button) continue;
     // The sound is the one set now, not at the press.
+    // Played so that a pause does not cut it: the buttons work over the pause menus.
     button->SetupAction([action = std::move(actions[i]), se = c.se] {
       if (action) action();
-      PlayButtonSE(se);
+      SoundMan::RequestNonPausableSE(se, nullptr);
     });
     button->GetNode().SetActive(c.has_action);
     if (UiImage* image = ImageOf(button)) image->SetEnabled(c.has_action);
@@ -148,8 +127,8 @@ void CornerButton::setButtonLock(ButtonType type, bool isLock) {
   if (UIButton* button = At(type).button.Get()) button->SetInteractive(!isLock);
 }
 
-void CornerButton::SetButtonSE(int back, int log, int msg, int home) {
-  const int ses[] = {back, log, msg, home};
+void CornerButton::SetButtonSE(SE back, SE log, SE msg, SE home) {
+  const SE ses[] = {back, log, msg, home};
   for (size_t i = 0; i < corners_.size(); ++i) corners_[i].se = ses[i];
 }
 

@@ -9,6 +9,7 @@
 #include "core/node_component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
+#include "presentation/sound/sound_define.h"
 
 #include <array>
 #include <functional>
@@ -25,9 +26,7 @@ class CornerButton : public NodeComponent {
  public:
   enum class ButtonType : int { Back = 0, Log = 1, Msg = 2, Home = 3 };
   using Action = std::function<void()>;
-
-  /// The sound of every button unless SetButtonSE changes it (UI_MENUBEEP).
-  static constexpr int kMenuBeep = 200;
+  using SE = SoundDefine::SEList;
 
   static void Describe(Fields<CornerButton>&) {}
 
@@ -45,7 +44,7 @@ class CornerButton : public NodeComponent {
   void setButtonsLock(bool isLock);
   void setButtonLock(ButtonType button, bool isLock);
   /// The sounds that later SetAction calls use.
-  void SetButtonSE(int back, int log, int msg, int home);
+  void SetButtonSE(SE back, SE log, SE msg, SE home);
 
   /// Pressable now: interactable, shown, and not in its disabled look.
   bool CheckInteractive(ButtonType button) const;
@@ -62,7 +61,7 @@ class CornerButton : public NodeComponent {
     Handle<UIButton> button;
     Handle<Animator> anim;
     bool has_action = false;
-    int se = kMenuBeep;
+    SE se = SE::UI_MENUBEEP;  // unless SetButtonSE changes it
   };
   static constexpr std::array<const char*, 4> kNames = {"Btn_Back", "Btn_Log", "Btn_Mes",
                                                         "Btn_Home"};

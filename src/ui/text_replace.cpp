@@ -139,19 +139,19 @@ void TextReplace::SetAndSavePlayerNameH(std::string_view commandstring) {
 }
 
 void TextReplace::SetZududiName(std::string_view commandString) {
-  if (UIMan::IsGalleryVisit() || commandString.empty()) return;
-  Values_.Reg_Chara1 = Nickname(commandString, "zududi", kZududiNames);
-  if (auto record = TagRecord()) {
-    record->HisCommandString = commandString;
-    Store(record);
-  }
+  SetNickname(commandString, "zududi", kZududiNames, Values_.Reg_Chara1);
 }
 
 void TextReplace::SetDuvName(std::string_view commandString) {
-  if (UIMan::IsGalleryVisit() || commandString.empty()) return;
-  Values_.Reg_Chara2 = Nickname(commandString, "duv", kDuvNames);
+  SetNickname(commandString, "duv", kDuvNames, Values_.Reg_Chara2);
+}
+
+void TextReplace::SetNickname(std::string_view command, std::string_view chara, int count,
+                              std::string& value) {
+  if (UIMan::IsGalleryVisit() || command.empty()) return;
+  value = Nickname(command, chara, count);
   if (auto record = TagRecord()) {
-    record->HisCommandString = commandString;
+    record->HisCommandString = command;
     Store(record);
   }
 }

@@ -57,6 +57,9 @@ class TextReplace : public InitSingleton<TextReplace> {
 
  private:
   static std::string AddressFor(std::string_view command, const Replacements& values);
+  /// Both crew members' nickname commands share one saved command: the last one given.
+  static void SetNickname(std::string_view command, std::string_view chara, int count,
+                          std::string& value);
 
   Replacements Values_;
 };

@@ -16,12 +16,14 @@
 #include "platform/platform.h"
 #include "platform/scripted_log.h"
 #include "platform/scripted_runner.h"
+#include "progress/scenario_man.h"
 #include "save/chara_records.h"
 #include "save/save_data_manager.h"
 #include "save/system_records.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -43,6 +45,19 @@ class TimeProbe : public Component, public ITimeChangeHandler {
   }
 };
 
+// The story engine's fixture tables, laid out as the game's content folder lays them out: the
+// game's own story tables are not written yet.
+void CopyStoryTables(const std::filesystem::path& to) {
+  const std::filesystem::path from = VIRIR_PROGRESS_FIXTURES;
+  std::filesystem::create_directories(to / "Data/00Main");
+  std::filesystem::create_directories(to / "Data/05Visit");
+  for (const char* name :
+       {"ScenarioTable1_ev_0.csv", "ScenarioTable1_ev_1.csv", "ParameterTable1_Sheet.csv"})
+    std::filesystem::copy_file(from / name, to / "Data/00Main" / name);
+  std::filesystem::copy_file(from / "VisitTable1_menkai1.csv",
+                             to / "Data/05Visit/VisitTable1_menkai1.csv");
+}
+
 class BootedGame {
  public:
   explicit BootedGame(const std::string& home) : platform_(MakeScriptedPlatform(home)) {
@@ -52,6 +67,8 @@ class BootedGame {
     std::string error;
     booted_ = game_->Boot(error);
     EXPECT_TRUE(booted_) << error;
+    CopyStoryTables(story_.path());
+    EXPECT_TRUE(game_->GetEngine().GetAssets().MountFolder(story_.path()));
   }
 
   World& world() { return game_->GetEngine().GetWorld(); }
@@ -78,12 +95,22 @@ class BootedGame {
         },
         600, each);
   }
-  bool ChangeTo(Scene scene, SysDef::InGameStartState start) {
-    SceneMan::Change(scene, false, start);
-    return Reach(scene);
+  /// Starts or continues a game from the title and waits until its transition has ended: in the
+  /// main menu, or wherever the story engine took the game instead.
+  Scene StartGame(SysDef::InGameStartState start) {
+    SceneMan::Change(Scene::MainMenu, false, start);
+    // The transition ends as the target scene activates; its controller takes the focus as it is
+    // enabled, in the frame after.
+    RunUntil([] {
+      SceneMan* m = SceneMan::Ins();
+      return !m->IsSceneChange() && m->CurrentState() == SceneMan::State::None &&
+             m->CurrentScene() != Scene::Title;
+    });
+    return SceneMan::Ins()->CurrentScene();
   }
 
  private:
+  TempDir story_;
   std::unique_ptr<ScriptedPlatform> platform_;
   std::unique_ptr<Game> game_;
   bool booted_ = false;
@@ -122,6 +149,10 @@ TEST(GameFlow, BootsThroughTheLogoToTheTitleBehindABlackFade) {
   ASSERT_NE(state, nullptr);
   EXPECT_EQ(state->Get<MainSystem>(), MainSystem::Ins());
   EXPECT_NE(state->Get<PlayerMan>(), nullptr);
+  // The story engine is set up before the game-wide state, which reads the row in progress.
+  ASSERT_GE(state->ComponentCount(), 2u);
+  EXPECT_EQ(state->ComponentAt(0), ScenarioMan::Ins());
+  EXPECT_EQ(state->ComponentAt(1), MainSystem::Ins());
   EXPECT_EQ(world.FindPath("Common/SingletonCreater/MainSystem"), nullptr);
   EXPECT_NE(world.FindPath("Common/SingletonCreater/SaveDataManager"), nullptr);
   EXPECT_EQ(world.FindPath("BootHandOver"), nullptr) << "the hand-over is done";
@@ -145,31 +176,32 @@ TEST(GameFlow, ANewGameMakesItsRecordsAndAContinueLoadsThemAfterARestart) {
     BootedGame g(home.path());
     ASSERT_TRUE(g.Reach(Scene::Title));
     ASSERT_EQ(g.store().InGame(), nullptr) << "the title works with the system records only";
-    ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::NEW_GAME));
+    // The fixture story opens with an automatic event, which the story engine plays in town in
+    // place of the main menu.
+    EXPECT_EQ(g.StartGame(SysDef::InGameStartState::NEW_GAME), Scene::Adventure);
     ASSERT_NE(g.store().InGame(), nullptr);
     EXPECT_EQ(g.store().InitRate(), 1);
     // The game-wide state and the flags were set up from the fresh records.
     EXPECT_EQ(MainSystem::Ins()->TimeZoneNow(), TimeZone::Night) << "a new game starts at night";
     ASSERT_FALSE(PlayerMan::Ins()->TableDataList().empty());
     EXPECT_FALSE(PlayerMan::Ins()->PlayerFlags().at("z00_welcome"));
-    // Both screens of the scene registered; the main menu has the focus.
-    EXPECT_EQ(SceneMan::Ins()->Controllers().size(), 2u);
 
     auto scenario = g.store().GetSaveData<Save::Scenario>();
-    scenario->ScenarioID = "ev1_0101";
+    scenario->ScenarioID = "ev1_0004";
     g.store().SetSaveData(scenario);
     PlayerMan::Ins()->OnPlayerFlag("z00_welcome", true);
     ASSERT_TRUE(g.store().SaveAll());
     // Stored after the last save point: a kill loses it.
     scenario = g.store().GetSaveData<Save::Scenario>();
-    scenario->ScenarioID = "ev1_0102";
+    scenario->ScenarioID = "ev1_0005";
     g.store().SetSaveData(scenario);
     EXPECT_EQ(g.LoggedError(), "");
   }
   BootedGame g(home.path());
   ASSERT_TRUE(g.Reach(Scene::Title));
-  ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::CONTINUE));
-  EXPECT_EQ(g.store().GetSaveData<Save::Scenario>()->ScenarioID, "ev1_0101");
+  EXPECT_EQ(g.StartGame(SysDef::InGameStartState::CONTINUE), Scene::MainMenu);
+  EXPECT_EQ(g.store().GetSaveData<Save::Scenario>()->ScenarioID, "ev1_0004");
+  EXPECT_EQ(ScenarioMan::Ins()->InProgressID(), "ev1_0004");
   EXPECT_TRUE(PlayerMan::Ins()->PlayerFlags().at("z00_welcome"));
   EXPECT_EQ(g.LoggedError(), "");
 }
@@ -178,10 +210,10 @@ TEST(GameFlow, TheTimeOfDayIsSavedBeforeTheScreensHearIt) {
   TempDir home;
   BootedGame g(home.path());
   ASSERT_TRUE(g.Reach(Scene::Title));
-  ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::NEW_GAME));
-  Node* menu = g.world().FindPath("MainMenu");
-  ASSERT_NE(menu, nullptr);
-  auto* probe = g.world().CreateNode("Probe", menu)->Add<TimeProbe>();
+  g.StartGame(SysDef::InGameStartState::NEW_GAME);
+  ASSERT_FALSE(SceneMan::Ins()->Controllers().empty());
+  Node* screen = &SceneMan::Ins()->Controllers().front()->GetNode();
+  auto* probe = g.world().CreateNode("Probe", screen)->Add<TimeProbe>();
   MainSystem* state = MainSystem::Ins();
   // Night, then the date changes to morning, then afternoon.
   state->ProgressTimeZone(false);
@@ -201,7 +233,7 @@ TEST(GameFlow, SavesBackupsAndThePackSurviveARestart) {
   {
     BootedGame g(home.path());
     ASSERT_TRUE(g.Reach(Scene::Title));
-    ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::NEW_GAME));
+    g.StartGame(SysDef::InGameStartState::NEW_GAME);
     auto scenario = g.store().GetSaveData<Save::Scenario>();
     scenario->ScenarioID = "ev1_0201";
     g.store().SetSaveData(scenario);
@@ -223,7 +255,7 @@ TEST(GameFlow, SavesBackupsAndThePackSurviveARestart) {
   ASSERT_EQ(backups.size(), 1u);
   EXPECT_EQ(backups[0].EpisodeInfo(), UIDef::Episode::EP2);
 
-  ASSERT_TRUE(g.ChangeTo(Scene::MainMenu, SysDef::InGameStartState::CONTINUE));
+  g.StartGame(SysDef::InGameStartState::CONTINUE);
   EXPECT_EQ(g.store().GetSaveData<Save::Scenario>()->ScenarioID, "ev1_0305");
   // Receiving the pack puts the files back as they were when it was made.
   ASSERT_TRUE(g.store().SaveDataUnPack(pack));

@@ -57,9 +57,12 @@ struct CookedGame {
   }
 };
 
+// The nodes of the common object's own parts: what other folders nest in it (the sound manager
+// and its sources) is theirs to count.
 int CountNodes(const Node& n) {
   int count = 1;
-  for (const auto& c : n.Children()) count += CountNodes(*c);
+  for (const auto& c : n.Children())
+    if (c->Name() != "SoundMan") count += CountNodes(*c);
   return count;
 }
 
@@ -91,12 +94,16 @@ TEST(CommonContent, AScreenMakesTheCommonObjectWithEveryPartTheManagersNeed) {
         "CommonCanvas/RootPanel/Loading/LoadGauge/GaugeContainer/GaugeBg",
         "CommonCanvas/RootPanel/VIRIRStartUp", "CommonCanvas/RootPanel/EDWhitePanel",
         "DepthClearCamera", "MainSystem", "SingletonCreater/InGameInitializer",
-        "SingletonCreater/AnimationLoader"})
+        "SingletonCreater/AnimationLoader", "SoundMan"})
     EXPECT_NE(common->Find(path), nullptr) << path;
   EXPECT_FALSE(common->Find("CommonCanvas/RootPanel/EDWhitePanel")->ActiveSelf());
   EXPECT_FALSE(common->Find("CommonCanvas/RootPanel/VIRIRStartUp")->ActiveSelf());
   EXPECT_TRUE(common->IsKept());
-  const int nodes = CountNodes(*common);
+  // The sound manager's node and its 20 sources (with their three kind nodes) are counted apart.
+  const Node* sound = common->Find("SoundMan");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(CountNodes(*sound), 24);
+  const int nodes = CountNodes(*common);  // without the sound manager's node
   EXPECT_GE(nodes, 25);
   EXPECT_LE(nodes, 40);
 

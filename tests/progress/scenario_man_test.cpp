@@ -10,28 +10,13 @@ namespace {
 using Zone = TimeZone;
 using EndingPoint = MainSystem::EndingPoint;
 
-void WriteFile(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-/// A new game over the fixture tables (or over the given ones).
-struct Engine : testing::Test {
-  TempDir tables{"engine_tables"}, saves{"engine_saves"};
-  std::unique_ptr<StoryGame> game;
-
-  void Boot() {
-    game.reset();  // one world at a time
-    game = std::make_unique<StoryGame>(saves.path(), tables.path());
-    game->NewGame();
-  }
-  void SetUp() override { CopyFixtureTables(tables.path()); }
+struct Engine : StoryTest {
   ScenarioMan& S() { return *game->scenario; }
   VisitTableMan& V() { return *game->visits; }
   FlagProgress State(const std::string& id) { return S().GetFlagState(id); }
 };
 
-TEST_F(Engine, AnewGameStartsOnTheFirstRowWhoseCommandPlaysItsEventAtOnce) {
+TEST_F(Engine, ANewGameStartsOnTheFirstRowWhoseCommandPlaysItsEventAtOnce) {
   Boot();
   EXPECT_EQ(S().InProgressID(), "ev1_0000");
   EXPECT_EQ(S().CalcIDRange(), 0);
@@ -79,6 +64,19 @@ TEST_F(Engine, TwoAutomaticRowsOfOneCheckEachStartOnceAndTheMonitoringRowWaitsTh
   S().CheckEventEndProc(true);
   EXPECT_EQ(S().MonitorEventID(), "");
   EXPECT_EQ(S().InProgressID(), "ev1_0023");
+}
+
+TEST_F(Engine, AMonitoringRowThatOccursDuringAnotherEventLeavesThatEventItsOwnEnd) {
+  Boot();
+  game->At("ev1_0004", "ev1_0006", Zone::Morning);
+  S().CheckEventStartProc("adv1_opt1", ScenarioType::Advent);  // an errand is being played
+  game->main->ProgressTimeZone(true);
+  EXPECT_EQ(S().MonitorEventID(), "ev1_0004");
+  EXPECT_EQ(S().ExecutionID(), "opt1_0001");
+  S().CheckEventEndProc(true);
+  EXPECT_TRUE(TownDouble::Has("still:still1_opt"));
+  EXPECT_EQ(State("ev1_0004"), FlagProgress::Running);
+  EXPECT_EQ(S().ExecutionID(), "ev1_0004");
 }
 
 TEST_F(Engine, TermsDecideWhichRowsOfTheRangeOccur) {

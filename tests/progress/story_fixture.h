@@ -299,6 +299,11 @@ inline std::string ScenarioRow(std::initializer_list<std::pair<int, std::string>
   return line + "\n";
 }
 
+inline void WriteFile(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
 /// The fixture tables as a game's asset folder.
 inline void CopyFixtureTables(const fs::path& to, const fs::path& from = FixtureDir()) {
   fs::create_directories(to / "Data/00Main");
@@ -309,5 +314,20 @@ inline void CopyFixtureTables(const fs::path& to, const fs::path& from = Fixture
   fs::copy_file(from / "VisitTable1_menkai1.csv", to / "Data/05Visit/VisitTable1_menkai1.csv",
                 fs::copy_options::overwrite_existing);
 }
+
+/// A test over its own copy of the fixture tables (which it may change before it boots) and a
+/// save folder, with one game at a time.
+struct StoryTest : testing::Test {
+  TempDir tables{"story_tables"}, saves{"story_saves"};
+  std::unique_ptr<StoryGame> game;
+
+  void SetUp() override { CopyFixtureTables(tables.path()); }
+  /// A new game over the tables and the save folder.
+  void Boot() {
+    game.reset();  // one world at a time
+    game = std::make_unique<StoryGame>(saves.path(), tables.path());
+    game->NewGame();
+  }
+};
 
 }  // namespace virir::test

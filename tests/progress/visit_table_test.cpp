@@ -8,21 +8,7 @@ namespace {
 
 using State = VisitTableMan::VisitState;
 
-void WriteFile(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-struct Visits : testing::Test {
-  TempDir tables{"visit_tables"}, saves{"visit_saves"};
-  std::unique_ptr<StoryGame> game;
-
-  void SetUp() override { CopyFixtureTables(tables.path()); }
-  void Boot() {
-    game.reset();  // one world at a time
-    game = std::make_unique<StoryGame>(saves.path(), tables.path());
-    game->NewGame();
-  }
+struct Visits : StoryTest {
   VisitTableMan& V() { return *game->visits; }
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // The common screen as the game stands it up, on the cooked content: the common canvas with its
 // root panel fitted to the screen, the corner buttons made from their template, the fade over
-// them and the pause, over a background of the coast at dusk. A finger, the back key and a sound
-// double that writes down every effect it is asked for. It draws with a real renderer when given
-// one.
+// them, the pause and the sound manager, over a background of the coast at dusk. A finger and the
+// back key. It draws with a real renderer when given one.
 
 #include "app/components.h"
+#include "core/text_asset.h"
 #include "engine/assets/template.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -18,8 +18,9 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "flow/fade_manager.h"
-#include "flow/i_sound_man.h"
 #include "flow/pause_manager.h"
+#include "presentation/sound/se_controller.h"
+#include "presentation/sound/sound_man.h"
 #include "ui/corner_button.h"
 #include "ui/ui_button.h"
 #include "ui/ui_root_canvas_initializer.h"
@@ -32,17 +33,6 @@
 
 namespace virir::test {
 
-class SoundLog : public Component, public ISoundMan {
- public:
-  std::vector<int> effects;
-  void RequestSE(int id, std::function<void()> end) override {
-    effects.push_back(id);
-    if (end) end();
-  }
-  void Pause() override {}
-  void Resume() override {}
-};
-
 struct CommonScreen {
   NullDevice null_device;
   Engine engine;
@@ -50,7 +40,7 @@ struct CommonScreen {
   Node* canvas = nullptr;
   UiRect* panel = nullptr;
   CornerButton* corners = nullptr;
-  SoundLog* sound = nullptr;
+  SoundMan* sound = nullptr;
 
   explicit CommonScreen(Vec2 screen, RenderDevice* device = nullptr) {
     RegisterGameComponents(engine.Registry());
@@ -60,6 +50,7 @@ struct CommonScreen {
     s.device = device ? device : &null_device;
     s.log = [this](const std::string& m) { errors.push_back(m); };
     engine.Boot(std::move(s));
+    RegisterTextAssetLoader(engine.GetAssets());
     EXPECT_TRUE(engine.GetAssets().MountFolder(VIRIR_COOKED_DATA));
     EXPECT_TRUE(engine.GetAssets().MountArchive(VIRIR_COOKED_DATA "/virir-content.zip"));
     World& w = engine.GetWorld();
@@ -85,11 +76,22 @@ struct CommonScreen {
     fade->Add<TextureImage>()->SetRaycastTarget(false);
     fade->Add<FadeManager>();
     w.CreateNode("PauseManager")->Add<PauseManager>();
-    sound = w.CreateNode("Sound")->Add<SoundLog>();
+    if (auto t = engine.GetAssets().Load<Template>("Prefabs/Sound/SoundMan"))
+      sound = Instantiate(*t)->Get<SoundMan>();
+    EXPECT_NE(sound, nullptr);
     Frames(2);
   }
 
   World& world() { return engine.GetWorld(); }
+  /// The effects that sound now, or are about to, by id; a pause leaves those marked "!" playing.
+  std::vector<std::string> Effects() const {
+    std::vector<std::string> out;
+    if (!sound) return out;
+    for (const Handle<SEController>& h : sound->SEs())
+      if (const SEController* se = h.Get(); se && !se->IsIdle() && !se->IsEndState())
+        out.push_back(std::to_string(se->CurrentData().id) + (se->IsNonPausable() ? "!" : ""));
+    return out;
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       real_ += 1.0 / 30;

@@ -6,6 +6,7 @@
 #include "engine/render/gl_device.h"
 #include "engine/render/gl_test_context.h"
 #include "engine/render/image.h"
+#include "ui/dialog_system.h"
 #include "ui/i_messenger_state.h"
 #include "ui/i_tutorial_controller.h"
 
@@ -32,14 +33,26 @@ TEST(CornerButton, ShowsOnlyTheButtonsWithActionsAndRunsThemByTap) {
     EXPECT_FALSE(s.Button(t)->ActiveSelf()) << "hidden until a screen sets it";
 
   Pressed p;
-  s.corners->SetButtonSE(201, 202, 203, 204);
-  s.corners->SetAction(p.Note("back"), nullptr, p.Note("msg"), p.Note("home"));
-  s.corners->SetButtonSE(1, 1, 1, 1);  // later sounds do not change the actions set before
+  using SE = CornerButton::SE;
+  s.corners->SetButtonSE(SE::UI_GET, SE::UI_TEXTSKIP, SE::UI_TOPICLIST, SE::UI_OK);
+  // Each action runs before its button's sound: it finds none of it yet.
+  auto note = [&](std::string what) {
+    return [&s, &p, what] { p.log.push_back(what + (s.Effects().empty() ? "" : " over a sound")); };
+  };
+  s.corners->SetAction(note("back"), nullptr, note("msg"), note("home"));
+  s.corners->SetButtonSE(SE::UI_MENUBEEP, SE::UI_MENUBEEP, SE::UI_MENUBEEP, SE::UI_MENUBEEP);
   EXPECT_FALSE(s.Button(Type::Log)->ActiveSelf());
   s.Frames(2);
-  for (Type t : {Type::Home, Type::Msg, Type::Back}) s.Tap(t);
+  std::vector<std::vector<std::string>> heard;
+  for (Type t : {Type::Home, Type::Msg, Type::Back}) {
+    s.Tap(t);
+    s.Frames(1);
+    heard.push_back(s.Effects());
+    s.Frames(30);  // the effect ends
+  }
   EXPECT_EQ(p.log, (std::vector<std::string>{"home", "msg", "back"}));
-  EXPECT_EQ(s.sound->effects, (std::vector<int>{204, 203, 201})) << "each after its action";
+  // The sounds set before SetAction, not after; they play through a pause.
+  EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{"214!"}, {"207!"}, {"201!"}}));
 
   s.corners->ClearAction();
   s.Frames(2);
@@ -71,6 +84,23 @@ TEST(CornerButton, TheBackKeyPressesBackThenHomeThenLogButNeverMessages) {
     s.Back();
     EXPECT_EQ(p.log, c.want);
   }
+}
+
+TEST(CornerButton, WhileADialogShowsTheBackKeyIsTheDialogs) {
+  CommonScreen s({1080, 1920});
+  auto layer = s.engine.GetAssets().Load<Template>("Prefabs/UI/Common/Dialog");
+  ASSERT_TRUE(layer);
+  Instantiate(*layer, &s.panel->GetNode());
+  Pressed p;
+  s.corners->SetAction(p.Note("back"), nullptr, nullptr, p.Note("home"));
+  s.Frames(3);
+  DialogSystem::CreateDialog("dia_1900", {nullptr, p.Note("dialog no"), nullptr, nullptr});
+  s.Frames(10);
+  s.Back();
+  s.Frames(10);
+  EXPECT_EQ(p.log, std::vector<std::string>{"dialog no"}) << "the screen behind left it alone";
+  s.Back();
+  EXPECT_EQ(p.log, (std::vector<std::string>{"dialog no", "back"}));
 }
 
 TEST(CornerButton, AFadeLocksAllFourAndItsEndFreesThemAll) {

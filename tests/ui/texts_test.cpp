@@ -3,6 +3,7 @@
 #include "flow/player_man.h"
 #include "save/chara_records.h"
 #include "save/system_records.h"
+#include "ui/text_animation.h"
 #include "ui/translate.h"
 #include "ui/yxk_key_text.h"
 #include "ui_fixture.h"
@@ -249,6 +250,33 @@ TEST(TextReplace, RestoresFromTheRecordAndAGalleryReplayKeepsOnlyTheNames) {
   game.Initialize();
   EXPECT_EQ(TextReplace::ReplaceStr("[<PL_M><PL_N>]"), "[]");
   EXPECT_EQ(TextReplace::ReplaceStr("<PL_H>"), "桑");
+}
+
+TEST(TextAnimation, ShowsOneTextAfterAnotherAndALongFrameMovesOnByOne) {
+  UiGame game;
+  Node* node = game.world->CreateNode("Cycling");
+  node->SetActive(false);
+  auto* text = node->Add<Text>();
+  auto* cycle = node->Add<TextAnimation>();
+  cycle->stringList = {"讀取中", "讀取中．", "讀取中．．"};
+  node->SetActive(true);
+  EXPECT_EQ(text->GetText(), "讀取中");
+  auto run = [&](float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.1f) game.world->Step(0.1f);
+  };
+  run(1.1f);
+  EXPECT_EQ(text->GetText(), "讀取中．");
+  run(1.0f);
+  EXPECT_EQ(text->GetText(), "讀取中．．");
+  run(1.0f);
+  EXPECT_EQ(text->GetText(), "讀取中");
+  cycle->Interval = 0.05f;  // a frame four intervals long moves on by one text
+  game.world->Step(0.2f);
+  EXPECT_EQ(text->GetText(), "讀取中．");
+
+  Node* bare = game.world->CreateNode("NoText");
+  bare->Add<TextAnimation>();
+  EXPECT_NE(game.errors.back().find("Textコンポーネントが無いよ"), std::string::npos);
 }
 
 }  // namespace

@@ -47,10 +47,11 @@ constexpr Entry kColors[] = {
     {"highlighted key words in texts (gold)", 0xF6C35BFF},
     {"names of the two crew members (teal)", 0x5FD0CAFF},
     {"the player's name (gold)", 0xF6C35BFF},
-    {"warnings in dialogs (coral)", 0xF2705BFF},
-    {"conditions in dialogs (teal)", 0x1F9E9AFF},
-    {"topics in dialogs (mist)", 0x8794B3FF},
-    {"items in dialogs (gold)", 0xD9A63EFF},
+    // The dialogs' words stand on the paper panel: deep shades, for 4.5:1 against paper.
+    {"warnings in dialogs (deep coral)", 0xC0412CFF},
+    {"conditions in dialogs (deep teal)", 0x0F7470FF},
+    {"topics in dialogs (deep mist)", 0x55607FFF},
+    {"items in dialogs (amber)", 0x8A5D00FF},
 };
 static_assert(std::size(kColors) == virir::ColorDefine::kCount);
 

@@ -8,8 +8,11 @@
 
 namespace virir {
 
+// A light that joins twice (enabled again before it left) is still one light.
 void LightController::AddData(LightData* data) {
-  Lights.emplace_back(data);
+  if (std::none_of(Lights.begin(), Lights.end(),
+                   [data](const Handle<LightData>& h) { return h.Get() == data; }))
+    Lights.emplace_back(data);
   isNeedUpdate_ = true;
 }
 

@@ -29,7 +29,7 @@ class VoiceSync : public Singleton<VoiceSync> {
   static std::string DataPath(int chara);
 
   /// A voice clip starts: its track is followed from its first step.
-  void VoiceSet(std::string_view name);
+  void VoiceSet(const std::string& name);
   /// The voices were stopped.
   void VoiceClear() { vowels_.reset(); }
 

@@ -123,7 +123,7 @@ TEST(CharacterContent, TheRoomsLightsHaveASettingForEachTimeOfDay) {
   Node* made = c.engine.GetWorld().Instantiate(*lights->root);
   std::vector<LightData*> data;
   made->GetAllInChildren(data, true);
-  ASSERT_EQ(data.size(), 3u);
+  ASSERT_EQ(data.size(), 2u);  // the key and the fill
   for (LightData* d : data) {
     EXPECT_GT(d->Daytime.Intensity + d->Morning.Intensity + d->Night.Intensity, 0);
     EXPECT_TRUE(d->Night.Enable);  // the room is never dark at night

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_voice.h"
 #include "engine/engine.h"
 #include "engine/render/null_device.h"
+#include "presentation/character/vowel_data.h"
 #include "presentation/sound/audio_clip_pool.h"
 #include "presentation/sound/sound_man.h"
 #include "presentation/sound/sound_mixer.h"
@@ -29,22 +30,6 @@
 
 namespace virir::test {
 namespace {
-
-// The vowel data's shape, as the lip sync reads it.
-struct VowelData {
-  static constexpr std::string_view kClassName = "VowelData";
-  std::string voice_name;
-  std::vector<std::string> vowels;
-  static void Members(auto& m) {
-    m("voice_name", &VowelData::voice_name);
-    m("vowels", &VowelData::vowels);
-  }
-};
-struct VowelDataSet {
-  static constexpr std::string_view kClassName = "VowelDataSet";
-  std::vector<VowelData> Data;
-  static void Members(auto& m) { m.List("Data", &VowelDataSet::Data); }
-};
 
 struct CookedSound {
   NullDevice device;
@@ -252,14 +237,19 @@ TEST(SoundContent, TheVowelDataCoversEveryLineOfEachCharacter) {
     for (const VowelData& d : set->Data) {
       auto clip = g.Clip(std::string("Sound/VO/") + chara + "/" + d.voice_name);
       ASSERT_TRUE(clip) << d.voice_name;
-      // Twenty steps a second over the clip.
-      EXPECT_NEAR(double(d.vowels.size()), clip->LengthSeconds() * 20, 1.5) << d.voice_name;
-      const size_t open = size_t(std::count_if(d.vowels.begin(), d.vowels.end(), [](auto& v) {
-        return v == "a" || v == "i" || v == "u" || v == "e" || v == "o";
-      }));
-      EXPECT_GT(open, d.vowels.size() / 3) << d.voice_name;
-      for (const std::string& v : d.vowels)
-        EXPECT_TRUE(v.empty() || std::string("aiueo").find(v) != std::string::npos) << v;
+      ASSERT_TRUE(d.vowels) << d.voice_name;
+      const auto& steps = *d.vowels;
+      // Twenty steps a second over the clip, most of them a mouth shape.
+      EXPECT_NEAR(double(steps.size()), clip->LengthSeconds() * 20, 1.5) << d.voice_name;
+      size_t open = 0;
+      for (const auto& v : steps) {
+        ASSERT_TRUE(v);
+        EXPECT_TRUE(v->empty() ||
+                    (v->size() == 1 && std::string("aiueo").find(*v) != std::string::npos))
+            << *v;
+        open += !v->empty();
+      }
+      EXPECT_GT(open, steps.size() / 3) << d.voice_name;
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "sound_fixture.h"
 
 #include "presentation/sound/bgm_controller.h"
+#include "presentation/sound/event_se_receiver.h"
+#include "presentation/sound/i_monitoring_focus.h"
 #include "presentation/sound/se_controller.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +302,35 @@ TEST(SoundMan, UnknownIdsAndMissingClipsOnlyAnswer) {
   SoundMan::RequestSE(999, [&] { ++answered; });
   SoundMan::RequestBGM(999, [&] { ++answered; });
   EXPECT_EQ(answered, 2);
+}
+
+struct MonitoringDouble : Component, IMonitoringFocus {
+  bool focus = false;
+  bool IsMonitoringSceneFocus() const override { return focus; }
+};
+
+TEST(SoundMan, AnimationEventsPlayTheirEffectUnlessDummyOrOutOfTheMonitoringScene) {
+  Booted g;
+  auto* plain = g.world->CreateNode("Plain")->Add<EventSeReceiver>();
+  auto* dummy = g.world->CreateNode("Dummy")->Add<EventSeReceiver>();
+  dummy->isDummy = true;
+  auto* watch = g.world->CreateNode("Watch")->Add<EventSeReceiver>();
+  watch->isMonitoring = true;
+  auto busy = [&] {
+    size_t n = 0;
+    for (const auto& s : g.man->SEs()) n += !s->IsIdle();
+    return n;
+  };
+  dummy->EventSe(1);
+  watch->EventSe(1);  // no monitoring scene at all
+  EXPECT_EQ(busy(), 0u);
+  auto* monitoring = g.world->CreateNode("Monitoring")->Add<MonitoringDouble>();
+  watch->EventSe(1);  // loaded, but another scene has the focus
+  EXPECT_EQ(busy(), 0u);
+  monitoring->focus = true;
+  watch->EventSe(1);
+  plain->EventSe(1);
+  EXPECT_EQ(busy(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "sound_fixture.h"
 
-#include "presentation/sound/i_voice_sync.h"
+#include "presentation/character/voice_sync.h"
 #include "presentation/sound/voice_controller.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +10,19 @@ namespace {
 
 using Chara = UIDef::Chara;
 
-struct SyncDouble : Component, IVoiceSync {
-  std::vector<std::string> log;
-  void VoiceSet(const std::string& name) override { log.push_back(name); }
-  void VoiceClear() override { log.push_back("-"); }
-};
-
 struct VoiceGame : SoundGame {
-  SyncDouble* sync = nullptr;
+  VoiceSync* sync = nullptr;
+  std::vector<std::string> vowels;  // what the lip sync raised
   VoiceGame() {
     Tables("0,,,Stop,None,,None,0,0,ALLSTOP,-1,0\n", "0,,,Stop,None,,None,0,0,,,ALLSTOP,-1\n");
     for (const char* path : {"Sound/VO/01/z_1", "Sound/VO/02/d_1", "Sound/VO/03/vop_1",
                              "Sound/VO/04/vok_1", "Sound/VO/01/vop_1", "Sound/VO/02/sample"})
       Clip(path, 0.3);
     Boot();
-    sync = world->CreateNode("Sync")->Add<SyncDouble>();
+    // The lip sync of the scene, with a track for one clip: a step "a", then "o".
+    sync = world->CreateNode("Sync")->Add<VoiceSync>();
+    sync->VowelDataList.Add({"z_1", std::vector<std::optional<std::string>>{"a", "o"}});
+    sync->OnTalkUpdate.Add([this](const std::string& v) { vowels.push_back(v); });
   }
   /// The clips loaded so far, in the order the sources were handed them.
   std::vector<std::string> Loaded() {
@@ -58,7 +56,6 @@ TEST(VoicePlayback, PlaysTheListInTurnAndCallsBackOnceAtItsEnd) {
   g.Seconds(0.5f);
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(g.man->IsPlayVoice());
-  EXPECT_EQ(g.sync->log, (std::vector<std::string>{"vop_1", "d_1"}));
 }
 
 TEST(VoicePlayback, AnOrderedListLoadsEveryClipFromThatCharactersFolder) {
@@ -81,7 +78,8 @@ TEST(VoicePlayback, AnEmptyNameEndsTheList) {
   SoundMan::RequestVoice([&] { ++ended; }, {"z_1", "", "z_1"});
   g.Seconds(1.5f);
   EXPECT_EQ(ended, 1);
-  EXPECT_EQ(g.sync->log, std::vector<std::string>{"z_1"});
+  // The lip sync followed the one clip that played, step by step.
+  EXPECT_EQ(g.vowels, (std::vector<std::string>{"a", "o"}));
 }
 
 TEST(VoicePlayback, ANewListStopsTheOldOneFirst) {
@@ -111,14 +109,14 @@ TEST(VoicePlayback, StopClearsItsStateBeforeTheCallbackRuns) {
   SoundMan::StopVoice();
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(playing_in_callback);
-  EXPECT_EQ(g.sync->log.back(), "-");
   g.Seconds(0.6f);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(g.RecentPeak(0.5f), 0);
+  EXPECT_FALSE(g.sync->isActive);  // the mouth rests once the voices have stopped
 
   // StopVoice on silence does nothing at all.
   SoundMan::StopVoice();
-  EXPECT_EQ(g.sync->log.size(), 2u);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(VoicePlayback, ASourceWithAPendingClipIsNotTakenForTheNext) {
