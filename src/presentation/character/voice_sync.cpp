@@ -1,8 +1,9 @@
 #include "presentation/character/voice_sync.h"
 
+#include "core/find_service.h"
 #include "core/object_graph_assets.h"
 #include "flow/main_system.h"
-#include "presentation/sound/sound_man.h"
+#include "presentation/character/i_voice_playback.h"
 
 #include <cmath>
 
@@ -39,8 +40,8 @@ void VoiceSync::VoiceSet(const std::string& name) {
 }
 
 void VoiceSync::OnUpdate() {
-  const SoundMan* sound = SoundMan::Ins();
-  if (!sound || !sound->IsPlayVoice()) {
+  const IVoicePlayback* voice = FindService<IVoicePlayback>();
+  if (!voice || !voice->IsPlayVoice()) {
     isActive = false;
     return;
   }
