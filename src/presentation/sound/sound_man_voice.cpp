@@ -1,9 +1,9 @@
 // The voice list of the sound manager: the clips of a spoken line one after another on the voice
 // sources, the flag that text windows wait on, and the sample voice of the options screen.
 
-#include "core/find_service.h"
-#include "presentation/sound/i_voice_sync.h"
 #include "presentation/sound/sound_man.h"
+
+#include "presentation/character/voice_sync.h"
 #include "presentation/sound/voice_controller.h"
 
 namespace virir {
@@ -78,7 +78,7 @@ void SoundMan::PlayListVoice(const std::string& name, std::optional<Chara> chara
   else
     v->PlayVoice(name, false);
   // The scene's lip sync follows each clip's vowel track from its start.
-  if (IVoiceSync* sync = FindService<IVoiceSync>()) sync->VoiceSet(name);
+  if (VoiceSync* sync = VoiceSync::Ins()) sync->VoiceSet(name);
 }
 
 void SoundMan::CallBack_VoiceEnd(bool isCharaOrder) {
@@ -116,7 +116,7 @@ void SoundMan::StopVoiceList() {
   IsPlayVoice_ = false;
   Callback end = std::move(VoiceEndCallBack_);
   VoiceEndCallBack_ = nullptr;
-  if (IVoiceSync* sync = FindService<IVoiceSync>()) sync->VoiceClear();
+  if (VoiceSync* sync = VoiceSync::Ins()) sync->VoiceClear();
   if (end) end();
 }
 
