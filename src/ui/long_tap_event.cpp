@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 
 namespace virir {
 
@@ -16,7 +17,6 @@ void LongTapEvent::Describe(Fields<LongTapEvent>& f) {
 }
 
 void LongTapEvent::OnPointerDown(PointerEvent&) {
-  ignore_up_ = false;
   EventPointerDown.Invoke();
   TapTime_ = 0;
   isLongTap_ = false;
@@ -34,20 +34,15 @@ void LongTapEvent::OnUpdate() {
   }
 }
 
-void LongTapEvent::OnPointerUp(PointerEvent&) {
-  if (ignore_up_) {
-    ignore_up_ = false;
-    return;
-  }
-  EndPress();
-}
+void LongTapEvent::OnPointerUp(PointerEvent&) { EndPress(); }
 
-void LongTapEvent::OnPointerExit(PointerEvent&) {
+void LongTapEvent::OnPointerExit(PointerEvent& e) {
   // A finger hovers only while it is down: an exit with no press going is no press to end.
   if (!isTap_) return;
   EventPointerExit.Invoke();
   EndPress();
-  ignore_up_ = true;
+  // The press is over: the release that follows, here or elsewhere, neither lifts nor clicks.
+  if (auto* events = GetNode().GetWorld().FindSystem<EventSystem>()) events->EndPress(e.touch);
 }
 
 void LongTapEvent::EndPress() {

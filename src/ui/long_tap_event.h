@@ -37,8 +37,6 @@ class LongTapEvent : public Component,
   float TapTime_ = 0;
   bool isTap_ = false;
   bool isLongTap_ = false;
-  // The exit ended the press; the release that follows belongs to nobody.
-  bool ignore_up_ = false;
 };
 
 }  // namespace virir

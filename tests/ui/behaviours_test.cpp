@@ -1,10 +1,16 @@
 // The small behaviours that templates carry, and the touch tracker.
 
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
+#include "flow/i_color_table.h"
 #include "ui/change_texture.h"
+#include "ui/deactive_color_fix.h"
 #include "ui/expand_item_list.h"
 #include "ui/loading.h"
+#include "ui/toggle_event.h"
 #include "ui/touch_input_controller.h"
+#include "ui/ui_color_set.h"
 #include "ui/ui_npc_icon.h"
 #include "ui/ui_tween_color.h"
 #include "ui/ui_tween_scale.h"
@@ -148,6 +154,67 @@ TEST(Loading, AWindowWithoutItsGaugeIsReportedAndStillHiddenUntilShown) {
   loading->isActive = false;
   f.Step();
   EXPECT_FALSE(caption->ActiveSelf());
+}
+
+// A colour table whose entry n is n tenths of red.
+struct Tenths : Component, IColorTable {
+  static void Describe(Fields<Tenths>&) {}
+  Color GetColor(ColorDefine::Define define) const override {
+    return {float(define) / 10, 0, 0, 1};
+  }
+};
+
+TEST(UIColorSet, ColoursEveryGraphicAndFollowsTheIdOnlyWhenAskedTo) {
+  for (bool follow : {false, true}) {
+    SCOPED_TRACE(follow ? "following" : "fixed");
+    WidgetFixture f;
+    f.world->CreateNode("Colours")->Add<Tenths>();
+    Node* n;
+    auto* set = Dormant<UIColorSet>(f, n);
+    set->ColorID = ColorDefine::Define(2);
+    set->isUpdateChange = follow;
+    n->SetActive(true);
+    f.Step();
+    EXPECT_FLOAT_EQ(n->Get<UiImage>()->GetColor().r, 0.2f);
+    set->ColorID = ColorDefine::Define(5);
+    f.Step();
+    EXPECT_FLOAT_EQ(n->Get<UiImage>()->GetColor().r, follow ? 0.5f : 0.2f);
+  }
+}
+
+TEST(DeactiveColorFix, ASwitchedOffButtonShowsItsNormalTintAndGetsItsColourBack) {
+  WidgetFixture f;
+  Node* n;
+  Dormant<DeactiveColorFix>(f, n);
+  auto* button = n->Add<Button>();
+  button->SetColors({0, 0, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1});
+  UiImage* image = n->Get<UiImage>();
+  image->SetColor({0, 1, 0, 1});
+  n->SetActive(true);
+  f.Step();
+  button->SetEnabled(false);
+  f.Step();
+  EXPECT_EQ(image->GetColor(), Color(0, 0, 1, 1));
+  button->SetEnabled(true);
+  f.Step();
+  EXPECT_EQ(image->GetColor(), Color(0, 1, 0, 1));
+}
+
+TEST(ToggleEvent, ATapTellsTheValueItFinds) {
+  WidgetFixture f;
+  Node* canvas = f.MakeCanvas("c");
+  Node* n = f.MakeRect(canvas, "toggle", {100, 100, 200, 200});
+  n->Add<UiImage>();
+  auto* relay = n->Add<ToggleEvent>();  // before the toggle: it hears the value before the tap
+  auto* toggle = n->Add<Toggle>();
+  std::vector<std::string> log;
+  relay->OnToggleTrue.Add([&] { log.push_back("true"); });
+  relay->OnToggleFalse.Add([&] { log.push_back("false"); });
+  f.Step();
+  f.Tap({150, 150});
+  EXPECT_TRUE(toggle->IsOn());
+  f.Tap({150, 150});
+  EXPECT_EQ(log, (std::vector<std::string>{"false", "true"}));
 }
 
 TEST(TouchInputController, EndsAReleaseAndDropsItTheFrameAfter) {

@@ -1,6 +1,7 @@
 // The gesture classifier, the swipe and long-press relays and the name cleaner, fed by a finger
 // through the real input queue.
 
+#include "engine/ui/button.h"
 #include "ui/input_check.h"
 #include "ui/input_manager.h"
 #include "ui/long_tap_event.h"
@@ -216,6 +217,30 @@ TEST(LongTapEvent, TellsShortAndLongPressesApart) {
     f.Up(c.slide_off ? Vec2{800, 800} : Vec2{200, 200});
     EXPECT_EQ(log, c.want);
   }
+}
+
+// A finger that slides off ends the press there: coming back and lifting clicks nothing.
+TEST(LongTapEvent, ASlideOffEndsThePressForGood) {
+  WidgetFixture f;
+  Node* canvas = f.MakeCanvas("c");
+  Node* n = f.MakeRect(canvas, "press", {100, 100, 300, 300});
+  n->Add<UiImage>();
+  auto* tap = n->Add<LongTapEvent>();
+  tap->LongTapTime = 1;
+  Log log;
+  tap->EventPointerUp.Add([&] { log.push_back("up"); });
+  n->Add<Button>()->on_click.Add([&] { log.push_back("click"); });
+  f.Down({200, 200});
+  f.Move({800, 800});
+  f.Move({200, 200});
+  f.Up({200, 200});
+  EXPECT_EQ(log, (Log{"up"}));
+
+  log.clear();
+  f.Step();
+  f.Down({200, 200});
+  f.Up({200, 200});
+  EXPECT_EQ(log, (Log{"up", "click"})) << "the next press is a press again";
 }
 
 TEST(InputCheck, RemovesBlanksRestoresTheDefaultAndCutsWholeCharacters) {

@@ -25,6 +25,14 @@ bool EventSystem::Dragging(int touch) const {
   return touch >= 0 && touch < Input::kMaxTouches && pointers_[touch].dragging;
 }
 
+void EventSystem::EndPress(int touch) {
+  if (touch < 0 || touch >= Input::kMaxTouches) return;
+  Pointer& p = pointers_[touch];
+  p.pressed.Reset();
+  p.click_target.Reset();
+  p.eligible_for_click = false;
+}
+
 PointerEvent EventSystem::MakeEvent(int touch, const Pointer& p, Vec2 position, Node* hit) const {
   PointerEvent e;
   e.touch = touch;

@@ -31,6 +31,9 @@ class EventSystem : public WorldSystem {
   /// The node that took the touch's press, while it is down; null otherwise.
   Node* Pressed(int touch) const;
   bool Dragging(int touch) const;
+  /// Forgets the touch's press, as an element does that the finger has slid off: its release then
+  /// sends that element neither up nor click. A drag under way goes on.
+  void EndPress(int touch);
 
  private:
   struct Pointer {
