@@ -376,10 +376,14 @@ struct Touchable : Booted {
 
 TEST(SoundMan, AClickOnAnOnClickSEPlaysItsEffectThroughTheManager) {
   Touchable g;
+  // On a button's node, as templates carry it: the button acts as well.
+  int clicks = 0;
+  g.square->Add<Button>()->on_click.Add([&] { ++clicks; });
   g.square->Add<OnClickSE>()->ID = SoundDefine::SEList::UI_OK;
   g.Frames(2);
   EXPECT_EQ(g.RecentPeak(2 * kFrame), 0);
   g.Tap();
+  EXPECT_EQ(clicks, 1);
   ASSERT_FALSE(g.SE(0)->IsIdle());
   EXPECT_EQ(g.SE(0)->CurrentData().id, 214);
   g.Frame();
