@@ -48,7 +48,9 @@ void SoundMan::StopSampleVoice() {
 
 void SoundMan::StartVoiceList(std::optional<Chara> chara, Callback end,
                               std::vector<std::string> list) {
-  StopVoiceList();
+  // The stopped list's callback may start a list of its own; this request replaces that one too,
+  // or its callback would be lost and two lists would share the voice sources.
+  while (IsPlayVoice_) StopVoiceList();
   VoiceEndCallBack_ = std::move(end);
   IsPlayVoice_ = true;
   VoiceTask_.assign(list.begin(), list.end());

@@ -3,7 +3,17 @@
 #include "presentation/sound/bgm_controller.h"
 #include "presentation/sound/event_se_receiver.h"
 #include "presentation/sound/i_monitoring_focus.h"
+#include "presentation/sound/on_click_se.h"
+#include "presentation/sound/play_se.h"
 #include "presentation/sound/se_controller.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +36,8 @@ constexpr std::string_view kSE =
     "13,,,,None,,None,0,0,PLAY_ROOMBGM,-1,0\n"
     "14,,,Stop,None,,None,0,0,STOP_ROOMBGM,-1,0\n"
     "79,night,,,None,○,None,0,0,PLAY_ROOMBGM_NIGHT,80,0\n"
-    "80,night,,Stop,None,,None,0,0,,-1,0\n";
+    "80,night,,Stop,None,,None,0,0,,-1,0\n"
+    "214,tap,,,None,,None,0,0,,-1,0\n";
 constexpr std::string_view kBGM =
     "0,,,Stop,None,,None,0,0,,,ALLSTOP,-1\n"
     "2,song,,,None,○,Fade,1.0,1.0,,,,3\n"
@@ -331,6 +342,79 @@ TEST(SoundMan, AnimationEventsPlayTheirEffectUnlessDummyOrOutOfTheMonitoringScen
   watch->EventSe(1);
   plain->EventSe(1);
   EXPECT_EQ(busy(), 2u);
+}
+
+// A square that the finger reaches, on a canvas over the screen, with the UI's systems running.
+struct Touchable : Booted {
+  Node* square = nullptr;
+
+  Touchable() {
+    RegisterUiComponents(registry);
+    InstallUi(*world);
+    Node* canvas = world->CreateNode("Canvas");
+    canvas->Add<UiRect>();
+    canvas->Add<Canvas>();
+    canvas->Add<Raycaster>();
+    square = world->CreateNode("Square", canvas);
+    auto* rect = square->Add<UiRect>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({200, 200});
+    square->Add<UiImage>();
+  }
+  /// A press and a release at the square's centre, a frame each.
+  void Tap() {
+    for (auto kind : {InputEvent::Kind::Down, InputEvent::Kind::Up}) {
+      InputEvent e;
+      e.kind = kind;
+      e.position = {100, 100};
+      world->GetInput().Push(e);
+      Frame();
+    }
+  }
+};
+
+TEST(SoundMan, AClickOnAnOnClickSEPlaysItsEffectThroughTheManager) {
+  Touchable g;
+  // On a button's node, as templates carry it: the button acts as well.
+  int clicks = 0;
+  g.square->Add<Button>()->on_click.Add([&] { ++clicks; });
+  g.square->Add<OnClickSE>()->ID = SoundDefine::SEList::UI_OK;
+  g.Frames(2);
+  EXPECT_EQ(g.RecentPeak(2 * kFrame), 0);
+  g.Tap();
+  EXPECT_EQ(clicks, 1);
+  ASSERT_FALSE(g.SE(0)->IsIdle());
+  EXPECT_EQ(g.SE(0)->CurrentData().id, 214);
+  g.Frame();
+  EXPECT_NEAR(g.RecentPeak(kFrame), 0.5f * kLevel4, 0.01f);  // in the effects' group
+}
+
+TEST(SoundMan, APlaySEButtonPlaysItsOwnClipOutsideTheGroupsAndThePause) {
+  Touchable g;
+  // A flat clip, so that two copies add up plainly.
+  auto flat = AudioClip::FromSamples("flat", std::vector<float>(24000, 0.3f), 1).clip;
+  g.square->Add<Button>();
+  auto* play = g.square->Add<PlaySE>();
+  play->SetSE = flat;
+  g.Frames(2);
+  SoundMan::Pause();
+  g.Tap();
+  ASSERT_TRUE(play->SoundObj);
+  EXPECT_EQ(play->SoundObj->GetNode().Name(), "Square");  // made on its own node
+  g.Frame();
+  EXPECT_NEAR(g.RecentPeak(kFrame), 0.3f, 0.01f);  // no group: neither the level nor the pause
+  g.Tap();
+  g.Frame();
+  EXPECT_NEAR(g.RecentPeak(kFrame), 0.6f, 0.01f);  // the second press overlaps the first
+  for (const auto& s : g.man->SEs()) EXPECT_TRUE(s->IsIdle());
+
+  // Without a clip a press plays nothing.
+  play->SetSE = nullptr;
+  g.Seconds(0.6f);
+  g.Tap();
+  g.Frame();
+  EXPECT_EQ(g.RecentPeak(kFrame), 0);
 }
 
 }  // namespace

@@ -94,6 +94,28 @@ TEST(VoicePlayback, ANewListStopsTheOldOneFirst) {
   EXPECT_EQ(order, (std::vector<std::string>{"old", "new"}));
 }
 
+TEST(VoicePlayback, ANewListAlsoReplacesAListThatTheStoppedOnesCallbackStarted) {
+  VoiceGame g;
+  std::vector<std::string> order;
+  SoundMan::RequestVoice(
+      [&] {
+        order.push_back("old");
+        SoundMan::RequestVoice([&] { order.push_back("chained"); }, {"z_1"});
+      },
+      {"z_1"});
+  g.Frame();
+  SoundMan::RequestVoice([&] { order.push_back("new"); }, {"d_1"});
+  // Every callback runs once, and only the new list goes on.
+  EXPECT_EQ(order, (std::vector<std::string>{"old", "chained"}));
+  g.Frame();
+  size_t busy = 0;
+  for (const auto& v : g.man->Voices()) busy += v->IsBusy();
+  EXPECT_EQ(busy, 1u);
+  g.Seconds(0.6f);
+  EXPECT_EQ(order, (std::vector<std::string>{"old", "chained", "new"}));
+  EXPECT_FALSE(g.man->IsPlayVoice());
+}
+
 TEST(VoicePlayback, StopClearsItsStateBeforeTheCallbackRuns) {
   VoiceGame g;
   int calls = 0;
