@@ -111,6 +111,8 @@ void Game::Deliver(InputEvent event) { engine_.GetWorld().GetInput().Push(std::m
 
 int Game::TargetFps() { return engine_.GetWorld().GetTime().target_fps; }
 
+bool Game::NeverSleep() { return engine_.GetWorld().GetTime().never_sleep; }
+
 bool Game::Frame(const FrameInfo& info) {
   if (info.redraw) device_->Invalidate();
   FitSurface();

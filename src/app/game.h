@@ -35,6 +35,7 @@ class Game final : public FrameClient {
 
   void Deliver(InputEvent event) override;
   int TargetFps() override;
+  bool NeverSleep() override;
   bool Frame(const FrameInfo& info) override;
   void Background() override;
   void Foreground() override;

@@ -3,10 +3,12 @@
 #include "core/asset_bundle_manager.h"
 #include "core/debug.h"
 #include "core/enum_text.h"
+#include "core/i_preload_cache.h"
 #include "core/string_extensions.h"
 #include "core/table_text.h"
 #include "core/text_asset_utility.h"
 #include "core/world_local.h"
+#include "engine/scene/world.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,6 +110,11 @@ const std::vector<std::string>& AssetMediator::GetResourceTexList(UIDef::Chara c
 
 void AssetMediator::ResetResourceList() {
   TheIndex().Get().ResourceList_.reset();
+  if (World* world = World::Current()) {
+    std::vector<IPreloadCache*> caches;
+    world->FindAll(caches, false);
+    for (IPreloadCache* cache : caches) cache->ClearPreload();
+  }
   Debug::Log("[AssetMediator][ResetResourceList]");
 }
 

@@ -61,7 +61,7 @@ class AssetMediator {
   /// The first character's textures for Zududi, the second's for any other value.
   static const std::vector<std::string>& GetResourceTexList(UIDef::Chara chara);
   /// Drops the preload lists, so that the next call builds them again from the index (which is
-  /// not read again).
+  /// not read again), and empties every preload cache.
   static void ResetResourceList();
 
  private:

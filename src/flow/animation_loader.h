@@ -2,6 +2,7 @@
 // The animation clips by name: preloaded during scene changes from the asset index's list, and
 // loaded on demand for any other name. A name whose clip is missing is remembered as missing.
 
+#include "core/i_preload_cache.h"
 #include "core/singleton.h"
 #include "engine/anim/clip.h"
 #include "engine/scene/fields.h"
@@ -14,7 +15,7 @@
 
 namespace virir {
 
-class AnimationLoader : public Singleton<AnimationLoader> {
+class AnimationLoader : public Singleton<AnimationLoader>, public IPreloadCache {
  public:
   static void Describe(Fields<AnimationLoader>&) {}
 
@@ -27,6 +28,7 @@ class AnimationLoader : public Singleton<AnimationLoader> {
   static std::shared_ptr<const AnimationClip> Load(std::string_view name);
   /// Stops a running preload and forgets every clip.
   static void ClearResource();
+  void ClearPreload() override { ClearResource(); }
 
  protected:
   void OnCreate() override;

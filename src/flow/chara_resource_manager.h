@@ -2,6 +2,7 @@
 // The sprites of the current character, preloaded during scene changes and looked up by name. It
 // holds one character at a time: a load for a character first empties the cache.
 
+#include "core/i_preload_cache.h"
 #include "core/singleton.h"
 #include "core/ui_def.h"
 #include "engine/assets/asset.h"
@@ -18,7 +19,7 @@ namespace virir {
 
 class UiImage;
 
-class CharaResourceManager : public Singleton<CharaResourceManager> {
+class CharaResourceManager : public Singleton<CharaResourceManager>, public IPreloadCache {
  public:
   static void Describe(Fields<CharaResourceManager>&) {}
 
@@ -34,6 +35,7 @@ class CharaResourceManager : public Singleton<CharaResourceManager> {
   static void SetSprite(UiImage* image, std::string_view name);
   /// Stops a running load and empties the cache.
   static void ResetResource();
+  void ClearPreload() override { ResetResource(); }
 
  protected:
   void OnCreate() override;

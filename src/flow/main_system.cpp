@@ -100,6 +100,11 @@ void MainSystem::OnStart() {
 void MainSystem::LoadOption() {
   SaveDataManager* store = SaveDataManager::I();
   if (auto option = store ? store->GetSaveData<Save::Option>() : nullptr) Option_ = option->Config;
+  ApplySleepMode();
+}
+
+void MainSystem::ApplySleepMode() {
+  GetNode().GetWorld().GetTime().never_sleep = Option_->IsNoSleep;
 }
 
 void MainSystem::OnTriggerInitialize() {
@@ -239,6 +244,7 @@ void MainSystem::SetConfig(int bgm, bool mutebgm, int se, bool mutese, int voice
   o.IsMuteVoice = mutevoice;
   o.IsAutoPlay = autoPlay;
   o.IsNoSleep = noSleep;
+  ApplySleepMode();
   SaveDataManager* store = SaveDataManager::I();
   if (auto option = store ? store->GetSaveData<Save::Option>() : nullptr) {
     option->Config = Option_;

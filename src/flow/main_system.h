@@ -150,6 +150,8 @@ class MainSystem : public InitSingleton<MainSystem> {
 
  private:
   void LoadOption();
+  /// Never sleep with IsNoSleep; otherwise the screen follows the system's setting.
+  void ApplySleepMode();
   void SaveAccum();
   /// The Jung score of each combined type.
   std::vector<int64_t> JungScores() const;

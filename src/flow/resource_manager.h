@@ -2,6 +2,7 @@
 // The UI sprites, preloaded during scene changes and looked up by name: the entry point of every
 // sprite lookup of the user interface, which falls back to the current character's sprites.
 
+#include "core/i_preload_cache.h"
 #include "core/singleton.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/fields.h"
@@ -17,7 +18,7 @@ namespace virir {
 
 class UiImage;
 
-class ResourceManager : public Singleton<ResourceManager> {
+class ResourceManager : public Singleton<ResourceManager>, public IPreloadCache {
  public:
   static void Describe(Fields<ResourceManager>& f);
 
@@ -32,6 +33,7 @@ class ResourceManager : public Singleton<ResourceManager> {
   static void SetSprite(UiImage* image, std::string_view name);
   /// Stops a running load and empties the cache; the rate keeps its value.
   static void ClearResource();
+  void ClearPreload() override { ClearResource(); }
 
   bool IsCallLoadAtStart_ = true;
 

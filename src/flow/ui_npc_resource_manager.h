@@ -2,6 +2,7 @@
 // The icons of the townspeople, preloaded one sprite per icon and looked up by file name. Unlike
 // the other sprite caches it answers for the icons loaded so far while its load runs.
 
+#include "core/i_preload_cache.h"
 #include "core/singleton.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/fields.h"
@@ -15,7 +16,7 @@ namespace virir {
 
 class UiImage;
 
-class UINpcResourceManager : public Singleton<UINpcResourceManager> {
+class UINpcResourceManager : public Singleton<UINpcResourceManager>, public IPreloadCache {
  public:
   /// The folder of the icons.
   static constexpr std::string_view Path = "Textures/Images/NPC/";
@@ -30,6 +31,7 @@ class UINpcResourceManager : public Singleton<UINpcResourceManager> {
   static void SetSprite(UiImage* image, std::string_view fileName);
   /// Stops a running load and empties the cache.
   static void ClearResource();
+  void ClearPreload() override { ClearResource(); }
 
   bool IsCallLoadAtStart_ = true;
 

@@ -180,6 +180,21 @@ FileResult<uint64_t> DesktopFiles::Size(std::string_view path) {
   return {static_cast<uint64_t>(st.st_size), {}};
 }
 
+FileResult<std::chrono::system_clock::time_point> DesktopFiles::ModifiedTime(
+    std::string_view path) {
+  using Result = FileResult<std::chrono::system_clock::time_point>;
+  auto full = Resolve(path);
+  if (!full.ok()) return Result::Fail(full.error);
+  struct stat st;
+  if (::stat(full.value.c_str(), &st) != 0)
+    return Result::Fail(FromErrno(errno, "cannot look at", full.value));
+  const auto since_epoch =
+      std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+  return {std::chrono::system_clock::time_point(
+              std::chrono::duration_cast<std::chrono::system_clock::duration>(since_epoch)),
+          {}};
+}
+
 FileError MakeDirs(const std::string& absolute) {
   for (size_t i = 1; i <= absolute.size(); ++i) {
     if (i != absolute.size() && absolute[i] != '/') continue;

@@ -22,6 +22,7 @@ class DesktopFiles final : public Files {
   FileError MakeDir(std::string_view path) override;
   FileResult<bool> Exists(std::string_view path) override;
   FileResult<uint64_t> Size(std::string_view path) override;
+  FileResult<std::chrono::system_clock::time_point> ModifiedTime(std::string_view path) override;
 
   /// Writes only the first `bytes` of data, then reports a full disk: what a write that runs out of
   /// space leaves behind. For the scripted failures.

@@ -28,6 +28,7 @@ void DesktopRunner::Run(FrameClient& client) {
       if (SDL_WaitEventTimeout(&ev, ms)) Handle(ev, client);
       continue;
     }
+    ApplySleep(client.NeverSleep());
     int fps = client.TargetFps();
     double period = 1.0 / std::clamp(fps > 0 ? fps : 30, 1, 240);
     bool drew = client.Frame({now - last_frame_, redraw_});
@@ -37,6 +38,16 @@ void DesktopRunner::Run(FrameClient& client) {
     // A late frame moves the schedule on rather than bunching the frames that were missed.
     due_ = std::max(due_ + period, now);
   }
+}
+
+void DesktopRunner::ApplySleep(bool never_sleep) {
+  if (never_sleep_ == never_sleep) return;
+  never_sleep_ = never_sleep;
+  // The video layer keeps the screen awake by default; without the option the system decides.
+  if (never_sleep)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 void DesktopRunner::ToBackground(FrameClient& client) {

@@ -10,6 +10,7 @@
 #include "platform/frame_runner.h"
 #include "platform/sdl_input.h"
 
+#include <optional>
 #include <vector>
 
 namespace virir {
@@ -28,6 +29,7 @@ class DesktopRunner final : public FrameRunner {
   void Handle(const SDL_Event& event, FrameClient& client);
   void ToBackground(FrameClient& client);
   void ToForeground(FrameClient& client);
+  void ApplySleep(bool never_sleep);
 
   DesktopWindow& window_;
   DesktopKeyboard& keyboard_;
@@ -36,7 +38,8 @@ class DesktopRunner final : public FrameRunner {
   std::vector<InputEvent> events_;
   bool background_ = false;
   bool redraw_ = true;
-  double last_frame_ = 0;  // real seconds
+  std::optional<bool> never_sleep_;  // what the screen saver was last told; none at start
+  double last_frame_ = 0;            // real seconds
   double due_ = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include "platform/file_error.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ class Files {
   virtual FileError MakeDir(std::string_view path) = 0;
   virtual FileResult<bool> Exists(std::string_view path) = 0;
   virtual FileResult<uint64_t> Size(std::string_view path) = 0;
+  /// When a file's content or a folder's entries last changed.
+  virtual FileResult<std::chrono::system_clock::time_point> ModifiedTime(std::string_view path) = 0;
 
   /// Temp file, sync, rename, sync the folder. On an error before the rename the old file stands
   /// and the temp file is removed; an error after it means the new file is in place but may not yet

@@ -19,6 +19,9 @@ class FrameClient {
   virtual void Deliver(InputEvent event) = 0;
   /// Frames a second wanted now, 30 or 60; read before every frame.
   virtual int TargetFps() = 0;
+  /// The screen must not dim or sleep while the game runs; false leaves it to the system's
+  /// setting. Read before every frame.
+  virtual bool NeverSleep() { return false; }
   /// Runs one frame; true when it drew a new picture that should be shown.
   virtual bool Frame(const FrameInfo& info) = 0;
   /// The app went to the background (minimised) or came back. No frames run in between.

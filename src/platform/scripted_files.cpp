@@ -83,4 +83,11 @@ FileResult<uint64_t> ScriptedFiles::Size(std::string_view path) {
   return disk_.Size(path);
 }
 
+FileResult<std::chrono::system_clock::time_point> ScriptedFiles::ModifiedTime(
+    std::string_view path) {
+  using Result = FileResult<std::chrono::system_clock::time_point>;
+  if (auto f = Next()) return Result::Fail(Failure(*f, "look at", path));
+  return disk_.ModifiedTime(path);
+}
+
 }  // namespace virir

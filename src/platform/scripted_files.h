@@ -40,6 +40,7 @@ class ScriptedFiles final : public Files {
   FileError MakeDir(std::string_view path) override;
   FileResult<bool> Exists(std::string_view path) override;
   FileResult<uint64_t> Size(std::string_view path) override;
+  FileResult<std::chrono::system_clock::time_point> ModifiedTime(std::string_view path) override;
 
  private:
   // Counts the operation; the fault it meets, if any.

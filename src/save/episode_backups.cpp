@@ -4,6 +4,7 @@
 #include "save/save_dictionary.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace virir {
 
@@ -22,7 +23,16 @@ constexpr UIDef::Chara kCharas[] = {UIDef::Chara::Zududi, UIDef::Chara::Duv, UID
 }  // namespace
 
 std::string BackUpData::ToString() const {
-  return std::string(" : Episode = ") + std::string(Name(EpisodeInfo_)) +
+  // In local time.
+  std::string when;
+  if (TimeStamp_) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(*TimeStamp_);
+    std::tm local{};
+    char text[32];
+    if (localtime_r(&t, &local) && std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local))
+      when = text;
+  }
+  return when + " : Episode = " + std::string(Name(EpisodeInfo_)) +
          ", Character = " + std::string(Name(CharacterInfo_)) + ", Path = " + DirectoryPath_;
 }
 
@@ -111,9 +121,10 @@ std::optional<BackUpData> EpisodeBackups::GetBackUp(UIDef::Episode episode, UIDe
   RestoreBackupWorkDirectoryIfNeeded(episode, chara);
   std::string folder = GetBackupDirectoryByEpisode(episode, chara);
   if (!CheckValidityBackupDirectory(folder, chara)) return std::nullopt;
+  auto changed = storage_.GetFiles().ModifiedTime(Storage::GetStoragePath(folder));
   return BackUpData(episode, chara,
                     storage_.GetFiles().Root() + "/" + Storage::GetStoragePath(folder),
-                    std::nullopt);
+                    changed.ok() ? std::optional(changed.value) : std::nullopt);
 }
 
 std::vector<BackUpData> EpisodeBackups::GetBackUpList(UIDef::Chara chara) {

@@ -33,7 +33,7 @@ class BackUpData {
   UIDef::Chara CharacterInfo() const { return CharacterInfo_; }
   /// The folder's absolute path.
   const std::string& DirectoryPath() const { return DirectoryPath_; }
-  /// The folder's last change; none, since the platform's files do not tell it. Nothing shows it.
+  /// The folder's last change; none when the platform could not tell it. Nothing shows it.
   const std::optional<std::chrono::system_clock::time_point>& TimeStamp() const {
     return TimeStamp_;
   }

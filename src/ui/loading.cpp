@@ -20,6 +20,8 @@ void Loading::OnCreate() {
   UiRect* bg = GetSafeDeepChildComponent<UiRect>("LoadGauge/GaugeContainer/GaugeBg");
   if (!gauge || !fill || !bg) {
     PlatformLogError("ゲージのオブジェクトが見つからない");
+    // Hidden all the same: a window left showing until its first use would cover the screen.
+    DispSwitch(false);
     return;
   }
   gauge_.Reset(gauge);

@@ -187,10 +187,13 @@ TEST(MainSystem, TheOptionsAreTheOptionRecordsOwn) {
   FlowGame game;
   auto option = game.store->GetSaveData<Save::Option>();
   option->Config->VolumeSE = 1;
+  option->Config->IsNoSleep = true;
   game.Step();  // loaded when the component starts
   EXPECT_EQ(&game.main->Option(), &*option->Config);
   EXPECT_EQ(game.main->Option().VolumeSE, 1);
+  EXPECT_TRUE(game.world->GetTime().never_sleep);  // the screen's sleep mode follows the option
   game.main->SetConfig(5, true, 3, false, 2, true, true, false);
+  EXPECT_FALSE(game.world->GetTime().never_sleep);
   auto stored = game.store->GetSaveData<Save::Option>();
   EXPECT_TRUE(stored->IsUpdate);
   EXPECT_EQ(&*stored->Config, &game.main->Option());

@@ -1,5 +1,6 @@
 #include "../core/core_fixture.h"
 #include "core/asset_bundle_manager.h"
+#include "core/asset_mediator.h"
 #include "core/content_error.h"
 #include "engine/anim/clip.h"
 #include "engine/ui/ui_image.h"
@@ -261,6 +262,35 @@ TEST(PreloadCaches, ClipsLoadOncePerNameAlsoWhenMissing) {
   AnimationLoader::ClearResource();
   EXPECT_FALSE(AnimationLoader::IsEndLoad());
   EXPECT_NE(AnimationLoader::Load("wave"), nullptr);
+}
+
+TEST(PreloadCaches, DroppingThePreloadListsEmptiesEveryCache) {
+  PreloadFixture f;
+  f.Write("Data/AssetIndex.byte", "T_UI_a.tga,1\nzu_a.tga,6\nnpc_cook.tga,1\nwave.anim,1\n");
+  f.Write("Textures/UI/T_UI_a.png", "ui");
+  f.Write("zu_a.png", "chara");
+  f.Write("Textures/Images/NPC/npc_cook.png", "npc_cook");
+  f.Write("Animations/wave.anim", "");
+  f.AddCache<ResourceManager>();
+  f.AddCache<CharaResourceManager>();
+  f.AddCache<UINpcResourceManager>();
+  f.AddCache<AnimationLoader>();
+  ResourceManager::StartLoad();
+  CharaResourceManager::StartLoad(UIDef::Chara::Zududi);
+  UINpcResourceManager::StartLoad();
+  AnimationLoader::StartLoad();
+  for (int i = 0; i < 4; ++i) f.Step();
+  auto loaded = [] {
+    return std::vector<bool>{ResourceManager::IsEndLoad(), CharaResourceManager::IsEndLoad(),
+                             UINpcResourceManager::IsEndLoad(), AnimationLoader::IsEndLoad()};
+  };
+  ASSERT_EQ(loaded(), std::vector<bool>(4, true));
+
+  AB::AssetMediator::ResetResourceList();
+  EXPECT_EQ(loaded(), std::vector<bool>(4, false));
+  EXPECT_EQ(ResourceManager::GetSprite("ui"), nullptr);
+  EXPECT_EQ(CharaResourceManager::GetSprite("chara"), nullptr);
+  EXPECT_EQ(AB::AssetMediator::GetResourceList().UITexList, std::vector<std::string>{"T_UI_a"});
 }
 
 TEST(PreloadCaches, ASecondCacheOfAKindRemovesItself) {

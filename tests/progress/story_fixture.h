@@ -99,6 +99,9 @@ class SaveWatch final : public Files {
   }
   FileResult<bool> Exists(std::string_view path) override { return inner_.Exists(path); }
   FileResult<uint64_t> Size(std::string_view path) override { return inner_.Size(path); }
+  FileResult<std::chrono::system_clock::time_point> ModifiedTime(std::string_view path) override {
+    return inner_.ModifiedTime(path);
+  }
 
  private:
   Files& inner_;

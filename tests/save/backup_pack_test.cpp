@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace virir {
 namespace {
 
@@ -42,11 +44,20 @@ TEST(EpisodeBackups, ListsValidBackupsInEpisodeOrder) {
   SaveEnv env;
   SaveStore store;
   store.Open(*env.storage);
+  const auto before = std::chrono::system_clock::now() - std::chrono::seconds(2);
   PlayTo(store, "ev1_0301");
   ASSERT_TRUE(store.CreateEpisodeBackup());
   PlayTo(store, "ev1_0120");
   ASSERT_TRUE(store.CreateEpisodeBackup());
   EXPECT_EQ(Listed(store, Chara::Zududi), (std::vector<Episode>{Episode::EP1, Episode::EP3}));
+  // Dated by the folder's last change.
+  auto ep1 = store.Backups().GetBackUp(Episode::EP1, Chara::Zududi);
+  ASSERT_TRUE(ep1 && ep1->TimeStamp());
+  EXPECT_GE(*ep1->TimeStamp(), before);
+  EXPECT_LE(*ep1->TimeStamp(), std::chrono::system_clock::now() + std::chrono::seconds(2));
+  EXPECT_EQ(ep1->ToString().substr(4, 1), "/");  // the date first: yyyy/MM/dd HH:mm:ss
+  EXPECT_NE(ep1->ToString().find(" : Episode = EP1, Character = Zududi, Path = "),
+            std::string::npos);
   EXPECT_TRUE(store.Backups().IsExistAnyBackUp(Chara::Zududi));
   EXPECT_FALSE(store.Backups().IsExistAnyBackUp(Chara::Duv));
   EXPECT_FALSE(env.Exists("storage/_WK_Zududi_EP1_"));

@@ -165,7 +165,7 @@ class CookTest(unittest.TestCase):
              "data/boot.txt:2: 'Textures/Missing.png' matches no cooked file"),
             ("boot.txt", "../secret\n", "data/boot.txt:1: a path is relative to data/"),
             ("asset_ids.yaml", "window.tga: [6]\ndoor.tga: [1]\n",
-             "data/asset_ids.yaml:2: no picture is cooked as 'door.tga'"),
+             "data/asset_ids.yaml:2: no picture or clip is cooked as 'door.tga'"),
             ("asset_ids.yaml", "window.tga: [6, seven]\n",
              "data/asset_ids.yaml:1: a content id is a whole number"),
             ("Data/00Main/Note.csv", b"a\n\xff\n", "data/Data/00Main/Note.csv:2: not UTF-8 text"),
@@ -188,6 +188,15 @@ class CookTest(unittest.TestCase):
                     else:
                         self.write(rel, saved)
         self.assertEqual(self.cook(), [])
+
+    def test_the_asset_index_lists_the_clips_after_the_pictures(self):
+        # A clip in Animations/ itself is loaded by name; one in a folder below it is not.
+        self.write("Animations/wave.anim.yaml", "length: 1\n")
+        self.write("Animations/Animator/Chara.controller.yaml", "states: []\n")
+        self.write("asset_ids.yaml", "window.tga: [6, 7]\nwave.anim: [1]\n")
+        self.assertEqual(self.cook(), [])
+        self.assertEqual(self.archive()["Data/AssetIndex.byte"][1],
+                         b"logo.tga\nwindow.tga,6,7\nwave.anim,1\n")
 
     def test_binary_files_are_copied_byte_for_byte(self):
         self.write("Data/CDB_Resource.bytes", b"\x00\x01\xff\xfe")

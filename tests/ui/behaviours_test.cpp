@@ -3,6 +3,7 @@
 #include "engine/ui/ui_image.h"
 #include "ui/change_texture.h"
 #include "ui/expand_item_list.h"
+#include "ui/loading.h"
 #include "ui/touch_input_controller.h"
 #include "ui/ui_npc_icon.h"
 #include "ui/ui_tween_color.h"
@@ -126,6 +127,27 @@ TEST(ExpandItemList, OpensOnlyFromClosedAndClosesOnlyFromOpen) {
   EXPECT_TRUE(list->isAnimEnd()) << "with no animator there is nothing to wait for";
   list->ReverseAnim();
   EXPECT_FALSE(list->isAnimEnd());
+}
+
+TEST(Loading, AWindowWithoutItsGaugeIsReportedAndStillHiddenUntilShown) {
+  WidgetFixture f;
+  std::vector<std::string> errors;
+  f.world->on_error = [&](const std::string& m) { errors.push_back(m); };
+  Node* window = f.world->CreateNode("Window");
+  window->SetActive(false);
+  Node* caption = f.world->CreateNode("Caption", window);
+  auto* loading = window->Add<Loading>();
+  window->SetActive(true);
+  f.Step();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("ゲージのオブジェクトが見つからない"), std::string::npos);
+  EXPECT_FALSE(caption->ActiveSelf());
+  loading->isActive = true;
+  f.Step();
+  EXPECT_TRUE(caption->ActiveSelf());
+  loading->isActive = false;
+  f.Step();
+  EXPECT_FALSE(caption->ActiveSelf());
 }
 
 TEST(TouchInputController, EndsAReleaseAndDropsItTheFrameAfter) {

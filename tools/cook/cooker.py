@@ -29,6 +29,7 @@ COLUMNS_DIR = "tables/columns/"
 TEXT_COPIES = (".yaml", ".yml", ".csv", ".txt", ".json")
 BINARY_COPIES = (".bytes", ".byte")
 CONTENT_ID = re.compile(r"^\s*[+-]?\d+\s*$")
+CLIP = re.compile(r"Animations/[^/]+\.anim\.yaml")
 
 
 class Job:
@@ -164,9 +165,12 @@ class Cook:
                 self.errors.append(CookError(c.display, "this column list fits no table"))
 
         pictures_out = sorted(j.out for j in jobs if j.recipe == "svg")
+        # The clips that the clip cache loads by name from Animations/ (Animations/wave.anim.yaml).
+        clips_out = sorted(j.out for j in jobs if CLIP.fullmatch(j.out))
         sources = [ASSET_IDS] if ASSET_IDS in files else []
-        jobs.append(Job(ASSET_INDEX, "index", sources, lambda: self.asset_index(pictures_out),
-                        "\n".join(pictures_out)))
+        jobs.append(Job(ASSET_INDEX, "index", sources,
+                        lambda: self.asset_index(pictures_out, clips_out),
+                        "\n".join(pictures_out + clips_out)))
 
         owner = {ARCHIVE_NAME: "the archive", ASSET_INDEX: "the asset index"}
         kept = []
@@ -203,18 +207,21 @@ class Cook:
             line = data[:e.start].count(b"\n") + 1
             raise CookError(self.display(rel), "not UTF-8 text", line)
 
-    def asset_index(self, pictures_out):
-        """One line per picture: its name as a texture, then the content ids that use it."""
+    def asset_index(self, pictures_out, clips_out=()):
+        """One line per picture, then one per clip: its name as a texture ("name.tga") or a clip
+        ("name.anim"), then the content ids that use it. The preload lists are made from it."""
         names = [os.path.basename(os.path.splitext(p)[0]) + ".tga" for p in pictures_out]
+        names += [os.path.basename(os.path.splitext(c)[0]) for c in clips_out]
         ids = {}
         if os.path.exists(self.source(ASSET_IDS)):
             display = self.display(ASSET_IDS)
             root = mini_yaml.parse(self.text(ASSET_IDS), display)
             if root is not None and root.kind != "map":
-                raise CookError(display, "map each picture ('name.tga') to its content ids", 1)
+                raise CookError(display, "map each picture ('name.tga') or clip ('name.anim') to"
+                                " its content ids", 1)
             for key, line, node in (root.value if root is not None else []):
                 if key not in names:
-                    raise CookError(display, f"no picture is cooked as '{key}'", line)
+                    raise CookError(display, f"no picture or clip is cooked as '{key}'", line)
                 items = node.value if node.kind == "seq" else [node]
                 values = []
                 for item in items:

@@ -24,7 +24,8 @@ struct Time {
   float real_delta = 0;  // real seconds since the last frame, capped the same way
   double game_seconds = 0;
   uint64_t frame = 0;
-  int target_fps = 30;  // asked of the runner; the game sets 30 or 60
+  int target_fps = 30;       // asked of the runner; the game sets 30 or 60
+  bool never_sleep = false;  // asked of the runner: keep the screen awake, else the system decides
   Clocks clocks;
 
   double RealSeconds() const { return clocks.real_seconds(); }
