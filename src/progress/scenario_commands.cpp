@@ -6,11 +6,11 @@
 #include "core/sys_def.h"
 #include "flow/main_system.h"
 #include "progress/i_story_adventure.h"
-#include "progress/i_story_screens.h"
 #include "progress/scenario_man.h"
 #include "progress/story_records.h"
 #include "progress/visit_table_man.h"
 #include "save/chara_records.h"
+#include "ui/dialog_system.h"
 
 namespace virir {
 
@@ -140,7 +140,7 @@ void ScenarioMan::ProgressScenario(const std::string& id) {
   if (record && record->IsEndlessDialog) {
     record->IsEndlessDialog = false;
     store->SetSaveData(record);
-    if (IStoryUi* ui = FindService<IStoryUi>()) ui->OpenDialog(std::string(kEndlessDialog));
+    DialogSystem::CreateDialog(kEndlessDialog);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "progress/story_records.h"
 #include "progress/visit_table_man.h"
 #include "save/chara_records.h"
+#include "ui/ui_man.h"
 
 #include <algorithm>
 
@@ -89,8 +90,7 @@ void ScenarioMan::LoadForSaveData() {
   ShortIntimacyPoint_ = std::clamp(record->IntimacyPoint, 0.0f, float(MAX_INTIMACY));
   InProgressRange_ = record->InProgressRange;
   IsNextNotice_ = record->IsNextNoticePlay;
-  if (IsNextNotice_)
-    if (IStoryUi* ui = FindService<IStoryUi>()) ui->SetNextEpisodeFromContinue(true);
+  if (IsNextNotice_) UIMan::Static().IsNextEpisodeFromContinue = true;
 }
 
 void ScenarioMan::LogContent(const std::string& message) {
@@ -110,6 +110,12 @@ int ScenarioMan::CalcIDRange() const {
 bool ScenarioMan::IsMoreProgressID(std::string_view id) const {
   if (InProgressID_.empty() || id.empty()) return false;
   return ScenarioTable::ProgressNumber(InProgressID_) >= ScenarioTable::ProgressNumber(id);
+}
+
+std::optional<bool> ScenarioMan::IsMustIconOfEvent(std::string_view id) const {
+  const ScenarioTableData* row = Table_.FindByEventID(id);
+  if (!row) return std::nullopt;
+  return row->IsMustIcon;
 }
 
 bool ScenarioMan::IsEndlessMode() const { return SysDef::IsEndlessMode(InProgressID_); }

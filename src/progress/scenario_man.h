@@ -4,7 +4,8 @@
 // the move to the next range of rows. A range runs from the row in progress to the range end; the
 // story moves on once every row of it is completed. It also carries out the command of the row in
 // progress when the main menu is about to open, moves an episode's waiting row on to the next
-// episode, and restores the story when a game is continued.
+// episode, and restores the story when a game is continued. The UI state asks it which row plays
+// an event, for the map's marks.
 //
 // Everything lasting is in the Scenario record. Reserved automatic rows, the reserved Option rows
 // and the executing row live in memory; a continued game rebuilds them from the rows that were
@@ -14,15 +15,20 @@
 #include "flow/i_scenario_man.h"
 #include "flow/i_story_engine.h"
 #include "progress/scenario_table.h"
+#include "ui/i_scenario_rows.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace virir {
 
-class ScenarioMan : public InitSingleton<ScenarioMan>, public IScenarioMan, public IStoryEngine {
+class ScenarioMan : public InitSingleton<ScenarioMan>,
+                    public IScenarioMan,
+                    public IStoryEngine,
+                    public IScenarioRows {
  public:
   using Type = ScenarioType;
   using Command = ScenarioCommand;
@@ -65,6 +71,8 @@ class ScenarioMan : public InitSingleton<ScenarioMan>, public IScenarioMan, publ
     return Table_.ScenarioFlags(sheet);
   }
   std::string GetIDFromAdvID(std::string_view advID) const { return Table_.GetIDFromAdvID(advID); }
+  /// The map's event marks: the mark of the first row that plays the event.
+  std::optional<bool> IsMustIconOfEvent(std::string_view id) const override;
   std::string GetIDFromVisitID(std::string_view visitID, SheetName sheet) const {
     return Table_.GetIDFromVisitID(visitID, sheet);
   }
@@ -107,7 +115,7 @@ class ScenarioMan : public InitSingleton<ScenarioMan>, public IScenarioMan, publ
   void ResetShortIntimacy();
   /// Only a row's areas and still.
   void ProcScenarioEndGetArea(const ScenarioTableData& row);
-  bool IsEndlessMode() const;
+  bool IsEndlessMode() const override;
 
   // --- the moments the other managers ask about --------------------------------------------------
   /// Carries out the command of the row in progress; true only when a scene change of the story's

@@ -188,11 +188,16 @@ const OrderedMap<std::string, FlagProgress>& ScenarioTable::ScenarioFlags(
   return sheets_[sheet == ScenarioSheet::Option ? 1 : 0].flags;
 }
 
-std::string ScenarioTable::GetIDFromAdvID(std::string_view advID) const {
+const ScenarioTableData* ScenarioTable::FindByEventID(std::string_view eventID) const {
   for (const Sheet& s : sheets_)
     for (const ScenarioTableData& row : s.rows)
-      if (row.EventID == advID) return row.ID;
-  return {};
+      if (row.EventID == eventID) return &row;
+  return nullptr;
+}
+
+std::string ScenarioTable::GetIDFromAdvID(std::string_view advID) const {
+  const ScenarioTableData* row = FindByEventID(advID);
+  return row ? row->ID : std::string();
 }
 
 std::string ScenarioTable::GetIDFromVisitID(std::string_view visitID, ScenarioSheet sheet) const {

@@ -55,6 +55,8 @@ class ScenarioTable {
   /// Row id to state, per sheet, in file order.
   const OrderedMap<std::string, FlagProgress>& ScenarioFlags(ScenarioSheet sheet) const;
 
+  /// The first row, over the sheets in order, whose event id is `eventID`; null when none has it.
+  const ScenarioTableData* FindByEventID(std::string_view eventID) const;
   std::string GetIDFromAdvID(std::string_view advID) const;
   std::string GetIDFromVisitID(std::string_view visitID, ScenarioSheet sheet) const;
   /// Position of compID minus position of baseID on the Must sheet; -99 when either is missing.

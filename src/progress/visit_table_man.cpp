@@ -9,11 +9,11 @@
 #include "flow/scene_man.h"
 #include "progress/i_story_adventure.h"
 #include "progress/i_story_rewards.h"
-#include "progress/i_story_screens.h"
 #include "progress/scenario_man.h"
 #include "progress/story_records.h"
 #include "save/chara_records.h"
 #include "save/system_records.h"
+#include "ui/ui_man.h"
 
 #include <algorithm>
 
@@ -33,16 +33,6 @@ VisitTableTrend ParseTrend(std::string_view cell) {
   if (cell == "Pure") return VisitTableTrend::Pure;
   if (cell == "Funny") return VisitTableTrend::Funny;
   return VisitTableTrend::Num;
-}
-
-bool IsForceEndGalleryVisit() {
-  const IStoryUi* ui = FindService<IStoryUi>();
-  return ui && ui->IsForceEndGalleryVisit();
-}
-
-bool IsRequestTelephoneFromVisit() {
-  const IStoryUi* ui = FindService<IStoryUi>();
-  return ui && ui->IsRequestTelephoneFromVisit();
 }
 
 bool HasCall(const std::string& visitID) {
@@ -233,12 +223,12 @@ bool VisitTableMan::CheckPreVisitEndProc() {
 }
 
 void VisitTableMan::CheckVisitEndProc() {
-  if (IsForceEndGalleryVisit() || NowRequestAfterID_.empty()) AllEndCommonProc();
+  if (UIMan::IsForceEndGalleryVisit() || NowRequestAfterID_.empty()) AllEndCommonProc();
 }
 
 bool VisitTableMan::CheckStartVisitAfter() {
-  if (IsForceEndGalleryVisit() || NowRequestAfterID_.empty()) return false;
-  if (HasCall(NowRequestID_) && !IsRequestTelephoneFromVisit()) {
+  if (UIMan::IsForceEndGalleryVisit() || NowRequestAfterID_.empty()) return false;
+  if (HasCall(NowRequestID_) && !UIMan::Static().IsRequestTelephoneFromVisit) {
     NowRequestAfterID_.clear();  // the visit was completed when the call was declined
     return false;
   }
@@ -303,7 +293,7 @@ void VisitTableMan::GetVisitTopicItem(std::string& topicID, std::string& itemID)
     if (!must) return;
     topicID = must->GetTopicID;
     itemID = must->GetItemID;
-  } else if (row.Type == Type::DL && IsRequestTelephoneFromVisit()) {
+  } else if (row.Type == Type::DL && UIMan::Static().IsRequestTelephoneFromVisit) {
     const ScenarioTableData* option = scenario->Table().Find(
         scenario->GetIDFromVisitID(row.ID, ScenarioSheet::Option), ScenarioSheet::Option);
     const IStoryItems* items = FindService<IStoryItems>();

@@ -3,6 +3,7 @@
 
 #include "core/content_error.h"
 #include "story_fixture.h"
+#include "ui/ui_man.h"
 
 namespace virir::test {
 namespace {
@@ -265,11 +266,63 @@ TEST_F(Engine, AContinueDuringTheTrailerReservesItOnlyOnAWaitingRow) {
     auto record = game->store->GetSaveData<Save::Scenario>();
     record->IsNextNoticePlay = true;
     game->store->SetSaveData(record);
+    EXPECT_FALSE(UIMan::Static().IsNextEpisodeFromContinue);
     game->At(row, "", Zone::Morning);
-    EXPECT_TRUE(game->town->next_episode_from_continue);
+    EXPECT_TRUE(UIMan::Static().IsNextEpisodeFromContinue);
     S().ProgressScenario(row);
     EXPECT_EQ(S().IsReserveTrailer(), std::string(row) == "ev1_0090");
   }
+}
+
+// The map's marks are asked of the UI state, which finds the rows of the events that wait there in
+// the story engine: a row without the normal mark is a main event, one with it a sub event, and an
+// event that no row plays counts for neither.
+TEST_F(Engine, TheMapsEventMarksAnswerFromTheRowsThatPlayTheWaitingEvents) {
+  using Loc = UIDef::Location;
+  Boot();
+  game->At("ev1_0002", "ev1_0006", Zone::Morning);
+  EXPECT_FALSE(UIMan::IsEvent(Loc::Park______));
+  S().CheckRunningTerm(false, false);  // the park's adventure row occurs and waits on the map
+  ASSERT_EQ(TownDouble::Waiting().size(), 1u);
+  EXPECT_TRUE(UIMan::IsMainEvent(Loc::Park______));
+  EXPECT_FALSE(UIMan::IsSubEvent(Loc::Park______));
+  EXPECT_FALSE(UIMan::IsEvent(Loc::Farm______));
+
+  // Its end hands out an Option row, which the map puts up in its place, beside an event of no
+  // row; an Option row without the mark is a main event too.
+  S().CheckEventStartProc("adv1_0002", ScenarioMan::Type::Advent);
+  S().CheckEventEndProc(true);
+  ASSERT_EQ(S().OptionReserveList(), Strings{"opt1_0001"});
+  TownDouble::SetWaiting({{"adv1_unknown", AdventureArea::Library}});
+  for (const char* id : {"opt1_0001", "opt1_0002"}) {
+    const ScenarioTableData row = S().GetTableData(id, ScenarioSheet::Option);
+    game->town->AddScenarioEvent(row.EventID, row.EventArea);
+  }
+  ASSERT_EQ(TownDouble::Waiting().size(), 3u);
+  struct Case {
+    Loc place;
+    bool main, sub;
+  };
+  for (const Case& c : {Case{Loc::Farm______, false, true}, Case{Loc::Park______, true, false},
+                        Case{Loc::Library___, false, false}}) {
+    SCOPED_TRACE(int(c.place));
+    EXPECT_EQ(UIMan::IsMainEvent(c.place), c.main);
+    EXPECT_EQ(UIMan::IsSubEvent(c.place), c.sub);
+  }
+  // The last event at a place decides.
+  game->town->AddScenarioEvent("adv1_0002", AdventureArea::Farm);
+  EXPECT_TRUE(UIMan::IsMainEvent(Loc::Farm______));
+  EXPECT_FALSE(UIMan::IsSubEvent(Loc::Farm______));
+}
+
+// The underwear worn in monitoring is handed on only once the story has reached its endless mode.
+TEST_F(Engine, TheUIStateKeepsTheMonitoringUnderwearOnlyInTheEndlessMode) {
+  Boot();
+  game->world->CreateNode("UIMan", game->world->FindPath("Common"))->Add<UIMan>();
+  UIMan::SetCurrentUnderWearForOurDream(UIDef::UnderWear::Under02);
+  EXPECT_EQ(UIMan::CurrentUnderWearForOurDream(), UIDef::UnderWear::None);
+  game->At("ev1_0695", "", Zone::Morning);
+  EXPECT_EQ(UIMan::CurrentUnderWearForOurDream(), UIDef::UnderWear::Under02);
 }
 
 TEST_F(Engine, ABrokenTableStopsTheLoadWithItsFileAndLine) {

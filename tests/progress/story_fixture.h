@@ -1,9 +1,10 @@
 #pragma once
 // A game of the first character over the fixture tables: the resident managers as the template
 // holds them (story engine, game-wide state, parameters, visit table), the save store on scripted
-// files in a folder of its own, and one double for the town: topics, adventure map, items, stills,
-// the phone shell and the UI state. The double keeps everything in save records, so that what it
-// was given survives a restart exactly as far as the saves carried it.
+// files in a folder of its own, the real dialog layer with one window, and one double for the
+// town: topics, adventure map, items, stills and the phone shell. The double keeps everything in
+// save records, so that what it was given survives a restart exactly as far as the saves carried
+// it. The UI state is the real one, read through its class-level fields.
 //
 // A Player plays that game as the scenes would, through the same calls, and can stop it after any
 // save and go on from the files alone.
@@ -28,6 +29,9 @@
 #include "save/save_storage_system.h"
 #include "save/storage.h"
 #include "save/system_records.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_system.h"
+#include "ui/i_running_events.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +109,8 @@ class SaveWatch final : public Files {
 
 /// The town around the story, kept in records: given things in TopicData's list (one entry per
 /// gift, so that a gift made twice shows), waiting story events in AdventureData, and areas in the
-/// Scenario record's visit counters.
+/// Scenario record's visit counters. As the adventure map, it also tells the UI state which
+/// events wait where.
 class TownDouble : public Component,
                    public ITopicStore,
                    public IStoryAdventure,
@@ -114,15 +119,12 @@ class TownDouble : public Component,
                    public IVisitCalls,
                    public IGiftIntimacy,
                    public IPhoneShellReturn,
-                   public IStoryUi {
+                   public IRunningEvents {
  public:
   // What the scenes read that no record holds.
   std::string pending_load;  // the last non-empty event that the adventure scene was given
-  Strings dialogs;
   int shell_returns = 0;
   std::pair<float, float> gift_values{-1, -1};
-  bool next_episode_from_continue = false;
-  bool take_calls = false;
   Strings calls_tied;  // visits with a call
 
   static Strings Ledger() {
@@ -192,10 +194,13 @@ class TownDouble : public Component,
     gift_values = {unique, generic};
   }
   void RequestMainMenuState() override { ++shell_returns; }
-  void SetNextEpisodeFromContinue(bool value) override { next_episode_from_continue = value; }
-  bool IsForceEndGalleryVisit() const override { return false; }
-  bool IsRequestTelephoneFromVisit() const override { return take_calls; }
-  void OpenDialog(const std::string& id) override { dialogs.push_back(id); }
+  Events RunningScenarioEvents() const override { return Waiting(); }
+  Events RunningSubEvents() const override {
+    auto adventure = SaveDataManager::I()->GetSaveData<Save::AdventureData>();
+    return adventure ? adventure->RunningSubEvents->Data() : Events{};
+  }
+  // The map's one held-back event belongs to the second character.
+  bool IsCantRunningGreenFlash(std::string_view, AdventureArea) const override { return false; }
 
  private:
   // The map's counters: -2 is locked; a visit opens the area and counts.
@@ -226,6 +231,7 @@ struct StoryGame {
   SaveDataManager* store = nullptr;
   InGameInitializer* init = nullptr;
   TownDouble* town = nullptr;
+  Text* dialog_title = nullptr;  // of the dialog layer's one window
 
   /// `saves`: the save folder; `tables`: the asset folder that holds Data/.
   StoryGame(const fs::path& saves, const fs::path& tables) {
@@ -250,6 +256,7 @@ struct StoryGame {
     store = world->CreateNode("SaveDataManager", common)->Add<SaveDataManager>();
     init = world->CreateNode("InGameInitializer", common)->Add<InGameInitializer>();
     town = world->CreateNode("Town")->Add<TownDouble>();
+    AddDialogLayer(common);
   }
   ~StoryGame() {
     world.reset();
@@ -287,9 +294,28 @@ struct StoryGame {
          std::initializer_list<IInitializer*>{scenario, main, params, visits})
       manager->OnTriggerInitialize();
   }
+  /// The title of the newest open dialog; empty when none is open.
+  std::string OpenDialogTitle() const {
+    return DialogSystem::GetLatestDialogController() ? dialog_title->GetText() : std::string();
+  }
   bool HasSavedGame() {
     auto s = store->ScenarioData();
     return s && s->IsSave();
+  }
+
+ private:
+  // The layer as its template builds it, with a window of the text-and-OK layout that shows only
+  // its title: the window's layout is a field of content, so it is set through the field list.
+  void AddDialogLayer(Node* common) {
+    registry.Add<DialogController>("DialogController");
+    Node* layer = world->CreateNode("Dialog", common);
+    auto* window = world->CreateNode("Dialog_1-1", layer)->Add<DialogController>();
+    *static_cast<DialogType*>(window->Type().FindField("_curretType")->address(*window)) =
+        DialogTypes::FromCode("1-1");
+    Node* title = world->CreateNode("Title", world->CreateNode("Window", &window->GetNode()));
+    dialog_title = world->CreateNode("Text00", title)->Add<Text>();
+    window->GetNode().SetActive(false);
+    layer->Add<DialogSystem>();
   }
 };
 
@@ -311,10 +337,13 @@ inline void WriteFile(const fs::path& file, const std::string& text) {
 inline void CopyFixtureTables(const fs::path& to, const fs::path& from = FixtureDir()) {
   fs::create_directories(to / "Data/00Main");
   fs::create_directories(to / "Data/05Visit");
+  fs::create_directories(to / "Data/21Dialog");
   for (const char* name :
        {"ScenarioTable1_ev_0.csv", "ScenarioTable1_ev_1.csv", "ParameterTable1_Sheet.csv"})
     fs::copy_file(from / name, to / "Data/00Main" / name, fs::copy_options::overwrite_existing);
   fs::copy_file(from / "VisitTable1_menkai1.csv", to / "Data/05Visit/VisitTable1_menkai1.csv",
+                fs::copy_options::overwrite_existing);
+  fs::copy_file(from / "DialogData_List.csv", to / "Data/21Dialog/DialogData_List.csv",
                 fs::copy_options::overwrite_existing);
 }
 

@@ -320,7 +320,8 @@ TEST_P(StoryEnding, RunsFromTheFirstRowThroughEachKindOfStepIntoTheEndlessMode) 
   after.scenario->ProgressScenario(after.scenario->InProgressID());
   EXPECT_EQ(after.scenario->InProgressID(), "ev1_0695");
   EXPECT_TRUE(after.scenario->IsEndlessMode());
-  EXPECT_EQ(after.town->dialogs, Strings{"dia_1601"});
+  EXPECT_EQ(after.OpenDialogTitle(), "六週結束了");
+  EXPECT_EQ(DialogSystem::Ins()->ActiveDialogs().size(), 1u);
   EXPECT_EQ(after.main->GetScenarioState(), SysDef::ScenarioState::ENDLESS);
   EXPECT_FALSE(after.scenario->CheckCommandProc(false));
 }

@@ -2,6 +2,7 @@
 
 #include "core/content_error.h"
 #include "story_fixture.h"
+#include "ui/ui_man.h"
 
 namespace virir::test {
 namespace {
@@ -102,21 +103,30 @@ TEST_F(Visits, AStoryVisitGivesItsRowsRewardsAtItsAfterEventAndSavesItsCompletio
   EXPECT_EQ(after.scenario->GetFlagState("ev1_0003"), FlagProgress::Completed);
 }
 
-TEST_F(Visits, ADeclinedCallCompletesTheVisitAndSkipsItsAfterEvent) {
+TEST_F(Visits, ADeclinedCallCompletesTheVisitAndSkipsItsAfterEventWhichATakenCallPlays) {
   WriteFile(tables.path() / "Data/05Visit/VisitTable1_menkai1.csv",
             "menkai1_ID_0002,シナリオ,m,before,after,,名,文,Pure\n");
-  Boot();
-  game->town->calls_tied = {"menkai1_ID_0002"};
-  game->At("ev1_0024", "", TimeZone::Night);
-  game->scenario->CheckRunningTerm(false, false);
-  ASSERT_TRUE(V().RequestVisit());
-  ASSERT_TRUE(V().StartRequestVisit());
-  ASSERT_TRUE(V().CheckPreVisitEndProc());
-  V().CheckVisitEndProc();
-  V().TelephoneDoNotPlay();
-  EXPECT_EQ(V().GetVisitState("menkai1_ID_0002"), State::Completed);
-  EXPECT_FALSE(V().CheckStartVisitAfter());
-  EXPECT_EQ(game->scenario->InProgressID(), "ev1_0090");
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    Boot();
+    game->town->calls_tied = {"menkai1_ID_0002"};
+    game->At("ev1_0024", "", TimeZone::Night);
+    game->scenario->CheckRunningTerm(false, false);
+    ASSERT_TRUE(V().RequestVisit());
+    ASSERT_TRUE(V().StartRequestVisit());
+    ASSERT_TRUE(V().CheckPreVisitEndProc());
+    V().CheckVisitEndProc();
+    if (taken) {
+      UIMan::Static().IsRequestTelephoneFromVisit = true;  // as the visit's call dialog sets it
+      EXPECT_TRUE(V().CheckStartVisitAfter());
+      EXPECT_EQ(V().NowRequestAfterID(), "after");
+      continue;
+    }
+    V().TelephoneDoNotPlay();
+    EXPECT_EQ(V().GetVisitState("menkai1_ID_0002"), State::Completed);
+    EXPECT_FALSE(V().CheckStartVisitAfter());
+    EXPECT_EQ(game->scenario->InProgressID(), "ev1_0090");
+  }
 }
 
 TEST_F(Visits, AReplayChangesNothingAndGivesThePendingRequestBack) {
