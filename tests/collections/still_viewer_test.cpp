@@ -4,10 +4,16 @@
 
 #include "collections/item_man.h"
 #include "collections/still_controller.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/gl_test_context.h"
+#include "engine/render/image.h"
+#include "engine/text/font.h"
+#include "engine/text/font_face.h"
 #include "engine/ui/group.h"
 #include "ui/common_screen.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace virir::test {
 namespace {
@@ -15,10 +21,12 @@ namespace {
 using State = StillController::State;
 
 struct Viewer {
-  CommonScreen s{{1080, 1920}};
+  CommonScreen s;
   StillController* viewer = nullptr;
 
-  Viewer() {
+  explicit Viewer(Vec2 screen = {1080, 1920}, RenderDevice* device = nullptr,
+                  std::shared_ptr<const Font> font = nullptr)
+      : s(screen, device, std::move(font)) {
     auto t = s.engine.GetAssets().Load<Template>("Prefabs/UI/Common/StillViewer");
     EXPECT_TRUE(t);
     if (t) viewer = Instantiate(*t, s.world().CreateNode("MainMenu"))->Get<StillController>();
@@ -164,6 +172,30 @@ TEST(StillViewer, TheMagnifierOpensTheItemsPictureAndRefusesAnIconOfNoItem) {
   ASSERT_TRUE(v.viewer->OpenItemPicture("icon_badge"));  // no picture of its own: its icon
   EXPECT_TRUE(v.Part("Item").ActiveSelf());
   EXPECT_FALSE(v.viewer->OpenItemPicture("icon_badge")) << "one picture at a time";
+}
+
+// Draws a still with its banner over the common screen with the real renderer, for a person to
+// look at: build/<preset>/shots/still_viewer.png. The town's picture stands in for a still.
+TEST(StillViewerShot, DrawsAStillWithItsBanner) {
+  VIRIR_REQUIRE_GL();
+  auto created = GlDevice::Create();
+  ASSERT_TRUE(created.device) << created.error;
+  created.device->SetVisible(false);
+  const auto face = FontFace::FromFile("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                       "Noto Sans CJK TC");
+  ASSERT_TRUE(face.face) << face.error;
+  Viewer v({1080, 1920}, created.device.get(), std::make_shared<Font>(face.face, nullptr));
+  v.viewer->OpenStill({"st_z00", "ses_z00"}, true);
+  v.Part("StillPanel")
+      .Get<UiImage>()
+      ->SetSprite(v.s.engine.GetAssets().Load<Sprite>("Textures/Images/BG/bg_coast_dusk"));
+  v.s.Frames(30);
+  auto image = v.s.engine.GetPresenter().Shot();
+  ASSERT_TRUE(image);
+  const std::string dir = std::string(VIRIR_SHOTS_DIR);
+  std::filesystem::create_directories(dir);
+  std::string error;
+  EXPECT_TRUE(WritePng(*image, dir + "/still_viewer.png", &error)) << error;
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ target_compile_definitions(collections_test PRIVATE
   VIRIR_COLLECTIONS_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/collections/fixtures"
   VIRIR_COOKED_FILES="${CMAKE_BINARY_DIR}/cook/files")
 # The still viewer on the cooked content, over the common screen.
-virir_test(collections_viewer_test collections/still_viewer_test.cpp LIBS virir_app)
+virir_test(collections_viewer_test collections/still_viewer_test.cpp
+           engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(collections_viewer_test cook)
 target_compile_definitions(collections_viewer_test PRIVATE
-  VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+  VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
