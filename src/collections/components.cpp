@@ -6,6 +6,8 @@
 #include "collections/still_man.h"
 #include "collections/telephone_event_man.h"
 #include "collections/telephone_table_man.h"
+#include "collections/ui_item_list.h"
+#include "collections/ui_item_panel.h"
 #include "engine/scene/registry.h"
 
 namespace virir {
@@ -19,6 +21,8 @@ void RegisterCollectionsFolder(ComponentRegistry& r) {
   r.Add<StillController>("StillController").update_order = 10;
   r.Add<TelephoneEventMan>("TelephoneEventMan");
   r.Add<TelephoneTableMan>("TelephoneTableMan");
+  r.Add<UIItemList>("UIItemList");
+  r.Add<UIItemPanel>("UIItemPanel");
 }
 
 }  // namespace virir

@@ -4,12 +4,14 @@
 
 #include "collections/item_man.h"
 #include "collections/still_controller.h"
+#include "collections/ui_item_list.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/gl_test_context.h"
 #include "engine/render/image.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
 #include "engine/ui/group.h"
+#include "engine/ui/scroll_view.h"
 #include "ui/common_screen.h"
 
 #include <cmath>
@@ -172,6 +174,60 @@ TEST(StillViewer, TheMagnifierOpensTheItemsPictureAndRefusesAnIconOfNoItem) {
   ASSERT_TRUE(v.viewer->OpenItemPicture("icon_badge"));  // no picture of its own: its icon
   EXPECT_TRUE(v.Part("Item").ActiveSelf());
   EXPECT_FALSE(v.viewer->OpenItemPicture("icon_badge")) << "one picture at a time";
+}
+
+TEST(ItemList, BuildsOnePanelAnEntryOrThePlaceholderAndHoldsStillUnderTheViewer) {
+  Viewer v;
+  auto t = v.s.engine.GetAssets().Load<Template>("Prefabs/UI/Common/ItemList");
+  ASSERT_TRUE(t) << testing::PrintToString(v.s.errors);
+  auto* list = Instantiate(*t, v.s.world().CreateNode("Gallery"))->Get<UIItemList>();
+  ASSERT_NE(list, nullptr);
+  list->Open(true);
+  list->CreateItemList({});
+  v.s.Frames(1);
+  EXPECT_TRUE(list->GetNode().Find("LockedItem")->ActiveSelf());
+  EXPECT_TRUE(list->Panels().empty());
+
+  std::vector<std::string> pressed;
+  std::vector<UIItemParam> params;
+  for (const char* id : {"it_c", "it_a", "it_b"}) {
+    ItemMan::ItemData d;
+    d.ID = id;
+    d.Name = std::string("名") + id;
+    d.HaveCount = 2;
+    d.ItemType = ItemMan::PossesNum::One;
+    params.push_back(
+        UIItemParam::Convert(d, [&](const ItemMan::ItemData& i) { pressed.push_back(i.ID); }));
+  }
+  EXPECT_EQ(params[0].Max, 1);
+  EXPECT_TRUE(params[0].IsNew);
+  list->CreateItemList(params);
+  list->CreateItemList(params);  // rebuilt, not added to
+  v.s.Frames(2);
+  EXPECT_FALSE(list->GetNode().Find("LockedItem")->ActiveSelf());
+  ASSERT_EQ(list->Panels().size(), 3u);
+  Node* grid = list->GetNode().Find("ItemList/panel/ListPanel00");
+  std::vector<std::string> names;
+  for (const auto& child : grid->Children())
+    if (child->ActiveSelf()) names.push_back(child->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Item_it_c", "Item_it_a", "Item_it_b"}));
+  EXPECT_FALSE(grid->Find("ItemIcon")->ActiveSelf()) << "the template stays hidden";
+
+  list->ClearNew("it_a");
+  EXPECT_FALSE(grid->Find("Item_it_a/IconImage/Icon_New")->ActiveSelf());
+  EXPECT_TRUE(grid->Find("Item_it_b/IconImage/Icon_New")->ActiveSelf());
+  grid->Find("Item_it_b")->Get<UIButton>()->Action();
+  EXPECT_EQ(pressed, std::vector<std::string>{"it_b"});
+
+  auto* scroll = list->GetNode().Find("ItemList")->Get<ScrollView>();
+  v.s.Frames(1);
+  EXPECT_TRUE(scroll->Enabled());
+  v.viewer->OpenStill("ses_z00");
+  v.s.Frames(1);
+  EXPECT_FALSE(scroll->Enabled()) << "the list holds still under the viewer";
+  v.viewer->OnBack();
+  v.s.Frames(1);
+  EXPECT_TRUE(scroll->Enabled());
 }
 
 // Draws a still with its banner over the common screen with the real renderer, for a person to
