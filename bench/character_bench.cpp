@@ -5,10 +5,6 @@
 //                           breathing and talking (a new mouth shape every 0.15 s)
 //   character_triangles     triangles drawn in one such frame
 //
-// The clips come from the model file itself, by the names the controller's placeholders carry,
-// with their paths made relative to the body and face roots, where the animators are; in the
-// game the same clips are loaded by name from "Animations/".
-//
 // SDL_VIDEODRIVER=offscreen runs it with no display; `--shot FILE.png` also keeps the last frame.
 
 #include "../tools/drive/offscreen_gl.h"
@@ -19,10 +15,10 @@
 #include "engine/render/image.h"
 #include "engine/render/presenter.h"
 #include "engine/scene/node.h"
-#include "engine/scene3d/mesh_renderer.h"
 #include "engine/scene3d/model.h"
 #include "engine/scene3d/model_instance.h"
 #include "engine/scene3d/scene_camera.h"
+#include "flow/animation_loader.h"
 #include "presentation/character/animator_group.h"
 #include "presentation/character/costume_change.h"
 #include "presentation/character/lip_controller.h"
@@ -66,24 +62,6 @@ virir::Node* FindParent(virir::Node& n) {
   return nullptr;
 }
 
-// The clip with its paths from the man's file root ("zududi/hm001/null/...") made relative to
-// the model root that runs it ("null/..."); body and face share the joint names, so one clip
-// drives both, and a curve that both roots had is kept once.
-std::shared_ptr<virir::AnimationClip> Rerooted(const virir::AnimationClip& clip) {
-  auto out = std::make_shared<virir::AnimationClip>(clip);
-  out->curves.clear();
-  for (virir::ClipCurve c : clip.curves) {
-    const size_t first = c.path.find('/');
-    const size_t second = first == std::string::npos ? first : c.path.find('/', first + 1);
-    c.path = second == std::string::npos ? std::string() : c.path.substr(second + 1);
-    const bool seen = std::any_of(out->curves.begin(), out->curves.end(), [&](const auto& o) {
-      return o.path == c.path && o.target == c.target && o.property == c.property;
-    });
-    if (!seen) out->curves.push_back(std::move(c));
-  }
-  return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +91,7 @@ int main(int argc, char** argv) {
   if (std::filesystem::exists(data + "/virir-content.zip"))
     assets.MountArchive(data + "/virir-content.zip");
   World& world = engine.GetWorld();
+  world.CreateNode("AnimationLoader")->Add<AnimationLoader>();
 
   auto room = assets.Load<Model>("Models/visit_room");
   auto lights = assets.Load<Template>("Prefabs/Visit/VisitLights");
@@ -120,13 +99,7 @@ int main(int argc, char** argv) {
   if (!room || !lights || !controller)
     return Fail("the cooked room, lights or controller are missing in " + data +
                 (errors.empty() ? "" : ": " + errors.back()));
-  Node* room_node = InstantiateModel(world, room);
-  // The window's pane is left out: drawn now, it fills the whole view instead of showing as the
-  // two streaks of light it is made of.
-  std::vector<MeshRenderer*> room_parts;
-  room_node->GetAllInChildren(room_parts, true);
-  for (MeshRenderer* r : room_parts)
-    if (r->GetNode().Name() == "glass") r->SetEnabled(false);
+  InstantiateModel(world, room);
   world.Instantiate(*lights->root);
   Node* camera = world.CreateNode("VisitCamera");
   auto* cam = camera->Add<SceneCamera>();
@@ -152,15 +125,6 @@ int main(int argc, char** argv) {
   man->SetActive(true);
   costume->ApplyModel(CostumeNo::h_01);
   group->SetAnimation(kVisitMotions);
-  for (const std::string& name : kVisitMotions) {
-    for (std::string clip : {name, name + "_h"}) {
-      if (auto c = model->FindClip(clip)) {
-        auto rerooted = Rerooted(*c);
-        group->BodyAnimator()->OverrideClip(clip, rerooted);
-        group->FaceAnimator()->OverrideClip(clip, rerooted);
-      }
-    }
-  }
   group->Play("idle_s", 0);
   group->Play("f_smile_s", 2);
   const double load = Since(load0);

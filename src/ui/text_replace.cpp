@@ -68,14 +68,18 @@ std::string TextReplace::ReplaceStr(std::string_view str) {
   // The seven colours first, then the tags in order over the whole text.
   const ColorMan& colors = ColorMan::Get();
   auto open = [&](Define d) { return "<color=\"#" + colors.GetStringHEX(d) + "\">"; };
-  const std::array<std::pair<std::string_view, std::string>, 7> colorTags = {{
-      {"red", open(Define::UI_Dialog_00)},
-      {"key", open(Define::UI_Text_00)},
-      {"c_boy", open(Define::UI_Window_00)},
-      {"c_pl", open(Define::UI_Window_01)},
-      {"d_con", open(Define::UI_Dialog_01)},
-      {"d_topic", open(Define::UI_Dialog_02)},
-      {"d_item", open(Define::UI_Dialog_03)},
+  struct ColorTag {
+    std::string_view open, close;
+    std::string code;
+  };
+  const std::array<ColorTag, 7> colorTags = {{
+      {"<red>", "</red>", open(Define::UI_Dialog_00)},
+      {"<key>", "</key>", open(Define::UI_Text_00)},
+      {"<c_boy>", "</c_boy>", open(Define::UI_Window_00)},
+      {"<c_pl>", "</c_pl>", open(Define::UI_Window_01)},
+      {"<d_con>", "</d_con>", open(Define::UI_Dialog_01)},
+      {"<d_topic>", "</d_topic>", open(Define::UI_Dialog_02)},
+      {"<d_item>", "</d_item>", open(Define::UI_Dialog_03)},
   }};
 
   std::string text(str);
@@ -89,9 +93,9 @@ std::string TextReplace::ReplaceStr(std::string_view str) {
   // Only the second crew member wears the ornament; for the first the tag stays as written.
   if (const MainSystem* main = MainSystem::Ins(); main && main->CharacterNoNow() == 1 && self)
     ReplaceAll(text, "<ear>", self->GetEar());
-  for (const auto& [name, code] : colorTags) {
-    ReplaceAll(text, "<" + std::string(name) + ">", code);
-    ReplaceAll(text, "</" + std::string(name) + ">", "</color>");
+  for (const ColorTag& tag : colorTags) {
+    ReplaceAll(text, tag.open, tag.code);
+    ReplaceAll(text, tag.close, "</color>");
   }
   return text;
 }

@@ -63,6 +63,10 @@ def _plan(style, hs, rng):
         # the front sweeps back from the hairline with a little lift
         for x in (0.02, -0.005, -0.03):
             plan.append(([x, 0.18, 0.085], [-0.45, 0.25, -1.0], 0.07, 0.03))
+        # and two shorter locks fall forward from the part over the forehead, so the hairline
+        # is not one straight edge
+        for x, ln in ((0.03, 0.062), (0.012, 0.05)):
+            plan.append(([x, 0.178, 0.088], [-0.7, -0.55, 0.45], ln, 0.03))
         # back and sides: short, lying down
         for az in np.radians([-150, -120, -90, -60, 60, 90, 120, 150, 180]):
             plan.append(([0.1 * np.sin(az), 0.16, 0.1 * np.cos(az) - 0.01],
@@ -73,8 +77,9 @@ def _plan(style, hs, rng):
     else:
         # chunky, tousled: a fringe falling forward, the crown standing up, flicks at the sides
         for k, x in enumerate(np.linspace(-0.05, 0.05, 5)):
+            # long enough for the tips to fall past the cap's edge onto the forehead
             plan.append(([x, 0.2, 0.06], [rng.uniform(-0.4, 0.4) + x * 5, -0.9, 0.55],
-                         0.08 + 0.012 * (k % 2), 0.038))
+                         0.1 + 0.014 * (k % 2), 0.038))
         for az in np.radians(np.linspace(-150, 150, 7)):
             plan.append(([0.07 * np.sin(az), 0.215, 0.07 * np.cos(az) - 0.02],
                          [np.sin(az) * 0.5 + rng.uniform(-0.3, 0.3), -0.1, np.cos(az) * 0.5 - 0.8],

@@ -169,15 +169,15 @@ class Face:
         T["brow_up"] = self.brows(up_in=0.0055 * hs, up_out=0.004 * hs)
         T["brow_frown"] = self.brows(up_in=-0.0042 * hs, up_out=0.0008 * hs, inward=0.0025 * hs)
         T["brow_sad"] = self.brows(up_in=0.0045 * hs, up_out=-0.0018 * hs)
-        T["smile"] = (self.corners(dx=0.004 * hs, dy=0.0068 * hs, dz=-0.002 * hs, spread=1.15)
+        T["smile"] = (self.corners(dx=0.0055 * hs, dy=0.0095 * hs, dz=-0.0025 * hs, spread=1.15)
                       + self.cheeks(0.0035 * hs) + self.eyes(close=2, low=6)
                       + self.brows(up_in=0.0012 * hs, up_out=0.0008 * hs))
-        T["sad"] = (self.corners(dy=-0.0055 * hs, dx=-0.0015 * hs) + self.brows(
+        T["sad"] = (self.corners(dy=-0.0075 * hs, dx=-0.002 * hs) + self.brows(
             up_in=0.0062 * hs, up_out=-0.0025 * hs) + self.eyes(close=9, tilt=10)
                     + self.lips(lower_down=-0.0008 * hs))
         T["surprise"] = (self.jaw(7) + self.lips(narrow=0.12) + self.brows(
             up_in=0.0062 * hs, up_out=0.005 * hs) + self.eyes(close=-8, low=-4))
-        T["angry"] = (self.corners(dy=-0.004 * hs, dx=-0.0012 * hs) + self.brows(
+        T["angry"] = (self.corners(dy=-0.0058 * hs, dx=-0.0018 * hs) + self.brows(
             up_in=-0.0068 * hs, up_out=0.0015 * hs, inward=0.0035 * hs)
                       + self.eyes(close=11, tilt=-12, low=4) + self.lips(upper_up=-0.0006 * hs))
         T["pout"] = (self.lips(narrow=0.5, forward=0.007 * hs, lower_down=-0.0025 * hs)

@@ -87,6 +87,14 @@ def build(spec, shots, out_dir):
           "blanket")
     b.box("bed", [B["x0"] + 0.05, B["top"], B["z0"] + 0.05], [B["x0"] + 0.55, B["top"] + 0.12,
                                                              B["z1"] - 0.1], "pillow")
+    # the chair he sits on, just behind where he stands
+    C_ = spec["chair"]
+    x0, x1, z0, z1, top = -C_["width"] / 2, C_["width"] / 2, C_["z0"], C_["z1"], C_["top"]
+    b.box("chair", [x0, top - 0.05, z0], [x1, top, z1], "chair")
+    b.box("chair", [x0, top, z0 - 0.04], [x1, C_["back"], z0], "chair")
+    for x in (x0 + 0.02, x1 - 0.04):
+        for zz in (z0 + 0.0, z1 - 0.04):
+            b.box("chair", [x, 0, zz], [x + 0.03, top - 0.05, zz + 0.03], "chair_legs")
     T = spec["table"]
     s = T["size"] / 2
     b.box("table", [T["x"] - s, T["top"] - 0.04, T["z"] - s], [T["x"] + s, T["top"], T["z"] + s], "table")

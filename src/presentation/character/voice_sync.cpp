@@ -1,9 +1,8 @@
 #include "presentation/character/voice_sync.h"
 
-#include "core/find_service.h"
 #include "core/object_graph_assets.h"
 #include "flow/main_system.h"
-#include "presentation/character/i_voice_playback.h"
+#include "presentation/sound/sound_man.h"
 
 #include <cmath>
 
@@ -30,7 +29,7 @@ void VoiceSync::OnStart() {
                                                  });
 }
 
-void VoiceSync::VoiceSet(std::string_view name) {
+void VoiceSync::VoiceSet(const std::string& name) {
   const VowelData* data = VowelDataList.Find(name);
   if (!data) return;
   oldindex_ = -1;
@@ -40,7 +39,7 @@ void VoiceSync::VoiceSet(std::string_view name) {
 }
 
 void VoiceSync::OnUpdate() {
-  const IVoicePlayback* voice = FindService<IVoicePlayback>();
+  const SoundMan* voice = SoundMan::Ins();
   if (!voice || !voice->IsPlayVoice()) {
     isActive = false;
     return;

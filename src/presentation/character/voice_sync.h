@@ -1,8 +1,9 @@
 #pragma once
 // Follows the voice clip that is playing through its vowel track and tells its listeners the
 // vowel of each new twentieth of a second, for the mouth. One per scene; the sound manager tells
-// it when a clip starts and when the voices stop. The character's vowel tracks are read on a
-// worker thread when the scene starts; voices before that go without.
+// it when a clip starts and when the voices stop, and it asks the manager whether a voice plays.
+// The character's vowel tracks are read on a worker thread when the scene starts; voices before
+// that go without.
 
 #include "core/singleton.h"
 #include "engine/scene/event.h"
@@ -29,7 +30,7 @@ class VoiceSync : public Singleton<VoiceSync> {
   static std::string DataPath(int chara);
 
   /// A voice clip starts: its track is followed from its first step.
-  void VoiceSet(std::string_view name);
+  void VoiceSet(const std::string& name);
   /// The voices were stopped.
   void VoiceClear() { vowels_.reset(); }
 

@@ -9,7 +9,7 @@ bool SEController::SetResource() {
   if (CurrentData_.IsPreLoad) {
     if (AudioClipPool* pool = AudioClipPool::Ins()) {
       if (auto clip = pool->GetSEClip(CurrentData_.name)) {
-        PutClip(std::move(clip));
+        PutClip(std::move(clip), "Sound/SE/" + CurrentData_.name);
         return true;
       }
     }

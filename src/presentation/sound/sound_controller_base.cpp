@@ -100,9 +100,9 @@ bool SoundControllerBase::LoadClip(const std::string& path) {
   return clip != nullptr;
 }
 
-void SoundControllerBase::PutClip(std::shared_ptr<const AudioClip> clip) {
+void SoundControllerBase::PutClip(std::shared_ptr<const AudioClip> clip, std::string path) {
   Source().SetClip(std::move(clip));
-  ClipPath_.clear();
+  ClipPath_ = std::move(path);
 }
 
 float SoundControllerBase::FadeRate() const {

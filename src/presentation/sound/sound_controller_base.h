@@ -69,8 +69,9 @@ class SoundControllerBase : public Component, public INonPause {
 
   /// Loads `path` as the source's clip and remembers it for the loop points; false on a miss.
   bool LoadClip(const std::string& path);
-  /// Puts a clip that came from a cache (no loop points of its own).
-  void PutClip(std::shared_ptr<const AudioClip> clip);
+  /// Puts a clip that came from a cache; `path` is the asset it was loaded from, whose loop points
+  /// it keeps (none for a clip made in memory).
+  void PutClip(std::shared_ptr<const AudioClip> clip, std::string path = {});
 
   SoundData_BaseClass CurrentData_;
   bool IsSetCustomClip_ = false;

@@ -12,7 +12,6 @@
 #include "core/singleton.h"
 #include "core/ui_def.h"
 #include "flow/i_non_pause.h"
-#include "presentation/character/i_voice_playback.h"
 #include "presentation/sound/sound_data.h"
 #include "presentation/sound/sound_define.h"
 #include "presentation/sound/sound_tables.h"
@@ -37,7 +36,7 @@ class SoundControllerBase;
 class SoundMixer;
 class VoiceController;
 
-class SoundMan : public Singleton<SoundMan>, public INonPause, public IVoicePlayback {
+class SoundMan : public Singleton<SoundMan>, public INonPause {
  public:
   using Command = SoundCommand;
   using EndCondition = SoundEndCondition;
@@ -91,7 +90,7 @@ class SoundMan : public Singleton<SoundMan>, public INonPause, public IVoicePlay
 
   // --- what other code reads -----------------------------------------------------------------
   /// A voice list is running: text windows hold their advance, and the mouth follows the voice.
-  bool IsPlayVoice() const override { return IsPlayVoice_; }
+  bool IsPlayVoice() const { return IsPlayVoice_; }
   bool IsPlaySampleVoice() const { return IsPlaySampleVoice_; }
   bool IsPaused() const { return IsPaused_; }
   /// The clip names of the music sources that are playing, each once, in pool order.

@@ -1,8 +1,9 @@
 // The voice list of the sound manager: the clips of a spoken line one after another on the voice
 // sources, the flag that text windows wait on, and the sample voice of the options screen.
 
-#include "presentation/character/voice_sync.h"
 #include "presentation/sound/sound_man.h"
+
+#include "presentation/character/voice_sync.h"
 #include "presentation/sound/voice_controller.h"
 
 namespace virir {

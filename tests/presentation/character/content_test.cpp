@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -64,11 +65,11 @@ TEST(CharacterContent, EachManHasTheFourLayersWithHairMouthsAndLoopsAsTheGameNam
     const AnimLayer& body = ctrl->layers[0];
     const AnimLayer& hair = ctrl->layers[1];
     EXPECT_GE(body.states.size(), 12u);  // idle and at least eight gestures, sitting and more
-    ASSERT_EQ(hair.states.size(), body.states.size());
-    for (size_t i = 0; i < body.states.size(); ++i) {
-      const AnimState& b = body.states[i];
-      EXPECT_EQ(hair.states[i].name, b.name + "_h") << name;
-      EXPECT_EQ(hair.states[i].clip->name, b.name + hair_clip) << name;
+    for (const AnimState& b : body.states) {
+      const auto h = std::find_if(hair.states.begin(), hair.states.end(),
+                                  [&](const AnimState& s) { return s.name == b.name + "_h"; });
+      ASSERT_NE(h, hair.states.end()) << name << " " << b.name;
+      EXPECT_EQ(h->clip->name, b.name + hair_clip) << name;
       EXPECT_EQ(b.clip->name, b.name);
       EXPECT_EQ(b.clip->loop, b.name.ends_with("_s")) << b.name;
     }
@@ -76,6 +77,25 @@ TEST(CharacterContent, EachManHasTheFourLayersWithHairMouthsAndLoopsAsTheGameNam
     EXPECT_EQ(StateNames(ctrl->layers[3]),
               (std::vector<std::string>{"hm001_l001", "hm001_l002", "hm001_l003", "hm001_l004",
                                         "hm001_l005"}));
+  }
+}
+
+TEST(CharacterContent, EveryPlaceholderHasItsRealClipAndTheEyesTheirs) {
+  Cooked c;
+  for (const char* name : {"CharaZududi", "CharaDuv"}) {
+    auto ctrl = c.Controller(name);
+    ASSERT_TRUE(ctrl);
+    for (const AnimLayer& layer : ctrl->layers)
+      for (const AnimState& s : layer.states) {
+        auto clip = c.engine.GetAssets().Load<AnimationClip>("Animations/" + s.clip->name);
+        ASSERT_TRUE(clip) << name << ": " << s.clip->name;
+        EXPECT_EQ(clip->loop, s.clip->loop) << s.clip->name;
+      }
+  }
+  for (const char* eye : {"EyeL", "EyeR"}) {
+    auto ctrl = c.Controller(eye);
+    ASSERT_TRUE(ctrl);
+    EXPECT_EQ(ctrl->layers.at(0).states.size(), 8u);
   }
 }
 

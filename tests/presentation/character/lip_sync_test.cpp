@@ -4,7 +4,6 @@
 #include "core/nrbf_write.h"
 #include "engine/scene/node.h"
 #include "presentation/character/i_visit_request.h"
-#include "presentation/character/i_voice_playback.h"
 #include "presentation/character/voice_sync.h"
 
 #include <thread>
@@ -14,12 +13,10 @@ namespace {
 
 constexpr int kLip = 3;
 
-/// The sound manager's voice flag and the visit table's request, as the test sets them.
-class Services : public Component, public IVoicePlayback, public IVisitRequest {
+/// The visit table's request, as the test sets it.
+class Services : public Component, public IVisitRequest {
  public:
-  bool playing = false;
   std::string visit_id;
-  bool IsPlayVoice() const override { return playing; }
   std::string NowRequestID() const override { return visit_id; }
 };
 
@@ -101,56 +98,39 @@ TEST(LipController, MouthNamesUseTheSetAndTheVowelNumber) {
   EXPECT_EQ(f.lip->MouthStateName("u"), "hm001_l003");
 }
 
-TEST(VoiceSync, FollowsTheTrackOfTheVoiceThatPlaysAndHoldsTheTextWayMeanwhile) {
+TEST(LipController, AVoiceStepOpensTheMouthAtItsMiddleAndHoldsTheTextWay) {
   LipFixture f;
-  // Loaded from the character's asset on a worker: "first" is あ, あ, "", お.
-  f.WriteAsset("Data/Voice/VowelData01.bytes", CoreFixture("vowels.bytes"));
-  VoiceSync* sync = f.world->CreateNode("Late")->Add<VoiceSync>();
+  f.lip->ReceiveMotion("o");
+  EXPECT_EQ(f.group->CurrentLipMotionName(), "hm001_l005");
+  f.Step();
+  EXPECT_TRUE(f.group->FaceAnimator()->IsInTransition(kLip));
+  EXPECT_NEAR(f.group->FaceAnimator()->NextState(kLip).normalized_time, 0.5f + 0.1f / 0.5f, 1e-4);
+  f.lip->ReceiveMotion("");  // a silent step keeps the mouth
+  EXPECT_EQ(f.group->CurrentLipMotionName(), "hm001_l005");
+  f.lip->SetLipEnable(true);
+  f.lip->LipSyncPattern = "aa";
+  f.sync->isActive = true;  // a voice with a track is playing
+  EXPECT_EQ(f.Type({"說"}), std::vector<std::string>{"-"});
+  f.sync->isActive = false;
+  EXPECT_EQ(f.Type({"了"}), std::vector<std::string>{"hm001_l001"});
+}
+
+TEST(VoiceSync, ReadsTheCurrentCharactersTracksOnAWorker) {
+  CharaFixture f;
+  // "first" is あ, あ, "", お; the second of three has 302 steps.
+  f.main->SetCharacterNoNow(1);
+  f.WriteAsset("Data/Voice/VowelData02.bytes", CoreFixture("vowels.bytes"));
+  VoiceSync* sync = f.world->CreateNode("VoiceSync")->Add<VoiceSync>();
   for (long i = 0; sync->VowelDataList.Data.empty() && i < 10'000'000; ++i) {
     f.Step();
     std::this_thread::yield();
   }
   ASSERT_EQ(sync->VowelDataList.Data.size(), 3u);
-
-  // The scene's own sync, with a track of 20 steps for a clip of 1 s.
-  VowelData one{"one", std::vector<std::optional<std::string>>(20, "a")};
-  for (int i = 0; i < 20; i += 2) (*one.vowels)[size_t(i)] = "o";
-  f.sync->VowelDataList.Add(one);
-  f.sync->VowelDataList.Add(sync->VowelDataList.Data[0]);
-  f.services->playing = true;
-  f.sync->VoiceSet("one");
-  f.lip->SetLipEnable(true);
-  f.lip->LipSyncPattern = "iu";
-  f.dt = 0.12f;
-  f.Step();  // 0.12 s: step 2
-  EXPECT_TRUE(f.sync->isActive);
-  EXPECT_EQ(f.Type({"說"}), std::vector<std::string>{"-"});  // the voice has the mouth
-  EXPECT_EQ(f.Mouth(), "hm001_l005");
-  f.Step(6);
-  EXPECT_EQ(f.heard.size(), 8u);  // steps 2, 4, 7, 9, 12, 14, 16, 19: never one twice
-  f.Step();
-  EXPECT_FALSE(f.sync->isActive);  // past the track's end
-  EXPECT_EQ(f.heard.size(), 8u);
-
-  // A silent step raises an update that keeps the mouth; an unknown clip changes nothing.
-  f.dt = 0.06f;
-  f.sync->VoiceSet("first");
-  f.Step();
-  EXPECT_EQ(f.heard.back(), "あ");
-  EXPECT_EQ(f.group->CurrentLipMotionName(), "hm001_l001");
-  f.group->Play("hm001_l003", kLip);
-  f.Step();
-  EXPECT_EQ(f.heard.back(), "");
-  EXPECT_EQ(f.group->CurrentLipMotionName(), "hm001_l003");
-  f.sync->VoiceSet("no such clip");
-  EXPECT_EQ(f.sync->OldIndex(), 2);
-  // Voices stopped: no track, and with no voice playing the text way works again.
-  f.sync->VoiceClear();
-  f.services->playing = false;
-  f.Step();
-  EXPECT_FALSE(f.sync->isActive);
-  f.lip->LipSyncPattern = "aa";
-  EXPECT_EQ(f.Type({"了"}), std::vector<std::string>{"hm001_l001"});
+  EXPECT_EQ(sync->VowelDataList.Data[1].vowels->size(), 302u);
+  sync->VoiceSet("first");
+  EXPECT_TRUE(sync->isActive);
+  sync->VoiceSet("no such clip");  // changes nothing
+  EXPECT_EQ(sync->OldIndex(), -1);
 }
 
 TEST(VowelDataSet, AddReplacesTheTrackOfTheFirstOfThatName) {

@@ -324,9 +324,27 @@ int Run(int argc, char** argv) {
                       0,
                       {{"f_neutral_s", 0.4f}, {"meL_eye01", 0.5f}, {"meR_eye01", 0.5f}}});
     mouths.push_back({"night 3/4", face, 2, 35, {{"f_think_s", 0.4f}}});
+    // The gestures at their fullest, turned a little, to catch a hand or a sleeve through the body.
+    std::vector<Cell> gestures;
+    const Shot waist = shot("waist");
+    for (const auto& [clip, t] : std::vector<std::pair<const char*, float>>{{"nod", 0.2f},
+                                                                            {"shake", 0.3f},
+                                                                            {"laugh", 0.4f},
+                                                                            {"think", 0.5f},
+                                                                            {"look_away", 0.5f},
+                                                                            {"lean_in", 0.6f},
+                                                                            {"hand_glass", 0.6f},
+                                                                            {"rhythm", 0.25f}})
+      gestures.push_back({clip, waist, 1, 20, {{clip, t}, {"f_smile_s", 0.4f}}});
+    for (const char* clip : {"sit_idle_s", "phone_s"}) {
+      Cell c{clip, full, 1, 30, {{clip, 0.5f}, {"f_neutral_s", 0.4f}}};
+      c.window = false;
+      gestures.push_back(c);
+    }
     rows.push_back(figures);
     rows.push_back(close);
     rows.push_back(mouths);
+    rows.push_back(gestures);
   }
 
   Sheet sheet(engine, cw, ch);
@@ -340,7 +358,7 @@ int Run(int argc, char** argv) {
       if (Node* body = FindNamed(*root, hm))
         for (const auto& part : body->Children())
           if (part->Name().starts_with("do")) part->SetActive(part->Name() == "do0000");
-    for (int r = 0; r < 3; ++r, ++row) {
+    for (int r = 0; r < 4; ++r, ++row) {
       for (size_t c = 0; c < rows[row].size(); ++c) {
         const Cell& cell = rows[row][c];
         const Lighting& L = lightings[size_t(cell.lighting)];
