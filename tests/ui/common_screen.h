@@ -42,12 +42,15 @@ struct CommonScreen {
   CornerButton* corners = nullptr;
   SoundMan* sound = nullptr;
 
-  explicit CommonScreen(Vec2 screen, RenderDevice* device = nullptr) {
+  /// Without a font, text is laid out as blocks.
+  explicit CommonScreen(Vec2 screen, RenderDevice* device = nullptr,
+                        std::shared_ptr<const Font> font = nullptr) {
     RegisterGameComponents(engine.Registry());
     EngineSettings s;
     s.clocks = {[this] { return real_; }, [] { return std::chrono::system_clock::time_point{}; }};
     s.screen = screen;
     s.device = device ? device : &null_device;
+    s.font = std::move(font);
     s.log = [this](const std::string& m) { errors.push_back(m); };
     engine.Boot(std::move(s));
     RegisterTextAssetLoader(engine.GetAssets());
