@@ -231,6 +231,14 @@ class ClipFiles(unittest.TestCase):
             self.assertIn(want, names)
         self.assertEqual(self.clip("rhythm")["length"], 10.0)
 
+    def test_camera_clips_drive_the_camera_component(self):
+        # the engine binds a curve by the component's registered name and field name
+        fov = [cv for cv in self.clip("visitcam_duv_wide")["curves"] if cv["path"] == ""
+               and cv["target"] != "Node"]
+        self.assertEqual([(cv["target"], cv["property"]) for cv in fov],
+                         [("Camera", "fieldOfView")])
+        self.assertEqual(fov[0]["keys"][-1][1], 52.0)
+
     def test_curves_name_paths_under_a_model_root(self):
         for n in self.names:
             c = self.clip(n)
