@@ -159,7 +159,7 @@ def camera_clip(s, man, shot, length=1.2):
               for c, a in enumerate("xyz")]
     for a, v in (("x", ex), ("y", ey), ("z", 0.0)):
         curves.append(curve_text("", "Node", f"euler.{a}", [(0.0, float(v)), (length, float(v))]))
-    curves.append(curve_text("", "SceneCamera", "fov", [(0.0, float(s["fov"])),
-                                                        (length, float(s["fov"]))]))
+    curves.append(curve_text("", "Camera", "fieldOfView", [(0.0, float(s["fov"])),
+                                                               (length, float(s["fov"]))]))
     return clip_text(f"visitcam_{man}_{shot}", length, False, curves,
                      f"Camera: the {shot} shot of {man.capitalize()} through the glass.")

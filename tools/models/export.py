@@ -158,7 +158,7 @@ class Writer:
                     self.mesh_nodes[(which, part, m.name)] = node
         if animations:
             animations(self)
-        d.write(f"{path_dir}/{ch.name}.gltf")
+        d.write(f"{path_dir}/{ch.name}.glb")
         for name, img in sorted(ch.textures.items()):
             pngio.write(f"{path_dir}/{name}", pngio.to_u8(img))
 

@@ -1,7 +1,9 @@
-"""Builds glTF 2.0 documents with one embedded buffer, in a fixed order so the bytes repeat."""
+"""Builds glTF 2.0 documents with one buffer, in a fixed order so the bytes repeat: a ".glb" file
+holds it as a binary chunk, a ".gltf" file embeds it as base64 text."""
 
 import base64
 import json
+import struct
 
 import numpy as np
 
@@ -145,12 +147,47 @@ class Document:
             anim["extras"] = extras
         self.j["animations"].append(anim)
 
+    def _json(self):
+        return {k: v for k, v in self.j.items() if v != []}
+
     def encode(self):
-        j = {k: v for k, v in self.j.items() if v != []}
+        j = self._json()
         j["buffers"] = [{"byteLength": len(self.blob), "uri": "data:application/octet-stream;base64,"
                          + base64.b64encode(bytes(self.blob)).decode("ascii")}]
         return json.dumps(j, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
 
+    def encode_binary(self):
+        """The binary container: a JSON chunk padded with spaces and the buffer padded with zeros.
+        A man is read in a fraction of the time his base64 text takes."""
+        j = self._json()
+        j["buffers"] = [{"byteLength": len(self.blob)}]
+        text = json.dumps(j, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
+        text += b" " * (-len(text) % 4)
+        blob = bytes(self.blob) + b"\0" * (-len(self.blob) % 4)
+        body = (struct.pack("<II", len(text), _JSON_CHUNK) + text
+                + struct.pack("<II", len(blob), _BIN_CHUNK) + blob)
+        return struct.pack("<III", _MAGIC, 2, 12 + len(body)) + body
+
     def write(self, path):
         with open(path, "wb") as f:
-            f.write(self.encode())
+            f.write(self.encode_binary() if path.endswith(".glb") else self.encode())
+
+
+_MAGIC, _JSON_CHUNK, _BIN_CHUNK = 0x46546C67, 0x4E4F534A, 0x004E4942
+
+
+def read(path):
+    """The document's JSON and its buffer's bytes, from either form that `write` makes."""
+    data = open(path, "rb").read()
+    if data[:4] != struct.pack("<I", _MAGIC):
+        j = json.loads(data.decode("utf-8"))
+        return j, base64.b64decode(j["buffers"][0]["uri"].split(",", 1)[1])
+    length, kind = struct.unpack_from("<II", data, 12)
+    if kind != _JSON_CHUNK:
+        raise ValueError(f"{path}: the first chunk is not JSON")
+    j = json.loads(data[20:20 + length].decode("utf-8"))
+    at = 20 + length
+    size, kind = struct.unpack_from("<II", data, at)
+    if kind != _BIN_CHUNK:
+        raise ValueError(f"{path}: the second chunk is not the buffer")
+    return j, data[at + 8:at + 8 + min(size, j["buffers"][0]["byteLength"])]

@@ -3,11 +3,11 @@ clips sampled at a time, for the model tests and the motion tools. The contact s
 drawn by the game's renderer (tools/models/sheet).
 """
 
-import base64
-import json
 import os
 
 import numpy as np
+
+import gltf
 
 _COMP = {5126: np.float32, 5123: np.uint16, 5125: np.uint32, 5121: np.uint8}
 _NC = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
@@ -39,9 +39,7 @@ def qmul(a, b):
 class Model:
     def __init__(self, path):
         self.dir = os.path.dirname(path)
-        self.j = json.load(open(path, encoding="utf-8"))
-        uri = self.j["buffers"][0]["uri"]
-        self.buf = base64.b64decode(uri.split(",", 1)[1])
+        self.j, self.buf = gltf.read(path)
         self.nodes = self.j["nodes"]
         self.parent = {}
         for i, n in enumerate(self.nodes):

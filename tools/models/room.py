@@ -143,7 +143,7 @@ def build(spec, shots, out_dir):
             cam = doc.camera(f"{who}_{shot}", np.radians(s_["fov"]))
             node = doc.node(f"visitcam_{who}_{shot}", t=eye, r=look_rotation(eye, tgt), camera=cam)
             doc.child(cams, node)
-    doc.write(f"{out_dir}/visit_room.gltf")
+    doc.write(f"{out_dir}/visit_room.glb")
     import pngio
     pngio.write(f"{out_dir}/visit_room.png", pngio.to_u8(b.texture()))
     return total

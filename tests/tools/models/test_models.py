@@ -1,7 +1,6 @@
 """The model generator: its small readers and writers, and one man built whole and checked for
 what the game looks up by name (nodes, joints, morphs, clips) and for sound skinning."""
 
-import json
 import os
 import sys
 import tempfile
@@ -22,6 +21,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "models"))
 
 import clips  # noqa: E402
 import generate  # noqa: E402
+import gltf  # noqa: E402
 import motions  # noqa: E402
 import pngio  # noqa: E402
 import preview  # noqa: E402
@@ -56,6 +56,22 @@ class Png(unittest.TestCase):
             self.assertTrue(np.array_equal(np.rint(pngio.read(p) * 255).astype(np.uint8), img))
 
 
+class GltfFiles(unittest.TestCase):
+    def test_both_forms_read_back_alike(self):
+        doc = gltf.Document()
+        doc.root(doc.node("n", t=[1, 2, 3]))
+        doc.accessor(np.arange(5, dtype=np.uint16), kind=gltf.USHORT)  # 10 bytes: padded
+        with tempfile.TemporaryDirectory() as d:
+            doc.write(os.path.join(d, "m.gltf"))
+            doc.write(os.path.join(d, "m.glb"))
+            jt, bt = gltf.read(os.path.join(d, "m.gltf"))
+            jb, bb = gltf.read(os.path.join(d, "m.glb"))
+            self.assertEqual(os.path.getsize(os.path.join(d, "m.glb")) % 4, 0)
+        self.assertEqual(jt["nodes"], jb["nodes"])
+        self.assertEqual(bb, bt, "the buffer without its padding")
+        self.assertNotIn("uri", jb["buffers"][0])
+
+
 class BuiltMan(unittest.TestCase):
     """Zududi built once into a temporary folder (about 20 seconds)."""
 
@@ -63,9 +79,9 @@ class BuiltMan(unittest.TestCase):
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
         generate.main(["--out", cls.dir.name, "--only", "zududi", "--quiet"])
-        cls.path = os.path.join(cls.dir.name, "zududi.gltf")
-        cls.j = json.load(open(cls.path, encoding="utf-8"))
+        cls.path = os.path.join(cls.dir.name, "zududi.glb")
         cls.model = preview.Model(cls.path)
+        cls.j = cls.model.j
 
     @classmethod
     def tearDownClass(cls):
@@ -214,6 +230,14 @@ class ClipFiles(unittest.TestCase):
                  for s in ("closeup", "bust", "waist", "wide")]:
             self.assertIn(want, names)
         self.assertEqual(self.clip("rhythm")["length"], 10.0)
+
+    def test_camera_clips_drive_the_camera_component(self):
+        # the engine binds a curve by the component's registered name and field name
+        fov = [cv for cv in self.clip("visitcam_duv_wide")["curves"] if cv["path"] == ""
+               and cv["target"] != "Node"]
+        self.assertEqual([(cv["target"], cv["property"]) for cv in fov],
+                         [("Camera", "fieldOfView")])
+        self.assertEqual(fov[0]["keys"][-1][1], 52.0)
 
     def test_curves_name_paths_under_a_model_root(self):
         for n in self.names:

@@ -277,7 +277,7 @@ int Run(int argc, char** argv) {
   Node* cam_node = world.CreateNode("camera");
   SceneCamera* cam = cam_node->Add<SceneCamera>();
   cam->near_plane = 0.05f;
-  Node* room = InstantiateModel(world, LoadModel(models, "visit_room.gltf"));
+  Node* room = InstantiateModel(world, LoadModel(models, "visit_room.glb"));
 
   const std::vector<std::string> men =
       only.empty() ? std::vector<std::string>{"zududi", "duv"} : std::vector<std::string>{only};
@@ -351,7 +351,7 @@ int Run(int argc, char** argv) {
   sheet.Begin(columns, int(rows.size()));
   size_t row = 0;
   for (const std::string& man : men) {
-    auto model = LoadModel(models, man + ".gltf");
+    auto model = LoadModel(models, man + ".glb");
     Node* root = InstantiateModel(world, model);
     // One outfit at a time: the day clothes.
     for (const char* hm : {"hm001", "hm002"})
