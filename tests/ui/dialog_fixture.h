@@ -17,7 +17,6 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 
-#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,10 +41,6 @@ struct DialogGame {
                .string();
     platform = MakeScriptedPlatform(home, screen);
     if (gl) {
-      // What an earlier game left on the context (frames presented to a framebuffer that a
-      // surfaceless context lacks) must not fail this one's start.
-      while (glGetError() != GL_NO_ERROR) {
-      }
       GlDevice::Created created = GlDevice::Create();
       EXPECT_NE(created.device, nullptr) << created.error;
       device = std::move(created.device);

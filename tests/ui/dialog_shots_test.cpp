@@ -108,13 +108,7 @@ TEST(DialogShots, EveryLayoutWithShortAndLongTextsOnBothScreens) {
         DialogSystem::SetProgress(0.6f);
         g.Seconds(0.4f);
         ExpectTextsFit(*d, name);
-        // The frames went to the default framebuffer, which a surfaceless context lacks; the
-        // errors that left must not fail the read-back of the shot.
-        while (glGetError() != GL_NO_ERROR) {
-        }
-        // A picture first drawn in a shot can come out blank; the second shot has them all.
-        auto image = g.game->GetEngine().GetPresenter().Shot();
-        image = g.game->GetEngine().GetPresenter().Shot();
+        const auto image = g.game->GetEngine().GetPresenter().Shot();
         ASSERT_TRUE(image.has_value());
         std::string error;
         EXPECT_TRUE(WritePng(*image, (dir / (name + ".png")).string(), &error)) << error;
@@ -191,10 +185,7 @@ TEST(DialogShots, TheKitOnOneScreen) {
   g.Frames(3);
   g.Down(pressed->Get<UiRect>()->ScreenBounds().Center());
   g.Frames(4);
-  while (glGetError() != GL_NO_ERROR) {
-  }
-  auto image = g.game->GetEngine().GetPresenter().Shot();
-  image = g.game->GetEngine().GetPresenter().Shot();
+  const auto image = g.game->GetEngine().GetPresenter().Shot();
   ASSERT_TRUE(image.has_value());
   std::string error;
   EXPECT_TRUE(WritePng(*image, (dir / "kit.png").string(), &error)) << error;

@@ -33,6 +33,15 @@ void Premultiply(std::vector<uint8_t>& rgba) {
   }
 }
 
+// GL keeps an error until someone asks for it, so one left by earlier calls (a frame drawn to a
+// framebuffer that the context lacks, a driver's own) would be blamed on the next check and fail
+// a sound upload. A check that judges its own calls clears the slate first. The flags are few: a
+// lost context that keeps reporting itself cannot hold the loop.
+void ClearErrors() {
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+}
+
 void SetViewport(const PixelRect& r) {
   glViewport(r.x, r.y, r.w, r.h);
   glScissor(r.x, r.y, std::max(r.w, 0), std::max(r.h, 0));
@@ -62,6 +71,7 @@ GlDevice::~GlDevice() {
 }
 
 GlDevice::Created GlDevice::Create() {
+  ClearErrors();
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   if (!version) return {nullptr, "OpenGL ES 3.0 is needed, and no OpenGL context could be made"};
   int major = 0, minor = 0;
@@ -126,6 +136,7 @@ bool GlDevice::Warm() {
 
 TextureHandle GlDevice::DoCreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) {
   if (desc.width > max_texture_size_ || desc.height > max_texture_size_) return {};
+  ClearErrors();
   GlTexture t{0, desc};
   glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
@@ -211,6 +222,7 @@ MeshHandle GlDevice::DoCreateMesh(const MeshData& data) {
   m.morph_count = int(data.morphs.size());
   m.joint_span = joint_span;
 
+  ClearErrors();
   glGenVertexArrays(1, &m.vao);
   glGenBuffers(1, &m.vertex_buffer);
   glGenBuffers(1, &m.index_buffer);
@@ -384,6 +396,7 @@ FrameStats GlDevice::Draw(const Frame& frame) {
 }
 
 std::optional<Image> GlDevice::ReadPixels(RenderTargetHandle target) {
+  ClearErrors();
   Image image;
   if (target) {
     const GlRenderTarget* t = resources_->targets.Get(target);

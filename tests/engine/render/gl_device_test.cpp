@@ -5,6 +5,7 @@
 #include "engine/render/ui_shapes.h"
 #include "gl_render_test.h"
 
+#include <GLES3/gl3.h>
 #include <png.h>
 
 #include <cstdio>
@@ -25,6 +26,23 @@ TEST_F(GlDeviceTest, DrawsARedQuadOnBlue) {
   EXPECT_TRUE(ColorNear(At(image, {210, 410}), kRed));
   EXPECT_TRUE(ColorNear(At(image, {100, 700}), kBlue));
   EXPECT_TRUE(ColorNear(At(image, {400, 1100}), kBlue));
+}
+
+// GL keeps an error until it is asked for. One that an earlier call left (a frame drawn to a
+// framebuffer that the context lacks leaves one every frame) is none of the next call's doing: an
+// upload taken for failed by it drew its picture as a white square.
+TEST_F(GlDeviceTest, AnErrorLeftByEarlierCallsFailsNoUploadOrReadBack) {
+  auto leave_an_error = [] { glBindBuffer(GL_TEXTURE_2D, 0); };  // not a buffer target
+  leave_an_error();
+  const TextureHandle texture = SolidTexture(4, 4, 255, 0, 0);
+  ASSERT_TRUE(texture) << "the upload took the earlier error for its own";
+  leave_an_error();
+  EXPECT_TRUE(device_->CreateMesh(MakeBox(Vec3(0.5f))));
+  UiDrawList ui;
+  AddImage(ui, {200, 400, 400, 600}, {texture});
+  leave_an_error();
+  const Image image = Draw({&ui});
+  EXPECT_TRUE(ColorNear(At(image, {400, 700}), kRed));
 }
 
 TEST_F(GlDeviceTest, NineSliceCornersShowTheTextureCorners) {
