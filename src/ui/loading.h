@@ -2,15 +2,17 @@
 // A loading window: its children are shown while it is active, with a progress gauge whose fill
 // grows with the progress and carries a glow at its end. The dialog layer's window is driven by
 // the dialog system; the component keeps no single instance, so other loading displays may use it.
+// On the common object it is also the scene manager's loading bar.
 
 #include "core/node_component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/ui_rect.h"
+#include "flow/i_loading_bar.h"
 
 namespace virir {
 
-class Loading : public NodeComponent {
+class Loading : public NodeComponent, public ILoadingBar {
  public:
   static void Describe(Fields<Loading>& f);
 
@@ -18,6 +20,9 @@ class Loading : public NodeComponent {
   bool useGauge = false;
   float progress = 0;  // 0..1; values outside are clamped when drawn
   float GaugeWidth = 200;
+
+  void SetIsActive(bool active) override { isActive = active; }
+  void SetProgress(float value) override { progress = value; }
 
   /// Shows or hides every direct child.
   void DispSwitch(bool value);

@@ -128,9 +128,14 @@ TEST(GameFlow, BootsThroughTheLogoToTheTitleBehindABlackFade) {
   BootedGame g(home.path());
   std::set<SceneMan::State> stages;
   float darkest = 0;
+  bool bar_shown = false;
+  auto gauge = [&g] {
+    return g.world().FindPath("Common/CommonCanvas/RootPanel/Loading/LoadGauge");
+  };
   ASSERT_TRUE(g.Reach(Scene::Title, [&] {
     if (SceneMan* m = SceneMan::Ins()) stages.insert(m->CurrentState());
     if (FadeManager* f = FadeManager::Ins()) darkest = std::max(darkest, f->FadeAlpha());
+    if (Node* n = gauge()) bar_shown = bar_shown || n->ActiveInTree();
   }));
   // With no game to start or continue, the data stage passes inside the frame that reaches it.
   using S = SceneMan::State;
@@ -138,6 +143,9 @@ TEST(GameFlow, BootsThroughTheLogoToTheTitleBehindABlackFade) {
                                  S::FadeIn}));
   EXPECT_EQ(darkest, 1) << "the old scene goes out behind a full black";
   EXPECT_EQ(FadeManager::Ins()->FadeAlpha(), 0);
+  EXPECT_TRUE(bar_shown) << "the loading bar shows while the scene changes";
+  ASSERT_NE(gauge(), nullptr);
+  EXPECT_FALSE(gauge()->ActiveInTree()) << "and is gone once it has changed";
 
   // One common object and one game-wide state, at the path the other screens look for it, with
   // the resident managers in their order; the resident creator's second copy is gone.
