@@ -78,18 +78,14 @@ Routine CharaResourceManager::Load(UIDef::Chara chara, uint64_t pass) {
   const std::vector<std::string> list = AB::AssetMediator::GetResourceTexList(chara);
   Preload::FrameBudget budget(world);
   for (size_t i = 0; i < list.size(); ++i) {
-    const std::optional<std::string> path = Preload::TexturePath(list[i]);
-    if (!path) continue;
-    for (auto& sprite : AB::AssetBundleManager::LoadAllAsset<Sprite>(*path))
-      LoadedData_.push_back(std::move(sprite));
+    Preload::LoadTextureSprites(list[i], LoadedData_);
     LoadRate_ = float(i) / float(list.size());
     if (budget.Spent()) {
       co_await NextFrame();
       budget.Restart();
     }
   }
-  for (size_t i = 0; i < LoadedData_.size(); ++i)
-    if (LoadedData_[i]) DataIndex_.try_emplace(LoadedData_[i]->name, i);  // the first one wins
+  Preload::IndexByName(LoadedData_, DataIndex_);  // the first one wins
   co_await NextFrame();
   IsLoading_ = false;
   IsEndLoad_ = true;

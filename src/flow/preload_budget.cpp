@@ -1,5 +1,6 @@
 #include "flow/preload_budget.h"
 
+#include "core/asset_bundle_manager.h"
 #include "core/debug.h"
 #include "core/string_extensions.h"
 
@@ -25,6 +26,22 @@ std::optional<std::string> TexturePath(std::string_view name) {
   Debug::LogError(StringExtensions::Red("[Error]") + std::string(name) +
                   " sprite is not fount. [not contains name tag]");
   return std::string(name);
+}
+
+void LoadTextureSprites(std::string_view name, SpriteList& sprites) {
+  const std::optional<std::string> path = TexturePath(name);
+  if (!path) return;
+  for (auto& sprite : AB::AssetBundleManager::LoadAllAsset<Sprite>(*path))
+    sprites.push_back(std::move(sprite));
+}
+
+std::vector<std::string> IndexByName(const SpriteList& sprites,
+                                     std::unordered_map<std::string, size_t>& index) {
+  std::vector<std::string> repeated;
+  for (size_t i = 0; i < sprites.size(); ++i)
+    if (sprites[i] && !index.try_emplace(sprites[i]->name, i).second)
+      repeated.push_back(sprites[i]->name);
+  return repeated;
 }
 
 }  // namespace virir::Preload

@@ -1,15 +1,20 @@
 #pragma once
-// The shared rules of the preload caches: the folder that a texture name is loaded from, and the
-// per-frame time budget that their load routines hand the frame back under.
+// The shared rules of the preload caches: the folder that a texture name is loaded from, how a
+// cache fills and indexes its sprites, and the per-frame time budget that their load routines hand
+// the frame back under.
 
+#include "engine/assets/asset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace virir {
 
@@ -22,6 +27,15 @@ inline constexpr float kFrameBudget = 1.0f / 30.0f;
 /// never loaded (none), then "bg", "cutin", "T_UIIcon", "ses", "kqs", "tmp" and "T_" pick their
 /// folders; a name with none of them is loaded by its bare name.
 std::optional<std::string> TexturePath(std::string_view name);
+
+using SpriteList = std::vector<std::shared_ptr<const Sprite>>;
+
+/// Adds every sprite of the texture that `name` routes to at the end of `sprites`.
+void LoadTextureSprites(std::string_view name, SpriteList& sprites);
+
+/// Indexes the sprites by name, the first of a name winning; answers the names met again.
+std::vector<std::string> IndexByName(const SpriteList& sprites,
+                                     std::unordered_map<std::string, size_t>& index);
 
 /// Measures real time, not game time, since the routine last took the frame.
 class FrameBudget {

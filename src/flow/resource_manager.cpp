@@ -91,21 +91,15 @@ Routine ResourceManager::Load(uint64_t pass) {
   const std::vector<std::string> list = AB::AssetMediator::GetResourceList().UITexList;
   Preload::FrameBudget budget(GetNode().GetWorld());
   for (size_t i = 0; i < list.size(); ++i) {
-    const std::optional<std::string> path = Preload::TexturePath(list[i]);
-    if (!path) continue;
-    for (auto& sprite : AB::AssetBundleManager::LoadAllAsset<Sprite>(*path))
-      LoadedData_.push_back(std::move(sprite));
+    Preload::LoadTextureSprites(list[i], LoadedData_);
     LoadRate_ = float(i) / float(list.size());
     if (budget.Spent()) {
       co_await NextFrame();
       budget.Restart();
     }
   }
-  for (size_t i = 0; i < LoadedData_.size(); ++i) {
-    if (!LoadedData_[i]) continue;
-    if (!DataIndex_.try_emplace(LoadedData_[i]->name, i).second)
-      Debug::Log("ResourceManager: a second sprite named " + LoadedData_[i]->name + " is ignored");
-  }
+  for (const std::string& name : Preload::IndexByName(LoadedData_, DataIndex_))
+    Debug::Log("ResourceManager: a second sprite named " + name + " is ignored");
   co_await NextFrame();
   IsEndLoad_ = true;
   LoadRate_ = 1;
