@@ -1,9 +1,12 @@
 #include "app/components.h"
 
+#include "adventure/components.h"
 #include "app/boot_hand_over.h"
 #include "app/key_button.h"
 #include "app/key_panel_view.h"
+#include "boot/components.h"
 #include "collections/components.h"
+#include "phone/components.h"
 #include "presentation/components.h"
 #include "progress/components.h"
 #include "ui/components.h"
@@ -63,6 +66,9 @@ void RegisterGameComponents(ComponentRegistry& r) {
   RegisterUiFolder(r);
   RegisterCollectionsFolder(r);
   RegisterProgressFolder(r);
+  RegisterPhoneFolder(r);
+  RegisterAdventureFolder(r);
+  RegisterBootFolder(r);
 }
 
 // By build index: the scene manager opens screens by these numbers. The main menu and monitoring

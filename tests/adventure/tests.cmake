@@ -1,0 +1,1 @@
+# adventure/: included from tests/CMakeLists.txt, so paths are relative to tests/.

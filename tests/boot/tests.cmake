@@ -1,0 +1,1 @@
+# boot/: included from tests/CMakeLists.txt, so paths are relative to tests/.
