@@ -47,7 +47,7 @@ TEST_F(OverlayTest, ATalkWaitsForDudaThenTurnsItsPagesAndChainsToTheNextRow) {
 
 TEST_F(OverlayTest, AnOperationRowLetsOnlyItsTargetsThroughAndRestoresEveryFlagAfter) {
   Boot(OverlayRow({{0, "tuto1_0001"}, {2, "操作"}, {4, "Target"}, {5, "Switch"}}) +
-       OverlayRow({{0, "tuto1_0002"}, {2, "操作"}, {4, "Nothing"}, {12, "tuto1_0009"}}));
+       OverlayRow({{0, "tuto1_0002"}, {2, "操作"}, {4, "Nothing"}, {22, "之後"}}));
   Button* target = AddButton("Target", 100, 100);
   Button* other = AddButton("Other", 400, 100);
   Button* off = AddButton("Off", 700, 100);
@@ -96,7 +96,7 @@ TEST_F(OverlayTest, AnOperationRowLetsOnlyItsTargetsThroughAndRestoresEveryFlagA
 
 TEST_F(OverlayTest, AScreenThatSetsItsButtonsActionAnewKeepsTheHook) {
   Boot(OverlayRow({{0, "tuto1_0001"}, {2, "操作"}, {4, "Corner"}}) +
-       OverlayRow({{0, "tuto1_0002"}, {2, "操作"}, {12, "tuto1_0009"}}));
+       OverlayRow({{0, "tuto1_0002"}, {2, "操作"}, {22, "之後"}}));
   Button* corner = AddButton("Corner", 100, 100);
   auto* wrapper = corner->GetNode().Add<UIButton>();
   int presses = 0;
@@ -119,8 +119,8 @@ TEST_F(OverlayTest, AScreenThatSetsItsButtonsActionAnewKeepsTheHook) {
 TEST_F(OverlayTest, RowsWithoutTargetsEndAtOnceOrWhenTheirConditionHolds) {
   // 0003 names no control and waits for nothing; 0161 waits for a condition that holds at once.
   Boot(OverlayRow({{0, "tuto1_0003"}, {2, "操作"}}) +
-       OverlayRow({{0, "tuto1_0161"}, {2, "操作"}, {9, "○"}, {12, "tuto1_0009"}}) +
-       OverlayRow({{0, "tuto1_0170"}, {2, "操作"}, {12, "tuto1_0009"}}));
+       OverlayRow({{0, "tuto1_0161"}, {2, "操作"}, {9, "○"}, {22, "之後"}}) +
+       OverlayRow({{0, "tuto1_0170"}, {2, "操作"}, {22, "之後"}}));
   Button* any = AddButton("Any", 100, 100);
   ASSERT_TRUE(Ask());
   EXPECT_EQ(man->InprogressID(), "tuto1_0161");
@@ -131,7 +131,7 @@ TEST_F(OverlayTest, RowsWithoutTargetsEndAtOnceOrWhenTheirConditionHolds) {
   // Make the second row's terms hold and run it: it waits one frame in its end check.
   Write("tuto1_0", OverlayRow({{0, "tuto1_0003"}, {2, "操作"}}) +
                        OverlayRow({{0, "tuto1_0161"}, {2, "操作"}, {9, "○"}}) +
-                       OverlayRow({{0, "tuto1_0170"}, {2, "操作"}, {12, "tuto1_0009"}}));
+                       OverlayRow({{0, "tuto1_0170"}, {2, "操作"}, {22, "之後"}}));
   man->OnTriggerInitialize();
   man->CheckInprogStartProc();
   man->CheckTutoEndProc();
