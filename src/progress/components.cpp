@@ -1,6 +1,7 @@
 #include "progress/components.h"
 
 #include "engine/scene/registry.h"
+#include "progress/adventure_man.h"
 #include "progress/monitor_present_man.h"
 #include "progress/monitor_quest_man.h"
 #include "progress/scenario_man.h"
@@ -18,6 +19,7 @@ void RegisterProgressFolder(ComponentRegistry& r) {
   r.Add<TopicMan>("TopicMan");
   r.Add<MonitorQuestMan>("MonitorQuestMan");
   r.Add<MonitorPresentMan>("MonitorPresentMan");
+  r.Add<AdventureMan>("AdventureMan");
 }
 
 }  // namespace virir

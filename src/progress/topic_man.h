@@ -130,7 +130,7 @@ class TopicMan : public InitSingleton<TopicMan>, public ITopicStore {
   std::string GetSpriteName(const std::string& topicID) const;
   /// False for a row whose id is empty; otherwise whether the topic's own tab (Pickup for an
   /// unknown id) does not list it yet.
-  bool IsCanGetTopic(const std::string& id) const;
+  bool IsCanGetTopic(const std::string& id) const override;
   bool IsHaveKeyTopic() const;
   bool IsNewTopic(int tabNo) const;
 

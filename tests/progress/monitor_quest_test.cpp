@@ -90,9 +90,9 @@ TEST_F(Quests, PresentsAreReservedOnAMorningAndPlayOneATimeInTableOrder) {
   QuestTable(Step("qa_0000", "差し入れ"));
   // id, name, -, event, scenario term, quest term, flag term, item, -, topic
   PresentTable(
-      "pr_a,,,pre_a,,,,item_a,,\n"
-      "pr_b,,,pre_b,ev1_0000,qa_0000,,,,t_gift\n"
-      "pr_c,,,pre_c,,,f1_seen,,,\n");
+      "pr_a,,,pre1_0011,,,,item_a,,\n"
+      "pr_b,,,pre1_0012,ev1_0000,qa_0000,,,,t_gift\n"
+      "pr_c,,,pre1_0013,,,f1_seen,,,\n");
   Boot();
   NextMorning();
   EXPECT_EQ(P().ReserveTableIDList(), Strings{"pr_a"});  // no terms
@@ -107,8 +107,8 @@ TEST_F(Quests, PresentsAreReservedOnAMorningAndPlayOneATimeInTableOrder) {
   EXPECT_EQ(P().GetFlagState("pr_b"), FlagProgress::Running);
 
   EXPECT_TRUE(P().CheckReserveEvent());
-  EXPECT_EQ(P().LoadPresentEventID(), "pre_a");
-  EXPECT_EQ(game->town->pending_load, "pre_a");
+  EXPECT_EQ(P().LoadPresentEventID(), "pre1_0011");
+  EXPECT_EQ(game->adventure->LoadAdvEventID(), "pre1_0011");
   EXPECT_EQ(P().GetTableData().GetItemID, "item_a");
   P().CheckEventEndProc();
   EXPECT_EQ(P().GetFlagState("pr_a"), FlagProgress::Completed);
@@ -125,7 +125,7 @@ TEST_F(Quests, PresentsAreReservedOnAMorningAndPlayOneATimeInTableOrder) {
 }
 
 TEST_F(Quests, AMorningWithAVisitRequestedReservesNoPresent) {
-  PresentTable("pr_a,,,pre_a,,,,,,\n");
+  PresentTable("pr_a,,,pre1_0011,,,,,,\n");
   Boot();
   game->At("ev1_0003", "", TimeZone::Night);
   game->visits->ChangeVisitState("menkai1_ID_0001", VisitTableMan::VisitState::CanRequest);
@@ -136,7 +136,7 @@ TEST_F(Quests, AMorningWithAVisitRequestedReservesNoPresent) {
 }
 
 TEST_F(Quests, ASavedReservationThatNamesNoRowIsDropped) {
-  PresentTable("pr_a,,,pre_a,,,,,,\n");
+  PresentTable("pr_a,,,pre1_0011,,,,,,\n");
   Boot();
   auto record = game->store->GetSaveData<Save::Present>();
   *record->ReserveTableIDList = {"pr_gone", "pr_a"};
@@ -144,7 +144,7 @@ TEST_F(Quests, ASavedReservationThatNamesNoRowIsDropped) {
   Restart();
   EXPECT_EQ(P().ReserveTableIDList(), Strings{"pr_a"});
   EXPECT_TRUE(P().CheckReserveEvent());
-  EXPECT_EQ(P().LoadPresentEventID(), "pre_a");
+  EXPECT_EQ(P().LoadPresentEventID(), "pre1_0011");
 }
 
 }  // namespace

@@ -159,12 +159,6 @@ Strings StoreFaults(const fs::path& root, int chara) {
   return faults;
 }
 
-std::string Joined(const Strings& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\n";
-  return out;
-}
-
 TEST(StoreContentRules, TheFixtureTablesKeepEveryRule) {
   TempDir root("store_rules_fixture");
   CopyFixtureTables(root.path());
@@ -205,13 +199,7 @@ TEST(StoreContentRules, EachRuleCatchesItsFault) {
     SCOPED_TRACE(c.fault + " in " + c.file);
     TempDir root("store_rules_broken");
     CopyFixtureTables(root.path());
-    const fs::path file = root.path() / c.file;
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos) << c.from;
-    text.replace(at, c.from.size(), c.to);
-    std::ofstream(file, std::ios::binary) << text;
+    ASSERT_TRUE(ReplaceInFile(root.path() / c.file, c.from, c.to)) << c.from;
     const std::string faults = Joined(StoreFaults(root.path(), 0));
     EXPECT_NE(faults.find(c.fault), std::string::npos) << faults;
   }
