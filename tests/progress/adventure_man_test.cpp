@@ -215,7 +215,7 @@ TEST_F(Adventure, UniqueEventsGoByPriorityWhileTheyGiveSomethingAndMissesStayRar
 
   // Once the topic is had the item row follows; once the item is held only general events and
   // misses are left, and with the afternoon row taken from every deck the misses are not limited.
-  game->town->AddStockTopic("t_walk");
+  game->topics->AddStockTopic("t_walk");
   seen.clear();
   for (int i = 0; i < 50; ++i) ++seen[Walk(Area::Park)];
   EXPECT_GT(seen["kouen1_UT_02"], 30);
@@ -287,7 +287,7 @@ TEST_F(Adventure, TheMissesAreNumberedByPlaceWithTheCaveAfterTheBeach) {
 
 TEST_F(Adventure, AGeneralDeckDropsWhatDoesNotFitAndRefillsOnlyWhenEmpty) {
   BootWithItems();
-  game->town->AddStockTopic("t_walk");
+  game->topics->AddStockTopic("t_walk");
   Items().GetItem("item1_shell", 1);
   A().AddAreaVisitNum(Area::Park);
   game->At("ev1_0000", "", TimeZone::Morning);
