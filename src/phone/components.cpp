@@ -1,10 +1,19 @@
 #include "phone/components.h"
 
 #include "engine/scene/registry.h"
+#include "phone/button_tutorial_trigger.h"
+#include "phone/menu_func_man.h"
+#include "phone/tutorial_controller.h"
+#include "phone/tutorial_man.h"
 
 namespace virir {
 
 // Content names a component by its class name.
-void RegisterPhoneFolder(ComponentRegistry& r) { (void)r; }
+void RegisterPhoneFolder(ComponentRegistry& r) {
+  r.Add<MenuFuncMan>("MenuFuncMan");
+  r.Add<TutorialMan>("TutorialMan");
+  r.Add<TutorialController>("TutorialController");
+  r.Add<ButtonTutorialTrigger>("ButtonTutorialTrigger");
+}
 
 }  // namespace virir
