@@ -312,6 +312,15 @@ void AdvEventController::StartLoopChoice() {
         EndWithError("two options of the loop lead to \"" + option.BranchTargetID + "\"");
         return;
       }
+    // The exit stands right after the options; were it missing, the first branch's own end would
+    // be taken for it, and the loop would start over for ever.
+    const std::vector<Row>& rows = Rows();
+    size_t exit = size_t(ProgressIndex_) + 1;
+    while (exit < rows.size() && rows[exit].Command == Cmd::BranchTarget) ++exit;
+    if (exit >= rows.size() || rows[exit].Command != Cmd::BranchLoopEnd) {
+      EndWithError("the loop has no exit row after its options");
+      return;
+    }
   }
   bool all = true;
   for (const auto& [target, taken] : BranchLoopFlags_) all = all && taken;

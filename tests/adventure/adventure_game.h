@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "engine/input/input.h"
 #include "engine/render/gl_device.h"
+#include "engine/render/image.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -23,15 +24,24 @@
 #include "platform/temp_dir.h"
 #include "progress/scenario_man.h"
 #include "script_writer.h"
+#include "ui/i_obb_loader.h"
 #include "ui/ui_man.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace virir::test {
+
+/// Stands in for the boot scene's expansion file, which the common UI (dialogs, corner buttons,
+/// the back log) waits for.
+class ExpansionReady : public Component, public IObbLoader {
+ public:
+  bool IsDone() const override { return true; }
+};
 
 class AdventureGame {
  public:
@@ -52,6 +62,9 @@ class AdventureGame {
     // A screen's controller brings the common object and the managers that live on it.
     World().CreateNode("Screen")->Add<SceneController>();
     for (int i = 0; i < 300 && !(ScenarioMan::Ins() && UIMan::Ins()); ++i) Frames(1);
+    if (Node* common = World().FindPath("Common"))
+      World().CreateNode("Expansion", common)->Add<ExpansionReady>();
+    Frames(3);
   }
   ~AdventureGame() {
     game_.reset();
@@ -70,8 +83,27 @@ class AdventureGame {
     WriteScript(scripts_.path(), file, lines);
   }
 
+  /// A small plain picture at `path` (without extension) below the test's folder, for scripts that
+  /// name pictures the cooked content does not have.
+  void Picture(const std::string& path) {
+    Image image;
+    image.width = image.height = 4;
+    image.rgba.assign(4 * 4 * 4, 0xC0);
+    const auto file = std::filesystem::path(scripts_.path()) / (path + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    std::string error;
+    EXPECT_TRUE(WritePng(image, file.string(), &error)) << error;
+  }
+
+  /// The same, only where the cooked content has no such picture: the real one is drawn when the
+  /// content has it.
+  void PictureIfMissing(const std::string& path) {
+    if (!game_->GetEngine().GetAssets().Exists(path + ".png")) Picture(path);
+  }
+
   /// Plays `eventID` as the story's scenario event: the scene changes to the Adventure screen.
   void OpenScenarioEvent(const std::string& eventID) {
+    setup_lines_ = platform_->scripted_log->Lines().size();
     ScenarioMan::Ins()->SetLoadScenarioEventID(eventID);
     SceneMan::Change(SceneMan::Scene::Adventure, false, SysDef::InGameStartState::NONE);
     for (int i = 0; i < 600 && !Player(); ++i) Frames(1);
@@ -96,6 +128,14 @@ class AdventureGame {
     return n ? n->Get<Text>()->VisibleLength() : -2;
   }
   Node* Find(std::string_view path) { return World().FindPath(path); }
+  /// The first node named `name` below `root`, inactive ones included.
+  static Node* FindNamed(Node* root, std::string_view name) {
+    if (!root) return nullptr;
+    if (root->Name() == name) return root;
+    for (size_t i = 0; i < root->ChildCount(); ++i)
+      if (Node* n = FindNamed(root->Child(i), name)) return n;
+    return nullptr;
+  }
 
   // --- the player's hands ---------------------------------------------------------------------
   void Send(InputEvent::Kind kind, Vec2 at) {
@@ -122,15 +162,20 @@ class AdventureGame {
     ASSERT_TRUE(Keyboard().Type(text));
     Deliver();
   }
+  /// The keyboard's done key; the keyboard is gone a frame later.
   void Finish() {
     ASSERT_TRUE(Keyboard().Finish());
     Deliver();
+    Frames(1);
   }
 
+  /// The errors logged since the event was opened (what the common set-up of this fixture logs
+  /// is not the screen's concern).
   std::vector<std::string> Errors() const {
     std::vector<std::string> out;
-    for (const auto& l : platform_->scripted_log->Lines())
-      if (l.level == PlatformLog::Level::Error) out.push_back(l.text);
+    const auto& lines = platform_->scripted_log->Lines();
+    for (size_t i = setup_lines_; i < lines.size(); ++i)
+      if (lines[i].level == PlatformLog::Level::Error) out.push_back(lines[i].text);
     return out;
   }
 
@@ -144,6 +189,7 @@ class AdventureGame {
 
   TempDir home_;
   TempDir scripts_;
+  size_t setup_lines_ = 0;
   std::unique_ptr<ScriptedPlatform> platform_;
   std::unique_ptr<RenderDevice> device_;
   std::unique_ptr<Game> game_;

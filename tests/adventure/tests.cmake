@@ -4,7 +4,8 @@
 virir_test(adventure_test adventure/adventure_event_man_test.cpp LIBS virir_adventure)
 
 # The Adventure screen in the real game, on the cooked content and on test scripts.
-virir_test(adventure_scene_test adventure/adventure_scene_test.cpp
+virir_test(adventure_scene_test adventure/adventure_scene_test.cpp adventure/adventure_player_test.cpp
+           engine/render/gl_test_context.cpp
            LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(adventure_scene_test cook color_table)
 target_compile_definitions(adventure_scene_test PRIVATE
