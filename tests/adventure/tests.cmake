@@ -10,3 +10,9 @@ virir_test(adventure_scene_test adventure/adventure_scene_test.cpp adventure/adv
 add_dependencies(adventure_scene_test cook color_table)
 target_compile_definitions(adventure_scene_test PRIVATE
   VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
+
+# The first event's name entry in the desktop game's real window, by hand (not run by ctest).
+add_executable(adventure_name_entry_manual adventure/name_entry_manual.cpp)
+target_link_libraries(adventure_name_entry_manual PRIVATE virir_app)
+target_compile_definitions(adventure_name_entry_manual PRIVATE
+  VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
