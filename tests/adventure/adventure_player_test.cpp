@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "flow/group_fade.h"
 #include "flow/main_system.h"
+#include "flow/pause_manager.h"
 #include "ui/color_man.h"
 #include "ui/corner_button.h"
 #include "ui/dialog_controller.h"
@@ -369,6 +370,57 @@ TEST(NameInput, TakesAMistakeACancelAndThenTheName) {
   g.Tap(check + "ButtonSet_0/DialogButton0_OK");
   WaitFor(g, [&] { return g.Find(kNameDialog) == nullptr; });
   WaitFor(g, [&] { return g.Line() == "你好，林小。"; });
+  for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+}
+
+}  // namespace
+}  // namespace virir::test
+
+namespace virir::test {
+namespace {
+
+Node* Named(AdventureGame& g, std::string_view root, std::string_view name) {
+  return AdventureGame::FindNamed(g.Find(root), name);
+}
+
+// The corner log button pauses the event behind a menu: the back log or the settings, each left
+// by the back button, after which the event goes on and the log button is there again.
+TEST(AdventureMenu, PausesForTheBackLogAndTheSettingsAndGoesOn) {
+  AdventureGame g;
+  g.Script("ScenarioEvent1_te1_0_S",
+           {Row("005000", "会話", {{kSpeaker, "玲姐"}, {kText, "記得這一句。"}}),
+            Row("005001", "会話", {{kText, "下一句。"}, {kEnd, "終了"}})});
+  g.OpenScenarioEvent("te1_0005");
+  WaitFor(g, [&] { return g.Line() == "記得這一句。"; });
+  g.Seconds(2);
+  ASSERT_TRUE(CornerButton::Ins());
+  ASSERT_TRUE(CornerButton::Ins()->CheckInteractive(CornerButton::ButtonType::Log));
+  EXPECT_FALSE(CornerButton::Ins()->HasAction(CornerButton::ButtonType::Back));
+
+  for (const char* choice : {"DialogButton3_T0", "DialogButton3_T1"}) {
+    g.Tap(Named(g, "Common", "Btn_Log")->Get<UiRect>()->ScreenBounds().Center());
+    g.Seconds(0.4f);
+    EXPECT_TRUE(PauseManager::isPaused()) << choice;
+    DialogController* menu = DialogSystem::GetLatestDialogController();
+    ASSERT_NE(menu, nullptr);
+    g.Tap(
+        AdventureGame::FindNamed(&menu->GetNode(), choice)->Get<UiRect>()->ScreenBounds().Center());
+    g.Seconds(0.4f);
+    EXPECT_TRUE(PauseManager::isPaused()) << choice;
+    ASSERT_TRUE(CornerButton::Ins()->CheckInteractive(CornerButton::ButtonType::Back)) << choice;
+    if (std::string_view(choice) == "DialogButton3_T1") {
+      Node* panel = Named(g, "Adventure/UI", "SettingsUI");
+      ASSERT_NE(panel, nullptr);
+      EXPECT_TRUE(panel->ActiveSelf());
+    }
+    g.Tap(Named(g, "Common", "Btn_Back")->Get<UiRect>()->ScreenBounds().Center());
+    g.Seconds(0.4f);
+    EXPECT_FALSE(PauseManager::isPaused()) << choice;
+    EXPECT_TRUE(CornerButton::Ins()->CheckInteractive(CornerButton::ButtonType::Log)) << choice;
+  }
+  EXPECT_FALSE(Named(g, "Adventure/UI", "SettingsUI")->ActiveSelf());
+  Read(g);
+  WaitFor(g, [&] { return g.Line() == "下一句。"; });
   for (const auto& e : g.Errors()) ADD_FAILURE() << e;
 }
 
