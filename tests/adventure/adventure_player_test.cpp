@@ -17,6 +17,9 @@
 #include "ui/dialog_system.h"
 #include "ui/text_replace.h"
 
+#include <map>
+#include <set>
+
 namespace virir::test {
 namespace {
 
@@ -422,6 +425,34 @@ TEST(AdventureMenu, PausesForTheBackLogAndTheSettingsAndGoesOn) {
   Read(g);
   WaitFor(g, [&] { return g.Line() == "下一句。"; });
   for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+}
+
+}  // namespace
+}  // namespace virir::test
+
+namespace virir::test {
+namespace {
+
+// The dialogs of this screen have the layouts whose buttons the screen binds: a notice with one
+// button that goes on, the menus with their two or three choices and a close mark.
+TEST(AdventureContent, DialogsHaveTheLayoutsTheScreenBinds) {
+  AdventureGame g;
+  const auto rows = DialogSystem::ReadTable();
+  const std::map<std::string, std::set<DialogType>> expected = {
+      {"dia_0000",
+       {DialogType::Type01, DialogType::Type03, DialogType::Type11, DialogType::Type13}},
+      {"dia_0001",
+       {DialogType::Type01, DialogType::Type03, DialogType::Type11, DialogType::Type13}},
+      {"dia_0002",
+       {DialogType::Type01, DialogType::Type03, DialogType::Type11, DialogType::Type13}},
+      {"dia_1500", {DialogType::Type51}},
+      {"dia_1401", {DialogType::Type53}}};
+  for (const auto& [id, types] : expected) {
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.ID == id; });
+    ASSERT_NE(row, rows.end()) << id;
+    EXPECT_TRUE(types.contains(row->useType)) << id;
+    EXPECT_FALSE(row->buttonText1.empty()) << id;
+  }
 }
 
 }  // namespace
