@@ -457,3 +457,27 @@ TEST(AdventureContent, DialogsHaveTheLayoutsTheScreenBinds) {
 
 }  // namespace
 }  // namespace virir::test
+
+namespace virir::test {
+namespace {
+
+// With auto play on, a complete line goes on by itself once the option's wait has passed.
+TEST(AdventurePlayer, AutoPlayGoesOnAfterTheWaitOnceTheLineIsComplete) {
+  AdventureGame g;
+  g.Script("ScenarioEvent1_te1_0_S",
+           {Row("006000", "会話", {{kText, "短句。"}}),
+            Row("006001", "会話", {{kText, "下一句。"}, {kEnd, "終了"}})});
+  const MainSystem::OptionConfig o = MainSystem::Ins()->Option();
+  MainSystem::Ins()->SetConfig(o.VolumeBGM, o.IsMuteBGM, o.VolumeSE, o.IsMuteSE, o.VolumeVoice,
+                               o.IsMuteVoice, true, o.IsNoSleep);
+  const float wait = MainSystem::Ins()->ConfigAutoPlayWaitTime();
+  g.OpenScenarioEvent("te1_0006");
+  WaitFor(g, [&] { return g.TextArea() && g.TextArea()->IsTextEnd() && g.Line() == "短句。"; });
+  g.Seconds(wait - 0.5f);
+  EXPECT_EQ(g.Line(), "短句。");
+  g.Seconds(1);
+  EXPECT_EQ(g.Line(), "下一句。");
+}
+
+}  // namespace
+}  // namespace virir::test
