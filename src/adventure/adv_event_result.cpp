@@ -10,6 +10,7 @@
 #include "flow/main_system.h"
 #include "flow/scene_man.h"
 #include "presentation/sound/sound_man.h"
+#include "progress/adventure_man.h"
 #include "progress/scenario_man.h"
 #include "progress/visit_table_man.h"
 #include "save/chara_records.h"
@@ -17,6 +18,8 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 #include "ui/ui_man.h"
+
+#include <regex>
 
 namespace virir {
 
@@ -76,7 +79,34 @@ void AdvEventController::GetRewardItem() {
     std::string item;
     visit->GetVisitTopicItem(GetTopicIDOnResult_, item);
     if (!item.empty()) GetItemIDListOnResult_.push_back(item);
+    return;
   }
+  AdventureMan* adventure = AdventureMan::Ins();
+  if (!adventure || adventure->RoadAdvTableID().empty()) return;
+  const std::string& id = adventure->RoadAdvTableID();
+  if (id.rfind("sub", 0) == 0) {
+    const AdventureMan::AdventureTableSubData row = adventure->GetSubTableData(id);
+    GetTopicIDOnResult_ = row.GetTopicID;
+    for (const std::string& item : row.GetItemID)
+      if (!item.empty()) GetItemIDListOnResult_.push_back(item);
+    if (ItemMan* items = ItemMan::Ins()) items->UseItem(id);
+    adventure->CheckNormalEndProc();
+    return;
+  }
+  // A walk event's sheet is in its row id: "kouen2_UT_01" is a row of the kouen_UT sheet, the
+  // digit of the character and the row's own number dropped.
+  std::string sheet = id.size() > 3 ? id.substr(0, id.size() - 3) : std::string();
+  static const std::regex kCharaDigit(R"((\w+)\d(\w+))");
+  sheet = std::regex_replace(sheet, kCharaDigit, "$1$2");
+  for (int s = 0; s < AdventureMan::kSheetNum; ++s) {
+    if (AdventureMan::SheetNames[s] != sheet) continue;
+    if (const auto* row = adventure->FindRow(AdventureMan::SheetNameArea(s), id)) {
+      GetTopicIDOnResult_ = row->GetTopicID;
+      if (!row->GetItemID.empty()) GetItemIDListOnResult_.push_back(row->GetItemID);
+    }
+    return;
+  }
+  PlatformLogError("adventure reward: the row id \"" + id + "\" names no sheet");
 }
 
 void AdvEventController::CreateGetDialog() {
@@ -135,7 +165,7 @@ void AdvEventController::ExecFinish() {
   VisitTableMan* visit = VisitTableMan::Ins();
   Scene next = Scene::MainMenu;
   if (IsRequestVIRIRAnimation_) {
-    next = Scene::MainMenu;
+    if (AdventureMan* adventure = AdventureMan::Ins()) adventure->CheckEventEndProc();
   } else if (UIMan::IsForceEndGalleryVisit()) {
   } else if (visit && visit->CheckPreVisitEndProc()) {
     StateMachine_.SetState(State::None);  // the visit manager changes the scene itself
@@ -161,8 +191,10 @@ void AdvEventController::FinishEndProc() {
       events ? events->CurrentLoadEventType() : AdventureEventMan::EventType::Adventure;
   using Type = AdventureEventMan::EventType;
   if (type == Type::Scenario ||
-      (type == Type::AfterVisit && scenario && scenario->IsEndingScenario()))
-    return;                           // the adventure manager ends the scenario row
+      (type == Type::AfterVisit && scenario && scenario->IsEndingScenario())) {
+    if (AdventureMan* adventure = AdventureMan::Ins()) adventure->CheckEventEndProc();
+    return;
+  }
   if (type == Type::Present) return;  // the present manager completes the present
   if (MainSystem* main = MainSystem::Ins()) main->ProgressTimeZone(true);
 }

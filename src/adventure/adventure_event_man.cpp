@@ -4,6 +4,7 @@
 #include "core/platform_log.h"
 #include "core/text_asset_utility.h"
 #include "core/utility.h"
+#include "progress/adventure_man.h"
 #include "progress/scenario_man.h"
 #include "progress/visit_table_man.h"
 #include "save/edit_record.h"
@@ -59,6 +60,16 @@ void AdventureEventMan::EventLoad() {
       return;
     }
   }
+  // The present manager's events come before the map's choice once it plays them here.
+  const AdventureMan* adventure = AdventureMan::Ins();
+  if (!adventure) return;
+  const std::string& id = adventure->LoadAdvEventID();
+  if (id.empty() && adventure->LoadAdvEventArea() == AdventureArea::Cafeteria)
+    LoadShopText(true);
+  else if (id.empty() && adventure->LoadAdvEventArea() == AdventureArea::GeneralShop)
+    LoadShopText(false);
+  else if (!id.empty())
+    LoadEventCommand(id, EventType::Adventure);
 }
 
 void AdventureEventMan::LoadEventCommand(const std::string& eventID, EventType type) {
