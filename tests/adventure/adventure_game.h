@@ -22,6 +22,7 @@
 #include "platform/scripted_log.h"
 #include "platform/scripted_runner.h"
 #include "platform/temp_dir.h"
+#include "progress/adventure_man.h"
 #include "progress/scenario_man.h"
 #include "script_writer.h"
 #include "ui/i_obb_loader.h"
@@ -105,6 +106,15 @@ class AdventureGame {
   void OpenScenarioEvent(const std::string& eventID) {
     setup_lines_ = platform_->scripted_log->Lines().size();
     ScenarioMan::Ins()->SetLoadScenarioEventID(eventID);
+    SceneMan::Change(SceneMan::Scene::Adventure, false, SysDef::InGameStartState::NONE);
+    for (int i = 0; i < 600 && !Player(); ++i) Frames(1);
+    ASSERT_NE(Player(), nullptr) << "the event player runs";
+  }
+
+  /// Plays `eventID` as the map's choice, a walk event.
+  void OpenWalkEvent(const std::string& eventID) {
+    setup_lines_ = platform_->scripted_log->Lines().size();
+    AdventureMan::Ins()->SetLoadEventID(eventID);
     SceneMan::Change(SceneMan::Scene::Adventure, false, SysDef::InGameStartState::NONE);
     for (int i = 0; i < 600 && !Player(); ++i) Frames(1);
     ASSERT_NE(Player(), nullptr) << "the event player runs";

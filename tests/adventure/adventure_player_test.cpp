@@ -481,3 +481,28 @@ TEST(AdventurePlayer, AutoPlayGoesOnAfterTheWaitOnceTheLineIsComplete) {
 
 }  // namespace
 }  // namespace virir::test
+
+namespace virir::test {
+namespace {
+
+// A walk event chosen on the map is read from the walk scripts; it gives nothing here, and its
+// end moves the time of day on before the scene goes back to the phone.
+TEST(AdventurePlayer, AWalkEventEndsByMovingTheTimeOfDayOn) {
+  AdventureGame g;
+  g.Script("AdventureEvent1_wk1_0_S",
+           {Row("001000", "フェードイン（黒）", {{kTime, "0.2"}}),
+            Row("001001", "会話", {{kText, "海風很舒服。"}, {kEnd, "終了"}})});
+  ASSERT_NE(AdventureMan::Ins(), nullptr);
+  const TimeZone before = MainSystem::Ins()->TimeZoneNow();
+  g.OpenWalkEvent("wk1_0001");
+  EXPECT_EQ(AdventureEventMan::Ins()->CurrentLoadEventType(),
+            AdventureEventMan::EventType::Adventure);
+  WaitFor(g, [&] { return g.Line() == "海風很舒服。"; });
+  Read(g);
+  WaitFor(g, [&] { return SceneMan::Ins()->CurrentScene() == SceneMan::Scene::MainMenu; });
+  EXPECT_NE(MainSystem::Ins()->TimeZoneNow(), before);
+  for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+}
+
+}  // namespace
+}  // namespace virir::test
