@@ -196,7 +196,8 @@ TEST(LogoScene, AsksForTheTermsUntilAcceptedOnceAndSavesThemAtThePress) {
     EXPECT_EQ(logo->CurrentState(), LogoManager::State::UserPolicy);
     const Text* text =
         g.world().FindPath("Logo/Canvas/RootPanel/UserPolicy/TextContent/Text")->Get<Text>();
-    EXPECT_EQ(text->GetText().rfind("\n使用條款\n", 0), 0u) << "an empty line above the text";
+    EXPECT_EQ(text->GetText().rfind("\n<b>使用條款</b>\n", 0), 0u)
+        << "an empty line above the text";
     EXPECT_EQ(text->GetText().back(), '\n');
     // The common UI stands once the content is mounted.
     EXPECT_NE(g.world().FindPath("Common/CommonCanvas/RootPanel/UICommonCtrl/Btn_Corner"), nullptr);
