@@ -2,10 +2,10 @@
 // shots/boot/ of the build folder, for a person to look at (skipped without an OpenGL ES 3
 // context): the logo, each dialog, the loading window and the terms of use.
 
+#include "../engine/render/gl_test_context.h"
 #include "boot_game.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/image.h"
-#include "offscreen_gl.h"
 
 #include <filesystem>
 
@@ -13,9 +13,8 @@ namespace virir::test {
 namespace {
 
 TEST(BootShots, DrawsTheLogoEachDialogAndTheTerms) {
+  VIRIR_REQUIRE_GL();
   std::string error;
-  auto gl = OffscreenGl::Create(error);
-  if (!gl) GTEST_SKIP() << error;
   const std::string dir = VIRIR_SHOTS_DIR "/boot";
   std::filesystem::create_directories(dir);
   for (Vec2 screen : {Vec2{540, 960}, Vec2{1080, 2340}}) {

@@ -6,10 +6,9 @@ add_dependencies(boot_test cook)
 target_compile_definitions(boot_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
 
 # The same screens drawn by the real renderer; the pictures land in shots/boot/.
-virir_test(boot_shots_test boot/boot_shots_test.cpp ${PROJECT_SOURCE_DIR}/tools/drive/offscreen_gl.cpp
-           LIBS virir_app PkgConfig::SDL2)
+virir_test(boot_shots_test boot/boot_shots_test.cpp engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(boot_shots_test cook)
-target_include_directories(boot_shots_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/drive)
 target_compile_definitions(boot_shots_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
                            VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
 
