@@ -201,6 +201,7 @@ TEST(LogoScene, AsksForTheTermsUntilAcceptedOnceAndSavesThemAtThePress) {
     EXPECT_EQ(text->GetText().back(), '\n');
     // The common UI stands once the content is mounted.
     EXPECT_NE(g.world().FindPath("Common/CommonCanvas/RootPanel/UICommonCtrl/Btn_Corner"), nullptr);
+    EXPECT_NE(g.world().FindPath("Common/SingletonCreater/OverrideHardwareButton"), nullptr);
     g.Frames(30);
     EXPECT_EQ(logo->CurrentState(), LogoManager::State::UserPolicy) << "it waits for the player";
     g.Tap(kAccept);
