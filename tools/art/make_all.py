@@ -10,6 +10,7 @@ import duda
 import icons
 import places
 import portraits
+import room
 import ui_kit
 
 
@@ -20,6 +21,7 @@ def main():
     backgrounds.visit_room()
     for make in places.PLACES.values():
         make()
+    room.make_all()
     icons.write_icons()
     icons.write_tiles()
     for step in (ui_kit.panel, ui_kit.text_window, ui_kit.name_tag, ui_kit.buttons,
