@@ -33,8 +33,7 @@ def main():
     corner_buttons.message_marks()
     for mood in ("default", "happy", "worried", "sleep", "surprised"):
         duda.make(mood)
-    for make in portraits.PEOPLE.values():
-        make()
+    portraits.make_all()
 
 
 if __name__ == "__main__":
