@@ -8,6 +8,8 @@ import backgrounds
 import corner_buttons
 import duda
 import icons
+import items
+import map_marks
 import places
 import portraits
 import room
@@ -34,6 +36,8 @@ def main():
     for mood in ("default", "happy", "worried", "sleep", "surprised"):
         duda.make(mood)
     portraits.make_all()
+    items.make_all()
+    map_marks.make_all()
 
 
 if __name__ == "__main__":
