@@ -8,6 +8,7 @@ import backgrounds
 import corner_buttons
 import duda
 import icons
+import island_map
 import items
 import map_marks
 import places
@@ -38,6 +39,7 @@ def main():
     portraits.make_all()
     items.make_all()
     map_marks.make_all()
+    island_map.make_all()
 
 
 if __name__ == "__main__":
