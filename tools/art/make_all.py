@@ -14,6 +14,7 @@ import map_marks
 import places
 import portraits
 import room
+import stills
 import ui_kit
 
 
@@ -40,6 +41,7 @@ def main():
     items.make_all()
     map_marks.make_all()
     island_map.make_all()
+    stills.make_all()
 
 
 if __name__ == "__main__":
