@@ -970,17 +970,17 @@ def farm():
     rows = [(980, "#9DB862", 0.42), (1110, "#93AE58", 0.55), (1260, "#86A24E", 0.7), (1440, "#7A9646", 0.88), (1660, "#6E8A3E", 1.08)]
     r = rng(205)
     for i, (y, col, s) in enumerate(rows):
-        hill(d, [(-40, y - 40), (300, y - 70), (620, y - 50), (900, y - 20), (1120, y - 30)], col)
-        # the furrow: a band of red earth along the row
-        d.add(f'<path d="{smooth_path([(-40, y - 6), (300, y - 36), (620, y - 16), (900, y + 14), (1120, y + 4)])}" '
-              f'fill="none" stroke="#B8664A" stroke-width="{n(22 * s)}" opacity="0.85"/>')
+        # each terrace falls a little to the east; its furrow and its plants follow the same line
+        def row_y(x, y=y):
+            return y - 40 + 50 * x / W
+
+        hill(d, [(-40, row_y(-40) - 60 * s), (540, row_y(540) - 80 * s), (1120, row_y(1120) - 60 * s)], col)
+        d.add(f'<path d="M-40,{n(row_y(-40))} L1120,{n(row_y(1120))}" stroke="#B8664A" stroke-width="{n(26 * s)}" '
+              f'stroke-linecap="round" opacity="0.9"/>')
         count = int(7 + 3 / s)
         for k in range(count):
             x = -20 + (k + 0.5) * (W + 40) / count + r.uniform(-10, 10)
-            # follow the row's curve roughly
-            t = x / W
-            yy = y - 10 - 30 * math.sin(t * math.pi) * (1 - t) * 2 + 20 * t
-            tomato_plant(d, x, yy, s, r)
+            tomato_plant(d, x, row_y(x) + 4 * s, s, r)
     # a tool shed at the left, with a watering can and a hat on a post
     sx, sy = 40, 1200
     d.add(f'<rect x="{sx}" y="{sy - 200}" width="230" height="200" fill="#C9A27A"/>'

@@ -331,7 +331,7 @@ def postmaster(x):
 def student(x):
     """A student in his early twenties: messy hair, a gold hoodie, headphones round his neck."""
     d = Doc(SIZE, SIZE, 400, 400)
-    f = Face("#F0C7A4", w=142, h=172)
+    f = Face("#F0C7A4", w=138, h=186)
     hx = f.hx
     neck_and_shoulders(d, f, "#F6C35B", None, width=168, neck_w=56)
     # hood folded behind the neck, and drawstrings
