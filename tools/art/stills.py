@@ -78,6 +78,21 @@ def glass(d, x0, y0, x1, y1, frame="#D5CABA"):
     d.add(f'<rect x="{x0 - 24}" y="{y0 - 24}" width="{x1 - x0 + 48}" height="{y1 - y0 + 48}" rx="40" fill="none" stroke="{frame}" stroke-width="48"/>')
 
 
+PANE = (60, 180, 1020, 1640)  # the visiting window's glass
+
+
+def pane_front(d, tint, tint_op, streak_op, frame, sill_y=None):
+    """What lies on our side of the visiting window: the glass's tint, reflections, its frame and,
+    below it, the corridor's sill."""
+    x0, y0, x1, y1 = PANE
+    d.add(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="36" fill="{tint}" opacity="{tint_op}"/>')
+    streaks(d, x0, y0, x1, y1, streak_op)
+    glass(d, x0, y0, x1, y1, frame)
+    if sill_y:
+        d.add(f'<rect x="0" y="{sill_y + 20}" width="{W}" height="{H - sill_y - 20}" fill="{frame}"/>'
+              f'<rect x="0" y="{sill_y}" width="{W}" height="40" fill="{mix(frame, "#FFFFFF", 0.15)}"/>')
+
+
 def streaks(d, x0, y0, x1, y1, op=0.22):
     cid = d.clip(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="30"/>')
     d.add(f'<g clip-path="{cid}" opacity="{op}">'
@@ -163,11 +178,8 @@ def z00():
     room_behind(d)
     hand(d, 560, 900, 1.7, -6, SKIN["zududi"], SLEEVE["zududi"], "flat", mirror=True)
     # the glass: a cool sheen, his palm's faint mist, reflections of the corridor lights
-    d.add(f'<rect x="60" y="180" width="960" height="1460" rx="36" fill="#CFE6EE" opacity="0.18"/>')
     glow(d, 560, 820, 260, "#FFFFFF", 0.25)
-    streaks(d, 60, 180, 1020, 1640)
-    glass(d, 60, 180, 1020, 1640, "#3A4666")
-    d.add(f'<rect x="0" y="1690" width="{W}" height="{H - 1690}" fill="#2B3450"/><rect x="0" y="1670" width="{W}" height="40" fill="#4A5678"/>')
+    pane_front(d, "#CFE6EE", 0.18, 0.22, "#3A4666", sill_y=1670)
     d.add('<rect x="140" y="1610" width="150" height="70" rx="12" fill="#6B7592"/><circle cx="215" cy="1640" r="14" fill="#7FD0CC"/>')
     vignette(d, 0.4)
     d.save("ses_z00")
@@ -294,8 +306,7 @@ def d00():
     hand(d, 470, 1040, 1.9, 8, SKIN["duv"], SLEEVE["duv"], "flat", mirror=True)
     d.add(f'<rect x="60" y="180" width="960" height="1460" rx="36" fill="#CFE6EE" opacity="0.3"/>')
     hand(d, 610, 1140, 2.0, -8, "#C98E68", "#F6C35B", "flat")
-    streaks(d, 60, 180, 1020, 1640, 0.18)
-    glass(d, 60, 180, 1020, 1640, "#3A4666")
+    pane_front(d, "#CFE6EE", 0, 0.18, "#3A4666")
     glow(d, 540, 760, 200, "#FFFFFF", 0.3)
     vignette(d, 0.35)
     d.save("ses_d00")
@@ -354,10 +365,7 @@ def d03():
     d = Doc(W, H)
     room_behind(d, warm=False)
     hand(d, 540, 860, 1.9, 0, SKIN["duv"], SLEEVE["duv"], "fist")
-    d.add(f'<rect x="60" y="180" width="960" height="1460" rx="36" fill="#BFD6E6" opacity="0.25"/>')
-    streaks(d, 60, 180, 1020, 1640, 0.16)
-    glass(d, 60, 180, 1020, 1640, "#2B3450")
-    d.add('<rect x="0" y="1640" width="1080" height="280" fill="#2B3450"/><rect x="0" y="1620" width="1080" height="50" fill="#4A5678"/>')
+    pane_front(d, "#BFD6E6", 0.25, 0.16, "#2B3450", sill_y=1620)
     envelope(d, 560, 1490, 300, 180, "#FBF7F0", angle=-8)
     d.add('<g transform="rotate(-8 710 1580)"><path d="M660,1540 l40,-6 l10,-16 l10,16 l40,6 l-30,12 l6,18 l-26,-10 l-26,10 l6,-18 Z" fill="#4D7FD6"/></g>')
     vignette(d, 0.45)
