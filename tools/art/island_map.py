@@ -259,17 +259,26 @@ def town(d):
     spots = [(1560, 820), (1640, 880), (1720, 800), (2060, 1160), (2140, 1100), (2000, 1240), (2560, 900), (2640, 960),
              (2720, 880), (2600, 1180), (1560, 1240), (1200, 700), (1260, 760), (2820, 1200), (3000, 1080), (3600, 1060),
              (3700, 1000), (2480, 700), (2200, 640)]
-    for x, y in spots:
+    for x, y in (p for p in spots if clear_of_places(*p, 240, 150)):
         house(d, x, y, 56, 40, r.choice(["#F3E6D4", "#FBF7F0", "#E8DCC8"]), r.choice([ROOF, "#C85B52", "#E9A23B", "#5E6F8C"]), "#F6D79A")
+
+
+def clear_of_places(x, y, rx=300, ry=200):
+    """Whether a point lies outside every place's own ground, so that fillers keep off them."""
+    return all((x - px) ** 2 / rx ** 2 + (y - py) ** 2 / ry ** 2 >= 1 for px, py in (at(k) for k in PLACES))
 
 
 def trees(d):
     r = rng(406)
     for _ in range(70):
         x, y = r.uniform(0, W), r.uniform(420, 1260)
-        if any((x - px) ** 2 / 300 ** 2 + (y - py) ** 2 / 200 ** 2 < 1 for px, py in (at(k) for k in PLACES)):
-            continue
-        tree_round(d, x, y, r.uniform(50, 80), r.choice(["#6FA85A", "#5E9A4E", "#7AB062"]), "#6A5440")
+        if clear_of_places(x, y):
+            tree_round(d, x, y, r.uniform(50, 80), r.choice(["#6FA85A", "#5E9A4E", "#7AB062"]), "#6A5440")
+    # pines along the back hill's ridges
+    for _ in range(60):
+        x, y = r.uniform(0, W), r.uniform(160, 420)
+        if clear_of_places(x, y):
+            tree_pine(d, x, y, r.uniform(60, 100), r.choice(["#4E8A52", "#5A9658", "#447E4A"]))
 
 
 def draw(d):
