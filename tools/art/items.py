@@ -191,19 +191,130 @@ DRAW = {
 }
 
 
+# The shop's goods and the cafeteria's dishes (data/story/town.yaml): drawn ahead, so that each
+# has its icon as soon as it joins the item table.
+
+
+def folded_shirt(d, body, pattern):
+    """Pyjamas folded square, collar up, with the pattern clipped to the cloth."""
+    shape = "M52,96 L92,70 H164 L204,96 V196 Q204,206 194,206 H62 Q52,206 52,196 Z"
+    d.add(f'<path d="{shape}" fill="{body}"/>')
+    cid = d.clip(f'<path d="{shape}"/>')
+    d.add(f'<g clip-path="{cid}">{pattern}</g>')
+    d.add(f'<path d="M92,70 L128,108 L164,70" fill="{mix(body, "#FFFFFF", 0.35)}" stroke="{mix(body, "#000000", 0.2)}" stroke-width="4" stroke-linejoin="round"/>')
+    d.add(f'<path d="M128,108 V200" stroke="{mix(body, "#000000", 0.15)}" stroke-width="3"/>')
+    d.add(f'<path d="{shape}" fill="none" stroke="{mix(body, "#8794B3", 0.5)}" stroke-width="3"/>')
+    for y in (130, 158, 186):
+        d.add(f'<circle cx="128" cy="{y}" r="5" fill="#FBF7F0" stroke="{mix(body, "#000000", 0.25)}" stroke-width="2"/>')
+    d.add(f'<path d="M52,150 H204" stroke="{mix(body, "#000000", 0.12)}" stroke-width="4" opacity="0.6"/>')
+
+
+def pajama_stripe(d):
+    folded_shirt(d, "#FBF7F0", "".join(f'<rect x="{x}" y="60" width="12" height="160" fill="#6F9AD0"/>' for x in range(52, 210, 26)))
+
+
+def pajama_navy(d):
+    folded_shirt(d, "#2F3D66", "".join(f'<path d="M40,{y} H220" stroke="#3E4E80" stroke-width="4"/>' for y in range(80, 210, 18)))
+
+
+def pajama_gull(d):
+    gulls = "".join(f'<path d="M{x - 10},{y} q5,-7 10,0 q5,-7 10,0" fill="none" stroke="#5A6A8E" stroke-width="3" stroke-linecap="round"/>'
+                    for x, y in ((76, 110), (112, 90), (170, 112), (90, 150), (150, 146), (186, 170), (72, 186), (120, 182)))
+    folded_shirt(d, "#FFFFFF", gulls)
+
+
+def tea(d):
+    d.add('<rect x="84" y="70" width="88" height="136" rx="12" fill="#2F6F73"/><rect x="80" y="60" width="96" height="24" rx="8" fill="#C9A06A"/>'
+          '<rect x="84" y="110" width="88" height="56" fill="#F2E4C8"/><path d="M110,150 q18,-40 36,0 q-18,-10 -36,0 Z" fill="#5A9648"/>'
+          '<path d="M128,150 V128" stroke="#3F7A3A" stroke-width="3"/>')
+
+
+def soda(d):
+    bottle = "M108,40 H148 V70 Q170,90 160,112 Q150,126 160,150 V196 Q160,212 144,212 H112 Q96,212 96,196 V150 Q106,126 96,112 Q86,90 108,70 Z"
+    d.add(f'<path d="{bottle}" fill="#BFE6F2" opacity="0.9"/>')
+    d.add('<rect x="96" y="150" width="64" height="44" fill="#4D7FD6"/><path d="M106,168 H150" stroke="#FBF7F0" stroke-width="6" stroke-linecap="round"/>'
+          '<circle cx="128" cy="100" r="13" fill="#E8F6FA" stroke="#8FC8D8" stroke-width="3"/>'
+          '<rect x="104" y="32" width="48" height="14" rx="5" fill="#F2705B"/>')
+    d.add('<path d="M108,76 V140" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+    for x, y in ((120, 178), (136, 190), (142, 164)):
+        d.add(f'<circle cx="{x}" cy="{y}" r="3" fill="#FFFFFF" opacity="0.8"/>')
+
+
+def peanut(d):
+    d.add('<rect x="52" y="96" width="152" height="100" rx="10" fill="#F2705B"/><rect x="52" y="88" width="152" height="22" rx="8" fill="#D85C48"/>')
+    for i in range(3):
+        for j in range(2):
+            x, y = 66 + i * 44, 118 + j * 36
+            d.add(f'<rect x="{x}" y="{y}" width="38" height="30" rx="5" fill="#E8C07A"/>'
+                  f'<circle cx="{x + 11}" cy="{y + 11}" r="4" fill="#B8823E"/><circle cx="{x + 26}" cy="{y + 18}" r="4" fill="#B8823E"/><circle cx="{x + 16}" cy="{y + 22}" r="3" fill="#C8924E"/>')
+
+
+def bowl(d, inside, rim="#FBF7F0", band="#3A6FC4"):
+    d.add(f'<ellipse cx="128" cy="120" rx="86" ry="24" fill="{inside}"/>')
+    d.add(f'<path d="M42,120 Q48,196 128,200 Q208,196 214,120 Q200,144 128,144 Q56,144 42,120 Z" fill="{rim}"/>')
+    d.add(f'<path d="M52,150 Q128,176 204,150" fill="none" stroke="{band}" stroke-width="6"/>')
+    d.add('<rect x="100" y="196" width="56" height="12" rx="5" fill="#E4DDD0"/>')
+
+
+def porkchop(d):
+    bowl(d, "#FBF7F0")
+    d.add('<path d="M70,112 C70,90 130,82 170,96 C190,104 186,122 160,126 C130,130 76,132 70,112 Z" fill="#B8703E"/>'
+          '<path d="M84,108 C100,98 140,96 164,104" fill="none" stroke="#D8945A" stroke-width="5" stroke-linecap="round"/>'
+          '<circle cx="178" cy="116" r="12" fill="#F6C35B"/><circle cx="178" cy="116" r="6" fill="#F2A03A"/><path d="M88,126 q10,-8 22,0" stroke="#5A9648" stroke-width="6" fill="none"/>')
+
+
+def fish_soup(d):
+    bowl(d, "#F2E8D0", band="#1F9E9A")
+    d.add('<path d="M80,118 q20,-10 40,-2 q20,6 40,-2 q14,-4 22,2" fill="none" stroke="#FBF7F0" stroke-width="8" stroke-linecap="round"/>'
+          '<path d="M98,112 h24 M140,118 h20 M118,126 h16" stroke="#E8B443" stroke-width="4" stroke-linecap="round"/>')
+    for x in (100, 128, 156):
+        d.add(f'<path d="M{x},92 C{x - 8},80 {x + 8},72 {x},60" fill="none" stroke="#8794B3" stroke-width="5" stroke-linecap="round" opacity="0.7"/>')
+
+
+def pancake(d):
+    d.add('<ellipse cx="128" cy="178" rx="96" ry="22" fill="#FBF7F0"/>')
+    d.add('<ellipse cx="128" cy="150" rx="82" ry="40" fill="#E3A858"/><ellipse cx="128" cy="144" rx="76" ry="34" fill="#F0C47A"/>')
+    d.add('<path d="M128,144 L60,132 M128,144 L90,112 M128,144 L150,110 M128,144 L196,138" stroke="#D8944A" stroke-width="3"/>')
+    for x, y in ((96, 136), (150, 128), (120, 156), (170, 150), (84, 152)):
+        d.add(f'<circle cx="{x}" cy="{y}" r="5" fill="#5A9648"/>')
+
+
+def mung_bean(d):
+    bowl(d, "#9BC46A", band="#8794B3")
+    for x, y in ((92, 116), (112, 122), (136, 114), (158, 120), (124, 106), (100, 108), (150, 108)):
+        d.add(f'<ellipse cx="{x}" cy="{y}" rx="7" ry="5" fill="#6E9A44"/>')
+    d.add('<rect x="148" y="92" width="22" height="22" rx="4" fill="#E8F6FA" opacity="0.9" transform="rotate(12 159 103)"/>'
+          '<path d="M184,40 L150,118" stroke="#C9A06A" stroke-width="8" stroke-linecap="round"/>')
+
+
+AHEAD = {
+    "g_pajama_stripe": pajama_stripe,
+    "g_pajama_navy": pajama_navy,
+    "g_pajama_gull": pajama_gull,
+    "g_tea": tea,
+    "g_soda": soda,
+    "g_peanut": peanut,
+    "f_porkchop": porkchop,
+    "f_fish_soup": fish_soup,
+    "f_scallion_pancake": pancake,
+    "f_mung_bean": mung_bean,
+}
+
+
 def make_all():
     ids = item_ids()
-    sprites = [sprite_id(i) for i in ids]
-    clashes = sorted({s for s in sprites if sprites.count(s) > 1})
-    if clashes:
-        raise SystemExit(f"items: these items share an icon: {', '.join(clashes)}")
     missing = [i for i in ids if i not in DRAW]
     if missing:
         raise SystemExit(f"items: no drawing for {', '.join(missing)}")
-    for item in ids:
+    drawn = ids + [i for i in AHEAD if i not in ids]
+    sprites = [sprite_id(i) for i in drawn]
+    clashes = sorted({s for s in sprites if sprites.count(s) > 1})
+    if clashes:
+        raise SystemExit(f"items: these items share an icon: {', '.join(clashes)}")
+    for item in drawn:
         d = Doc(256, 256)
         base(d)
-        DRAW[item](d)
+        (DRAW.get(item) or AHEAD[item])(d)
         d.save(sprite_id(item))
 
 
