@@ -16,7 +16,7 @@ HOURS = {
             island="#8A6E84", wall="#F3E2CC", shade=0.06, body="sun", body_at=(700, 640), patch="#FFD08A",
             patch_op=0.45, patch_lean=260, lamp=False),
     2: dict(sky=[(0, "#101733"), (0.7, "#27305E"), (1, "#3E4478")], sea=[(0, "#2E3468"), (1, "#141A3C")],
-            island="#0E1430", wall="#3A3F63", shade=0.0, body="moon", body_at=(720, 430), patch="#BFC8F0",
+            island="#0E1430", wall="#3A3F63", shade=0.0, body="moon", body_at=(360, 420), patch="#BFC8F0",
             patch_op=0.14, patch_lean=180, lamp=True),
 }
 
@@ -47,7 +47,10 @@ def window_view(d, h):
                spread0=10, spread1=40, gap=14, opacity=0.7)
     # the near roofs of the town below the window
     roofs = "M200,930 V860 L250,820 L300,860 V840 L360,800 L420,840 V870 L470,836 L530,876 V930 Z"
-    d.add(f'<path d="{roofs}" fill="{mix("#C85B52", h["sky"][0][1], 0.55 if h["lamp"] else 0.15)}"/>')
+    d.add(f'<path d="{roofs}" fill="{mix("#C85B52", "#101733", 0.72) if h["lamp"] else mix("#C85B52", h["sky"][0][1], 0.15)}"/>')
+    if h["lamp"]:
+        for x, y in ((232, 884), (318, 870), (400, 880), (490, 894)):
+            d.add(f'<rect x="{x}" y="{y}" width="14" height="12" fill="#F6C35B" opacity="0.85"/>')
     d.add("</g>")
 
 
