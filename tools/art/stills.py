@@ -10,6 +10,19 @@ from scenery import H, W, glow, stars
 from svg import Doc, mix, n, rng
 
 SKIN = {"zududi": "#D9A27C", "duv": "#EEC3A0"}
+STILLS = {}  # sprite id: the function that paints it
+SHADE = {}  # sprite id: how dark its edges fall
+
+
+def still(sprite, shade):
+    """Registers a still's painter under its sprite id, with the vignette that closes it."""
+
+    def register(draw):
+        STILLS[sprite] = draw
+        SHADE[sprite] = shade
+        return draw
+
+    return register
 SLEEVE = {"zududi": "#2F6F73", "duv": "#3A4E7E"}
 
 
@@ -172,22 +185,20 @@ def envelope(d, x, y, w, h, paper="#FFFFFF", seal=None, angle=0):
 # --- 祖杜迪 ------------------------------------------------------------------------------------
 
 
-def z00():
+@still("ses_z00", shade=0.4)
+def z00(d):
     """玻璃後的第一眼: the visiting window's glass, his hand flat on the far side, the lit room."""
-    d = Doc(W, H)
     room_behind(d)
     hand(d, 560, 900, 1.7, -6, SKIN["zududi"], SLEEVE["zududi"], "flat", mirror=True)
     # the glass: a cool sheen, his palm's faint mist, reflections of the corridor lights
     glow(d, 560, 820, 260, "#FFFFFF", 0.25)
     pane_front(d, "#CFE6EE", 0.18, 0.22, "#3A4666", sill_y=1670)
     d.add('<rect x="140" y="1610" width="150" height="70" rx="12" fill="#6B7592"/><circle cx="215" cy="1640" r="14" fill="#7FD0CC"/>')
-    vignette(d, 0.4)
-    d.save("ses_z00")
 
 
-def z01():
+@still("ses_z01", shade=0.35)
+def z01(d):
     """三個小洞: a fingertip pressing the third hole into red soil in a pot."""
-    d = Doc(W, H)
     backdrop(d, "#F4E6D2", "#D9BFA0")
     glow(d, 300, 300, 700, "#FFF6DC", 0.7)
     d.add('<rect x="0" y="1300" width="1080" height="620" fill="#C9A27A"/><rect x="0" y="1290" width="1080" height="20" fill="#B08A62"/>')
@@ -197,13 +208,11 @@ def z01():
         d.add(f'<ellipse cx="{hx}" cy="{hy}" rx="26" ry="10" fill="#4A1E16"/>')
     # the fingertip rests in the third hole, the hand coming down from the upper right
     hand(d, 724, 661, 1.6, 200, SKIN["zududi"], SLEEVE["zududi"], "point")
-    vignette(d, 0.35)
-    d.save("ses_z01")
 
 
-def z02():
+@still("ses_z02", shade=0.3)
+def z02(d):
     """放大鏡下的土: a magnifier over grains of soil on a white tray."""
-    d = Doc(W, H)
     backdrop(d, "#EDEFF0", "#C9D1D6")
     d.add('<rect x="120" y="520" width="840" height="900" rx="40" fill="#FFFFFF"/><rect x="140" y="540" width="800" height="860" rx="30" fill="#F6F7F7"/>')
     soil_grain(d, 502, 540, 980, 300, 300, 360)
@@ -218,13 +227,11 @@ def z02():
           f'<circle cx="{lx}" cy="{ly}" r="{lr + 14}" fill="none" stroke="#2B3254" stroke-width="28"/>'
           f'<path d="M{lx + 180},{ly + 180} L{lx + 400},{ly + 520}" stroke="#2B3254" stroke-width="56" stroke-linecap="round"/>'
           f'<path d="M{lx + 240},{ly + 270} L{lx + 400},{ly + 520}" stroke="#8A6048" stroke-width="64" stroke-linecap="round"/>')
-    vignette(d, 0.3)
-    d.save("ses_z02")
 
 
-def z03():
+@still("ses_z03", shade=0.5)
+def z03(d):
     """夜裡的花盆: the pot on the sill at night, moonlight across it."""
-    d = Doc(W, H)
     backdrop(d, "#1B2440", "#101733")
     d.add('<rect x="160" y="240" width="760" height="900" rx="20" fill="#27305E"/>')
     cid = d.clip('<rect x="160" y="240" width="760" height="900" rx="20"/>')
@@ -239,13 +246,11 @@ def z03():
     d.add(f'<path d="M160,240 L920,240 L1080,1900 L360,1900 Z" fill="{g}"/>')
     pot(d, 540, 960, 340, 200, "#7A4A5E")
     d.add('<rect x="0" y="1190" width="1080" height="730" fill="#161C3A"/>')
-    vignette(d, 0.5)
-    d.save("ses_z03")
 
 
-def z04():
+@still("ses_z04", shade=0.3)
+def z04(d):
     """指尖上的種子: one dark seed between finger and thumb against the window light."""
-    d = Doc(W, H)
     backdrop(d, "#FFF4DC", "#E6CFAE")
     glow(d, 540, 760, 900, "#FFFFFF", 0.9)
     r = rng(504)
@@ -253,13 +258,11 @@ def z04():
         glow(d, r.uniform(60, 1020), r.uniform(200, 1500), r.uniform(40, 110), "#FFE6B0", 0.4)
     hand(d, 640, 1160, 2.2, -24, SKIN["zududi"], SLEEVE["zududi"], "pinch")
     seed(d, 470, 850, 1.6, 20)
-    vignette(d, 0.3)
-    d.save("ses_z04")
 
 
-def z05():
+@still("ses_z05", shade=0.4)
+def z05(d):
     """清晨的綠色鉤子: a green hook breaking the soil at dawn; the clock says 05:12."""
-    d = Doc(W, H)
     backdrop(d, "#3E4478", "#E9A88A")
     glow(d, 540, 700, 800, "#F6C8A0", 0.5)
     d.add('<rect x="0" y="1380" width="1080" height="540" fill="#2B2F52"/>')
@@ -273,13 +276,11 @@ def z05():
     glow(d, 600, 960, 160, "#D8F4B0", 0.35)
     d.add('<rect x="140" y="300" width="360" height="170" rx="28" fill="#1B2440"/>')
     seven_seg(d, 176, 330, "05:12", h=110)
-    vignette(d, 0.4)
-    d.save("ses_z05")
 
 
-def z06():
+@still("ses_z06", shade=0.3)
+def z06(d):
     """第一片真葉: the first true leaf opening, two hands cupped round the pot."""
-    d = Doc(W, H)
     backdrop(d, "#E8F2E4", "#BFD6C0")
     glow(d, 540, 600, 800, "#FFFBE6", 0.8)
     cx, cy, rx, ry = pot(d, 540, 1120, 460, 320)
@@ -292,29 +293,25 @@ def z06():
     glow(d, 540, 800, 180, "#EFFFD0", 0.4)
     hand(d, 230, 1390, 1.55, 40, SKIN["zududi"], SLEEVE["zududi"], "cup")
     hand(d, 850, 1390, 1.55, -40, SKIN["zududi"], SLEEVE["zududi"], "cup", mirror=True)
-    vignette(d, 0.3)
-    d.save("ses_z06")
 
 
 # --- 杜夫 --------------------------------------------------------------------------------------
 
 
-def d00():
+@still("ses_d00", shade=0.35)
+def d00(d):
     """隔著玻璃的擊掌: two palms meeting on either side of the glass."""
-    d = Doc(W, H)
     room_behind(d)
     hand(d, 470, 1040, 1.9, 8, SKIN["duv"], SLEEVE["duv"], "flat", mirror=True)
     d.add(f'<rect x="60" y="180" width="960" height="1460" rx="36" fill="#CFE6EE" opacity="0.3"/>')
     hand(d, 610, 1140, 2.0, -8, "#C98E68", "#F6C35B", "flat")
     pane_front(d, "#CFE6EE", 0, 0.18, "#3A4666")
     glow(d, 540, 760, 200, "#FFFFFF", 0.3)
-    vignette(d, 0.35)
-    d.save("ses_d00")
 
 
-def d01():
+@still("ses_d01", shade=0.3)
+def d01(d):
     """房間裡的風: the orange windsock strip standing out from the air vent."""
-    d = Doc(W, H)
     backdrop(d, "#EFE6D8", "#D9CDBB")
     d.add('<rect x="160" y="420" width="360" height="220" rx="20" fill="#DCD3C4"/>'
           + "".join(f'<rect x="184" y="{446 + k * 34}" width="312" height="16" rx="8" fill="#B9AE9C"/>' for k in range(5)))
@@ -326,13 +323,11 @@ def d01():
     d.add('<rect x="0" y="1300" width="1080" height="620" fill="#B9CBC6"/><rect x="420" y="1140" width="700" height="260" rx="40" fill="#FBF7F0"/>'
           '<rect x="420" y="1300" width="700" height="140" fill="#6CB8B0"/>')
     hand(d, 250, 1500, 1.5, 12, SKIN["duv"], SLEEVE["duv"], "flat")
-    vignette(d, 0.3)
-    d.save("ses_d01")
 
 
-def d02():
+@still("ses_d02", shade=0.3)
+def d02(d):
     """背起來的第六行: the eye chart on the wall, its sixth line blurred."""
-    d = Doc(W, H)
     backdrop(d, "#F2EEE6", "#D9D2C4")
     d.add('<rect x="200" y="160" width="680" height="1300" rx="16" fill="#FFFFFF"/><rect x="200" y="160" width="680" height="1300" rx="16" fill="none" stroke="#C9C0B0" stroke-width="6"/>')
     r = rng(507)
@@ -356,25 +351,21 @@ def d02():
             d.add(f'<path d="M250,{n(y + size / 2)} H300 M780,{n(y + size / 2)} H830" stroke="#F2705B" stroke-width="6" stroke-linecap="round"/>')
         y += size + 70
     hand(d, 860, 1700, 1.6, -20, SKIN["duv"], SLEEVE["duv"], "point")
-    vignette(d, 0.3)
-    d.save("ses_d02")
 
 
-def d03():
+@still("ses_d03", shade=0.45)
+def d03(d):
     """抵在玻璃上的拳頭: a fist resting against the glass, a letter on the sill."""
-    d = Doc(W, H)
     room_behind(d, warm=False)
     hand(d, 540, 860, 1.9, 0, SKIN["duv"], SLEEVE["duv"], "fist")
     pane_front(d, "#BFD6E6", 0.25, 0.16, "#2B3450", sill_y=1620)
     envelope(d, 560, 1490, 300, 180, "#FBF7F0", angle=-8)
     d.add('<g transform="rotate(-8 710 1580)"><path d="M660,1540 l40,-6 l10,-16 l10,16 l40,6 l-30,12 l6,18 l-26,-10 l-26,10 l6,-18 Z" fill="#4D7FD6"/></g>')
-    vignette(d, 0.45)
-    d.save("ses_d03")
 
 
-def d04():
+@still("ses_d04", shade=0.3)
+def d04(d):
     """重心往前: the balsa glider in flight across the room, its shadow on the floor."""
-    d = Doc(W, H)
     backdrop(d, "#F4EEE2", "#E2D6C2")
     glow(d, 900, 300, 700, "#FFF6DC", 0.8)
     d.add('<rect x="0" y="1240" width="1080" height="680" fill="#B9CBC6"/>')
@@ -391,13 +382,11 @@ def d04():
     for k, y in enumerate((740, 790, 840)):
         d.add(f'<path d="M{60 + k * 20},{y + 60} H{220 + k * 10}" stroke="#8794B3" stroke-width="6" stroke-linecap="round" opacity="{0.6 - k * 0.12}"/>')
     hand(d, 110, 1420, 1.4, 50, SKIN["duv"], SLEEVE["duv"], "flat")
-    vignette(d, 0.3)
-    d.save("ses_d04")
 
 
-def d05():
+@still("ses_d05", shade=0.5)
+def d05(d):
     """螢幕裡的那片海: a tablet on a blanket showing bright open sea."""
-    d = Doc(W, H)
     backdrop(d, "#2B3254", "#1B2440")
     # the blanket's folds
     for k in range(6):
@@ -410,13 +399,11 @@ def d05():
     d.add('</g>')
     glow(d, 540, 960, 640, "#9EE6EA", 0.35)
     hand(d, 900, 1560, 1.5, -30, SKIN["duv"], SLEEVE["duv"], "point")
-    vignette(d, 0.5)
-    d.save("ses_d05")
 
 
-def d06():
+@still("ses_d06", shade=0.3)
+def d06(d):
     """立在桌上的信: the big white envelope standing on the desk in morning light."""
-    d = Doc(W, H)
     backdrop(d, "#F6EEDC", "#E6D6BC")
     d.add('<rect x="560" y="200" width="400" height="620" rx="12" fill="#CFE6EE"/><path d="M760,200 V820 M560,500 H960" stroke="#FBF7F0" stroke-width="18"/>')
     glow(d, 760, 500, 500, "#FFF6DC", 0.8)
@@ -427,16 +414,14 @@ def d06():
     d.add('<path d="M240,1220 L270,720 L640,760 L620,1220 Z" fill="#FFFFFF"/><path d="M270,720 L460,940 L640,760" fill="none" stroke="#E4DDD0" stroke-width="6"/>'
           '<circle cx="460" cy="940" r="40" fill="#C8403A"/><circle cx="460" cy="940" r="26" fill="none" stroke="#E06A5A" stroke-width="4"/>')
     d.add('<path d="M240,1220 L620,1220 L700,1300 H300 Z" fill="#1B2440" opacity="0.15"/>')
-    vignette(d, 0.3)
-    d.save("ses_d06")
-
-
-STILLS = [z00, z01, z02, z03, z04, z05, z06, d00, d01, d02, d03, d04, d05, d06]
 
 
 def make_all():
-    for make in STILLS:
-        make()
+    for sprite, draw in STILLS.items():
+        d = Doc(W, H)
+        draw(d)
+        vignette(d, SHADE[sprite])
+        d.save(sprite)
 
 
 if __name__ == "__main__":
