@@ -191,8 +191,7 @@ DRAW = {
 }
 
 
-# The shop's goods and the cafeteria's dishes (data/story/town.yaml): drawn ahead, so that each
-# has its icon as soon as it joins the item table.
+# The shop's goods and the cafeteria's dishes.
 
 
 def folded_shirt(d, body, pattern):
@@ -287,7 +286,24 @@ def mung_bean(d):
           '<path d="M184,40 L150,118" stroke="#C9A06A" stroke-width="8" stroke-linecap="round"/>')
 
 
-AHEAD = {
+def braised_pork(d):
+    bowl(d, "#FBF7F0", band="#C85B52")
+    d.add('<path d="M66,116 C80,98 176,98 190,116 C176,130 80,130 66,116 Z" fill="#8A4A2C"/>')
+    for x, y in ((96, 112), (120, 106), (146, 110), (166, 114), (108, 120), (138, 120)):
+        d.add(f'<rect x="{x - 7}" y="{y - 5}" width="14" height="10" rx="3" fill="#B8703E"/>')
+    d.add('<ellipse cx="176" cy="106" rx="18" ry="12" fill="#C98B4E"/><ellipse cx="176" cy="106" rx="8" ry="6" fill="#F2A03A"/>'
+          '<path d="M70,110 q12,-10 26,-4" stroke="#E9C46A" stroke-width="6" fill="none" stroke-linecap="round"/>')
+
+
+def tofu_pudding(d):
+    bowl(d, "#F4E2B8", band="#E9A23B")
+    d.add('<path d="M78,116 C96,104 150,100 178,114 C150,124 100,126 78,116 Z" fill="#FBF7F0"/>')
+    for x, y in ((100, 114), (122, 108), (144, 116), (160, 110), (116, 122)):
+        d.add(f'<ellipse cx="{x}" cy="{y}" rx="7" ry="5" fill="#C98B4E"/>')
+    d.add('<path d="M60,72 L110,108" stroke="#B9AE9C" stroke-width="10" stroke-linecap="round"/><ellipse cx="112" cy="110" rx="14" ry="8" fill="#D9D3C4"/>')
+
+
+DRAW.update({
     "g_pajama_stripe": pajama_stripe,
     "g_pajama_navy": pajama_navy,
     "g_pajama_gull": pajama_gull,
@@ -298,7 +314,9 @@ AHEAD = {
     "f_fish_soup": fish_soup,
     "f_scallion_pancake": pancake,
     "f_mung_bean": mung_bean,
-}
+    "f_braised_pork": braised_pork,
+    "f_tofu_pudding": tofu_pudding,
+})
 
 
 def make_all():
@@ -306,15 +324,14 @@ def make_all():
     missing = [i for i in ids if i not in DRAW]
     if missing:
         raise SystemExit(f"items: no drawing for {', '.join(missing)}")
-    drawn = ids + [i for i in AHEAD if i not in ids]
-    sprites = [sprite_id(i) for i in drawn]
+    sprites = [sprite_id(i) for i in ids]
     clashes = sorted({s for s in sprites if sprites.count(s) > 1})
     if clashes:
         raise SystemExit(f"items: these items share an icon: {', '.join(clashes)}")
-    for item in drawn:
+    for item in ids:
         d = Doc(256, 256)
         base(d)
-        (DRAW.get(item) or AHEAD[item])(d)
+        DRAW[item](d)
         d.save(sprite_id(item))
 
 
