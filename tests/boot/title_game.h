@@ -112,7 +112,7 @@ class TitleGame {
   /// From the title top to the character select, once the switch has ended.
   void ToCharaSelect() {
     Seconds(1.5f);
-    Tap("TitleStart/BG");
+    Tap("TitleStart");
     Seconds(1);
   }
 
