@@ -4,9 +4,14 @@
 
 #include "boot/ui_title_episode_load_item.h"
 #include "boot/ui_title_episode_load_list.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/image.h"
+#include "engine/render/presenter.h"
 #include "engine/ui/text.h"
+#include "offscreen_gl.h"
 #include "title_game.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace virir::test {
@@ -39,6 +44,15 @@ std::vector<int> Listed(TitleGame& g) {
 
 struct ListGame : TitleGame {
   using TitleGame::TitleGame;
+  /// With VIRIR_SHOTS set, the frame drawn by the real renderer goes to that folder.
+  void Shot(Game& game, const std::string& name) {
+    const char* dir = std::getenv("VIRIR_SHOTS");
+    if (!dir) return;
+    if (auto image = game.GetEngine().GetPresenter().Shot()) {
+      std::string error;
+      EXPECT_TRUE(WritePng(*image, std::string(dir) + "/" + name, &error)) << error;
+    }
+  }
   UITitleEpisodeLoadList& list() { return *Below("EpLoadList")->Get<UITitleEpisodeLoadList>(); }
   Node* Entry(int number) {
     return Below("EpLoadList/ListPanel/item_episode_" + std::to_string(number));
@@ -53,7 +67,12 @@ struct ListGame : TitleGame {
 TEST(EpisodeBackupList, ListsAsksThreeTimesRestoresAndDeletesTheLaterBackups) {
   TempDir home;
   MakeBackups(home.path());
-  ListGame g(home.path());
+  std::string error;
+  std::unique_ptr<OffscreenGl> gl;
+  std::unique_ptr<RenderDevice> device;
+  if (std::getenv("VIRIR_SHOTS")) gl = OffscreenGl::Create(error);
+  if (gl) device = GlDevice::Create().device;
+  ListGame g(home.path(), device.get());
   g.Open();
   ASSERT_TRUE(g.Below("EpLoadList")->ActiveSelf());
   EXPECT_EQ(g.list().Items().size(), 7u);
@@ -65,10 +84,13 @@ TEST(EpisodeBackupList, ListsAsksThreeTimesRestoresAndDeletesTheLaterBackups) {
 
   // The last episode before the ending has questions of its own, with no digit past it.
   g.Seconds(0.2f);
+  g.Shot(g.game(), "backup_list.png");
   g.Tap(g.Entry(6));
   EXPECT_EQ(g.list().CurrentState(), UITitleEpisodeLoadList::State::Dialog1);
   EXPECT_NE(g.DialogText().find("第６章"), std::string::npos);
-  EXPECT_NE(g.DialogText().find("最後一章"), std::string::npos);
+  EXPECT_NE(g.DialogText().find("最後一章的進度"), std::string::npos);
+  g.Seconds(0.3f);
+  g.Shot(g.game(), "backup_question.png");
   g.Tap(g.Entry(3));  // entries wait while a question is open
   EXPECT_EQ(g.list().CurrentState(), UITitleEpisodeLoadList::State::Dialog1);
   g.DialogButton(1);

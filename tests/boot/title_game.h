@@ -38,7 +38,11 @@ namespace virir::test {
 
 class TitleGame {
  public:
-  explicit TitleGame(const std::string& home) : home_(home) { Boot(); }
+  /// `device` draws the frames (the caller holds a current context), for screenshots.
+  explicit TitleGame(const std::string& home, RenderDevice* device = nullptr)
+      : home_(home), device_(device) {
+    Boot();
+  }
 
   /// Drops everything in memory, as a kill would, and boots again on the same files.
   void Restart() {
@@ -48,6 +52,7 @@ class TitleGame {
   }
 
   World& world() { return game_->GetEngine().GetWorld(); }
+  Game& game() { return *game_; }
   SaveDataManager& store() { return *SaveDataManager::I(); }
   TitleSystem& title() { return *TitleSystem::Instance(); }
   UITitleScroll& scroll() { return *Below("CharaSelect")->Get<UITitleScroll>(); }
@@ -122,7 +127,7 @@ class TitleGame {
     platform_ = MakeScriptedPlatform(home_);
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
-    game_ = std::make_unique<Game>(*platform_, nullptr, options);
+    game_ = std::make_unique<Game>(*platform_, device_, options);
     std::string error;
     ASSERT_TRUE(game_->Boot(error)) << error;
     CopyStoryTables();
@@ -154,6 +159,7 @@ class TitleGame {
   }
 
   std::string home_;
+  RenderDevice* device_ = nullptr;
   TempDir story_;
   std::unique_ptr<ScriptedPlatform> platform_;
   std::unique_ptr<Game> game_;
