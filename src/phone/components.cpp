@@ -1,7 +1,9 @@
 #include "phone/components.h"
 
 #include "engine/scene/registry.h"
+#include "phone/button_tutorial_trigger.h"
 #include "phone/menu_func_man.h"
+#include "phone/tutorial_controller.h"
 #include "phone/tutorial_man.h"
 
 namespace virir {
@@ -10,6 +12,8 @@ namespace virir {
 void RegisterPhoneFolder(ComponentRegistry& r) {
   r.Add<MenuFuncMan>("MenuFuncMan");
   r.Add<TutorialMan>("TutorialMan");
+  r.Add<TutorialController>("TutorialController");
+  r.Add<ButtonTutorialTrigger>("ButtonTutorialTrigger");
 }
 
 }  // namespace virir
