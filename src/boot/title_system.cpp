@@ -4,7 +4,6 @@
 #include "boot/ui_title_episode_load_list.h"
 #include "boot/ui_title_scroll.h"
 #include "core/main_system_creater.h"
-#include "core/sys_def.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -279,15 +278,15 @@ void TitleSystem::OnContinue() {
   if (MayStart()) StartGameContinue();
 }
 
-void TitleSystem::StartNewGame() { HandOver(int(SysDef::InGameStartState::NEW_GAME)); }
+void TitleSystem::StartNewGame() { HandOver(SysDef::InGameStartState::NEW_GAME); }
 
-void TitleSystem::StartGameContinue() { HandOver(int(SysDef::InGameStartState::CONTINUE)); }
+void TitleSystem::StartGameContinue() { HandOver(SysDef::InGameStartState::CONTINUE); }
 
-void TitleSystem::HandOver(int inGameStartState) {
+void TitleSystem::HandOver(SysDef::InGameStartState start) {
   CharaResourceManager::ResetResource();
   SoundMan::RequestBGM(SoundDefine::BGMList::BGM_TITLE_STOP, nullptr);
   SwitchChara(SelectedCharacter_);
-  SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState(inGameStartState));
+  SceneMan::Change(SceneMan::Scene::MainMenu, false, start);
   IsPushedStartOrContinue_ = true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/i_scene_event_handler.h"
 #include "core/node_component.h"
+#include "core/sys_def.h"
 #include "core/ui_def.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
@@ -100,7 +101,7 @@ class TitleSystem : public NodeComponent, public ISceneEventHandler {
   /// The guards that New Game and Continue share; true when the press may go on.
   bool MayStart();
   void StartNewGame();
-  void HandOver(int inGameStartState);
+  void HandOver(SysDef::InGameStartState start);
   void SwitchChara(UIDef::Chara chara);
   bool IsFadeDefault() const;
   void CheckBackTopAndroid();
