@@ -125,6 +125,7 @@ class TitleGame {
   void Boot() {
     world_quit_ = false;
     platform_ = MakeScriptedPlatform(home_);
+    platform_->InstallContent(VIRIR_COOKED_DATA "/virir-content.zip");
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
     game_ = std::make_unique<Game>(*platform_, device_, options);
@@ -132,10 +133,14 @@ class TitleGame {
     ASSERT_TRUE(game_->Boot(error)) << error;
     CopyStoryTables();
     ASSERT_TRUE(game_->GetEngine().GetAssets().MountFolder(story_.path()));
+    // On the way a player accepts the terms of use, the first time.
     for (int i = 0; i < 900 && !(TitleSystem::Instance() && SceneMan::Ins() &&
                                  !SceneMan::Ins()->IsSceneChange());
-         ++i)
+         ++i) {
+      Node* accept = world().FindPath("Logo/Canvas/RootPanel/UserPolicy/Footer/Button");
+      if (accept && accept->ActiveInTree()) Tap(accept);
       Frames(1);
+    }
     ASSERT_NE(TitleSystem::Instance(), nullptr);
     Node* root = world().FindPath("Common/CommonCanvas/RootPanel");
     ASSERT_NE(root, nullptr);
