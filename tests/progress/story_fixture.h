@@ -1,28 +1,34 @@
 #pragma once
 // A game of the first character over the fixture tables: the resident managers as the template
-// holds them (story engine, game-wide state, parameters, visit table), the save store on scripted
-// files in a folder of its own, the real dialog layer with one window, and one double for the
-// town: topics, adventure map, items, stills and the phone shell. The double keeps everything in
-// save records, so that what it was given survives a restart exactly as far as the saves carried
-// it. The UI state is the real one, read through its class-level fields.
+// holds them (story engine, game-wide state, player flags, parameters, visit table, topic store,
+// monitor quests, presents and the adventure manager), the save store on scripted files in a
+// folder of its own, the real dialog layer with one window, and one double for the town: items,
+// stills, the phone shell and the messenger. The double keeps everything in save records, so that
+// what it was given survives a restart exactly as far as the saves carried it. The UI state is the
+// real one, read through its class-level fields.
 //
 // A Player plays that game as the scenes would, through the same calls, and can stop it after any
 // save and go on from the files alone.
 
+#include "collections/item_man.h"
 #include "core/in_game_initializer.h"
 #include "core/text_asset.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/registry.h"
 #include "flow/main_system.h"
+#include "flow/player_man.h"
 #include "platform/desktop_files.h"
 #include "platform/scripted_files.h"
 #include "platform/scripted_log.h"
-#include "progress/i_story_adventure.h"
+#include "progress/adventure_man.h"
+#include "progress/i_store_screens.h"
 #include "progress/i_story_rewards.h"
 #include "progress/i_story_screens.h"
-#include "progress/i_topic_store.h"
+#include "progress/monitor_present_man.h"
+#include "progress/monitor_quest_man.h"
 #include "progress/scenario_man.h"
 #include "progress/scenario_param_man.h"
+#include "progress/topic_man.h"
 #include "progress/visit_table_man.h"
 #include "save/chara_records.h"
 #include "save/save_data_manager.h"
@@ -31,6 +37,7 @@
 #include "save/system_records.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
+#include "ui/i_messenger_state.h"
 #include "ui/i_running_events.h"
 
 #include <gtest/gtest.h>
@@ -107,29 +114,32 @@ class SaveWatch final : public Files {
   Files& inner_;
 };
 
-/// The town around the story, kept in records: given things in TopicData's list (one entry per
-/// gift, so that a gift made twice shows), waiting story events in AdventureData, and areas in the
-/// Scenario record's visit counters. As the adventure map, it also tells the UI state which
-/// events wait where.
+/// The town around the story, kept in records: given items and stills in a ledger (one entry per
+/// gift, so that a gift made twice shows), which the messenger's timeline record holds as the
+/// titles of its past logs, since this double is the messenger. The waiting story events and the
+/// areas are the adventure manager's. As the messenger, it takes the incoming topic that the store
+/// starts and holds it until the player has read it.
 class TownDouble : public Component,
-                   public ITopicStore,
-                   public IStoryAdventure,
                    public IStoryItems,
                    public IStoryStills,
                    public IVisitCalls,
                    public IGiftIntimacy,
                    public IPhoneShellReturn,
-                   public IRunningEvents {
+                   public IMessengerState,
+                   public IIncomingTopicPlayer {
  public:
   // What the scenes read that no record holds.
-  std::string pending_load;  // the last non-empty event that the adventure scene was given
   int shell_returns = 0;
   std::pair<float, float> gift_values{-1, -1};
-  Strings calls_tied;  // visits with a call
+  Strings calls_tied;      // visits with a call
+  std::string conversing;  // the incoming topic that the messenger plays
+  bool choosing = false;   // the messenger shows its topic list
 
   static Strings Ledger() {
-    auto topics = SaveDataManager::I()->GetSaveData<Save::TopicData>();
-    return topics ? *topics->TopicList : Strings{};
+    Strings entries;
+    if (auto log = SaveDataManager::I()->GetSaveData<Save::TimeLineLog>())
+      for (const auto& past : *log->PastLogDataList) entries.push_back(past.Title);
+    return entries;
   }
   static bool Has(const std::string& entry) {
     const Strings l = Ledger();
@@ -137,45 +147,18 @@ class TownDouble : public Component,
   }
   static void Note(const std::string& entry) {
     auto store = SaveDataManager::I();
-    auto topics = store->GetSaveData<Save::TopicData>();
-    topics->TopicList->push_back(entry);
-    store->SetSaveData(topics);
+    auto log = store->GetSaveData<Save::TimeLineLog>();
+    log->PastLogDataList->emplace_back().Title = entry;
+    store->SetSaveData(log);
   }
-  static std::vector<std::pair<std::string, AdventureArea>> Waiting() {
-    auto adventure = SaveDataManager::I()->GetSaveData<Save::AdventureData>();
-    return adventure ? adventure->RunningScenarioEvents->Data()
-                     : std::vector<std::pair<std::string, AdventureArea>>{};
+  static IRunningEvents::Events Waiting() { return AdventureMan::Ins()->RunningScenarioEvents(); }
+  static void SetWaiting(const IRunningEvents::Events& events) {
+    AdventureMan::Ins()->ResetScenarioEvent();
+    for (const auto& [id, area] : events) AdventureMan::Ins()->AddScenarioEvent(id, area);
   }
-  static void SetWaiting(const std::vector<std::pair<std::string, AdventureArea>>& events) {
-    auto store = SaveDataManager::I();
-    auto adventure = store->GetSaveData<Save::AdventureData>();
-    *adventure->RunningScenarioEvents = Save::AdventureData::AreaDictionary(events);
-    store->SetSaveData(adventure);
-  }
+  /// The visit counters as stored.
   static std::vector<int32_t> Areas() {
     return *SaveDataManager::I()->GetSaveData<Save::Scenario>()->AreaVisitNumArray;
-  }
-
-  TopicState GetTopicState(const std::string& id) const override {
-    if (Has("done:" + id)) return TopicState::Complete;
-    return Has("topic:" + id) ? TopicState::Get : TopicState::NotGet;
-  }
-  void AddStockTopic(const std::string& id) override { Note("topic:" + id); }
-  void NoticeUpdateScenarioIntimacy() override {}
-  void UpdateAlwaysTopic() override {}
-  void UpdateSelectList(bool) override {}
-
-  void AddScenarioEvent(const std::string& id, AdventureArea area) override {
-    auto events = Waiting();
-    if (std::none_of(events.begin(), events.end(), [&](const auto& e) { return e.first == id; }))
-      events.emplace_back(id, area);
-    SetWaiting(events);
-  }
-  void ResetScenarioEvent() override { SetWaiting({}); }
-  void AddAreaVisitNum(AdventureArea area) override { EditArea(area, +1); }
-  void ResetAreaVisitNum(AdventureArea area) override { EditArea(area, 0); }
-  void SetLoadEventID(const std::string& id) override {
-    if (!id.empty()) pending_load = id;
   }
 
   void GetItem(const std::string& id, int num) override {
@@ -194,24 +177,14 @@ class TownDouble : public Component,
     gift_values = {unique, generic};
   }
   void RequestMainMenuState() override { ++shell_returns; }
-  Events RunningScenarioEvents() const override { return Waiting(); }
-  Events RunningSubEvents() const override {
-    auto adventure = SaveDataManager::I()->GetSaveData<Save::AdventureData>();
-    return adventure ? adventure->RunningSubEvents->Data() : Events{};
-  }
-  // The map's one held-back event belongs to the second character.
-  bool IsCantRunningGreenFlash(std::string_view, AdventureArea) const override { return false; }
 
- private:
-  // The map's counters: -2 is locked; a visit opens the area and counts.
-  static void EditArea(AdventureArea area, int add) {
-    if (area == AdventureArea::Num) return;
-    auto store = SaveDataManager::I();
-    auto scenario = store->GetSaveData<Save::Scenario>();
-    int32_t& n = (*scenario->AreaVisitNumArray)[size_t(area)];
-    n = add > 0 ? std::max(n, -1) + add : -2;
-    store->SetSaveData(scenario);
-  }
+  bool IsTopicProgress() const override { return !conversing.empty(); }
+  bool IsHaveKeyTopic() const override { return TopicMan::Ins()->IsHaveKeyTopic(); }
+  bool IsSenario() const override { return false; }
+  bool CanSendReply() const override { return false; }
+  bool IsEndWait() const override { return false; }
+  bool IsChoiceTopic() const override { return choosing; }
+  void LoadNewTopic(const std::string& id) override { conversing = id; }
 };
 
 /// One run of the game over a save folder: booted new or continued, dropped by the destructor as a
@@ -228,13 +201,21 @@ struct StoryGame {
   MainSystem* main = nullptr;
   ScenarioParamMan* params = nullptr;
   VisitTableMan* visits = nullptr;
+  PlayerMan* player = nullptr;
+  TopicMan* topics = nullptr;
+  MonitorQuestMan* quests = nullptr;
+  MonitorPresentMan* presents = nullptr;
+  AdventureMan* adventure = nullptr;
   SaveDataManager* store = nullptr;
   InGameInitializer* init = nullptr;
   TownDouble* town = nullptr;
   Text* dialog_title = nullptr;  // of the dialog layer's one window
 
-  /// `saves`: the save folder; `tables`: the asset folder that holds Data/.
-  StoryGame(const fs::path& saves, const fs::path& tables) {
+  ItemMan* items = nullptr;  // only in a game with the real item list
+
+  /// `saves`: the save folder; `tables`: the asset folder that holds Data/. `withItems`: the real
+  /// item list stands in for the double's, as the adventure manager's shop and terms need it.
+  StoryGame(const fs::path& saves, const fs::path& tables, bool withItems = false) {
     disk = std::make_unique<ScriptedFiles>(saves.string());
     files = std::make_unique<SaveWatch>(*disk);
     world = std::make_unique<World>(
@@ -251,8 +232,14 @@ struct StoryGame {
     Node* resident = world->CreateNode("MainSystem", common);
     scenario = resident->Add<ScenarioMan>();
     main = resident->Add<MainSystem>();
+    player = resident->Add<PlayerMan>();
     params = resident->Add<ScenarioParamMan>();
     visits = resident->Add<VisitTableMan>();
+    if (withItems) items = resident->Add<ItemMan>();
+    topics = resident->Add<TopicMan>();
+    quests = resident->Add<MonitorQuestMan>();
+    presents = resident->Add<MonitorPresentMan>();
+    adventure = resident->Add<AdventureMan>();
     store = world->CreateNode("SaveDataManager", common)->Add<SaveDataManager>();
     init = world->CreateNode("InGameInitializer", common)->Add<InGameInitializer>();
     town = world->CreateNode("Town")->Add<TownDouble>();
@@ -290,8 +277,8 @@ struct StoryGame {
     record->InProgressRange = range;
     record->TimeZone = zone;
     store->SetSaveData(record);
-    for (IInitializer* manager :
-         std::initializer_list<IInitializer*>{scenario, main, params, visits})
+    for (IInitializer* manager : std::initializer_list<IInitializer*>{
+             scenario, main, player, params, visits, topics, quests, presents, adventure})
       manager->OnTriggerInitialize();
   }
   /// The title of the newest open dialog; empty when none is open.
@@ -333,18 +320,50 @@ inline void WriteFile(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+/// One line after another, each ended.
+inline std::string Joined(const Strings& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+/// Replaces the first `from` in the file by `to`; false when the file holds no `from`.
+inline bool ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const size_t at = text.find(from);
+  if (at == std::string::npos) return false;
+  text.replace(at, from.size(), to);
+  std::ofstream(file, std::ios::binary) << text;
+  return true;
+}
+
 /// The fixture tables as a game's asset folder.
 inline void CopyFixtureTables(const fs::path& to, const fs::path& from = FixtureDir()) {
-  fs::create_directories(to / "Data/00Main");
-  fs::create_directories(to / "Data/05Visit");
-  fs::create_directories(to / "Data/21Dialog");
-  for (const char* name :
-       {"ScenarioTable1_ev_0.csv", "ScenarioTable1_ev_1.csv", "ParameterTable1_Sheet.csv"})
-    fs::copy_file(from / name, to / "Data/00Main" / name, fs::copy_options::overwrite_existing);
-  fs::copy_file(from / "VisitTable1_menkai1.csv", to / "Data/05Visit/VisitTable1_menkai1.csv",
-                fs::copy_options::overwrite_existing);
-  fs::copy_file(from / "DialogData_List.csv", to / "Data/21Dialog/DialogData_List.csv",
-                fs::copy_options::overwrite_existing);
+  const std::pair<const char*, const char*> kTables[] = {
+      {"ScenarioTable1_ev_0.csv", "Data/00Main"},
+      {"ScenarioTable1_ev_1.csv", "Data/00Main"},
+      {"ParameterTable1_Sheet.csv", "Data/00Main"},
+      {"PlayerFlag1_flag.csv", "Data/00Main"},
+      {"Item_Item1.csv", "Data/00Main"},
+      {"Item_ItemList1.csv", "Data/00Main"},
+      {"VisitTable1_menkai1.csv", "Data/05Visit"},
+      {"DialogData_List.csv", "Data/21Dialog"},
+      {"TopicTable1_wo1.csv", "Data/03Message"},
+      {"TopicTable1_wu1.csv", "Data/03Message"},
+      {"TopicTable1_wh1.csv", "Data/03Message"},
+      {"TopicTable1_wj1.csv", "Data/03Message"},
+      {"TopicTable1_wk1.csv", "Data/03Message"},
+      {"IncomeTable1_bo1.csv", "Data/03Message"},
+      {"MonitoringQuestData1_kansi_quest_1.csv", "Data/04Monitoring"},
+      {"MonitoringPresentEventList1_List1.csv", "Data/04Monitoring"}};
+  for (const auto& [name, folder] : kTables) {
+    fs::create_directories(to / folder);
+    fs::copy_file(from / name, to / folder / name, fs::copy_options::overwrite_existing);
+  }
+  fs::copy(from / "adventure", to / "Data/02Adventure",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 /// A test over its own copy of the fixture tables (which it may change before it boots) and a

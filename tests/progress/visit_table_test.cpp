@@ -66,7 +66,7 @@ TEST_F(Visits, AVisitWithoutBeforeEventOpensAtOnceAndAnUnknownRequestStartsNothi
   ASSERT_TRUE(V().ChangeVisitState("v_plain", State::CanRequest));
   ASSERT_TRUE(V().RequestVisit("v_plain"));
   EXPECT_TRUE(V().StartRequestVisit());
-  EXPECT_EQ(game->town->pending_load, "");  // no adventure scene in between
+  EXPECT_EQ(game->adventure->LoadAdvEventID(), "");  // no adventure scene in between
   EXPECT_FALSE(V().CheckPreVisitEndProc());
   EXPECT_EQ(V().NowRequestAfterID(), "after");
 }
@@ -75,8 +75,8 @@ TEST_F(Visits, AStoryVisitGivesItsRowsRewardsAtItsAfterEventAndSavesItsCompletio
   Boot();
   game->At("ev1_0003", "", TimeZone::Night);
   game->scenario->CheckRunningTerm(false, false);  // the visit needs its topic first
-  game->town->AddStockTopic("t_intro");
-  TownDouble::Note("done:t_intro");
+  game->topics->AddStockTopic("t_intro");
+  game->topics->ProgressTopicState("t_intro", ITopicStore::TopicState::Complete);
   game->scenario->AddShortIntimacy(1);
   game->scenario->CheckRunningTerm(false, true);
   ASSERT_TRUE(V().RequestVisit());
