@@ -182,10 +182,17 @@ TEST_F(TutorialTest, EachTermMustHoldAndAnEmptyProgressCellAsksForNotRun) {
          r.TermScenarioProg = FlagProgress::Completed;
        }),
        false},
-      {"unknown topic asks for Num", row([](Row& r) { r.TermTopicID = "wzz00001"; }), false},
-      {"topic got", row([](Row& r) {
-         r.TermTopicID = "wzz00001";
+      // An empty state cell asks for Num, which the store answers for a topic it does not have.
+      {"unknown topic", row([](Row& r) { r.TermTopicID = "wzz00001"; }), true},
+      // The always-available topic is held from the start.
+      {"topic asked as not got", row([](Row& r) {
+         r.TermTopicID = "t_always";
          r.TermTopicState = ITopicStore::TopicState::NotGet;
+       }),
+       false},
+      {"topic got", row([](Row& r) {
+         r.TermTopicID = "t_always";
+         r.TermTopicState = ITopicStore::TopicState::Get;
        }),
        true},
       {"quest step", row([](Row& r) { r.TermMonitorQuestID = "q0101"; }), false},
