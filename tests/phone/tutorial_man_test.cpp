@@ -184,12 +184,13 @@ TEST_F(TutorialTest, EachTermMustHoldAndAnEmptyProgressCellAsksForNotRun) {
        false},
       // An empty state cell asks for Num, which the store answers for a topic it does not have.
       {"unknown topic", row([](Row& r) { r.TermTopicID = "wzz00001"; }), true},
-      // The always-available topic is held from the start.
-      {"topic asked as not got", row([](Row& r) {
-         r.TermTopicID = "t_always";
+      {"topic in another state", row([](Row& r) { r.TermTopicID = "t_park"; }), false},
+      {"topic not got yet", row([](Row& r) {
+         r.TermTopicID = "t_park";
          r.TermTopicState = ITopicStore::TopicState::NotGet;
        }),
-       false},
+       true},
+      // The always-available topic is held from the start.
       {"topic got", row([](Row& r) {
          r.TermTopicID = "t_always";
          r.TermTopicState = ITopicStore::TopicState::Get;
