@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <map>
 #include <set>
@@ -272,7 +273,9 @@ class Converter {
 
  private:
   void Textures() {
+    // A man carries several large pictures; decoding them side by side is most of his load time.
     std::vector<std::shared_ptr<Texture>> images;
+    std::vector<std::future<void>> decoding;
     for (size_t i = 0; i < in_.images.size(); ++i) {
       const gl::Image& img = in_.images[i];
       auto t = std::make_shared<Texture>();
@@ -285,9 +288,13 @@ class Converter {
       } else if (auto it = images_.find(int(i)); it != images_.end()) {
         encoded = it->second;
       }
-      Decode(encoded, *t, i);
+      decoding.push_back(
+          std::async(std::launch::async, [encoded, t = t.get(), i] { Decode(encoded, *t, i); }));
       images.push_back(std::move(t));
     }
+    // Every decode finishes before the first failure is passed on, so none outlives its bytes.
+    for (auto& d : decoding) d.wait();
+    for (auto& d : decoding) d.get();
     for (const gl::Texture& tex : in_.textures) {
       if (tex.source < 0) {
         out_.textures.push_back(nullptr);
@@ -314,9 +321,11 @@ class Converter {
     t.width = w;
     t.height = h;
     t.pixels.assign(pixels.get(), pixels.get() + size_t(w) * size_t(h) * 4);
-    for (size_t p = 0; p < t.pixels.size(); p += 4)
-      for (size_t k = 0; k < 3; ++k)
-        t.pixels[p + k] = uint8_t((t.pixels[p + k] * t.pixels[p + 3] + 127) / 255);
+    const bool has_alpha = comp == 2 || comp == 4;  // otherwise every alpha is 255
+    if (has_alpha)
+      for (size_t p = 0; p < t.pixels.size(); p += 4)
+        for (size_t k = 0; k < 3; ++k)
+          t.pixels[p + k] = uint8_t((t.pixels[p + k] * t.pixels[p + 3] + 127) / 255);
   }
 
   std::shared_ptr<const Texture> TextureAt(int index) const {
