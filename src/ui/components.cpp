@@ -38,6 +38,7 @@
 #include "ui/selectable_manager.h"
 #include "ui/set_native_resolution.h"
 #include "ui/set_priority.h"
+#include "ui/setting_ui.h"
 #include "ui/swipe_event.h"
 #include "ui/text_animation.h"
 #include "ui/text_replace.h"
@@ -54,6 +55,7 @@
 #include "ui/ui_header_time.h"
 #include "ui/ui_ignore_safe_area.h"
 #include "ui/ui_man.h"
+#include "ui/ui_mute_and_slider.h"
 #include "ui/ui_npc_icon.h"
 #include "ui/ui_root_canvas_initializer.h"
 #include "ui/ui_slider.h"
@@ -105,6 +107,8 @@ void RegisterWidgets(ComponentRegistry& r) {
   r.Add<UIExtensions>("UIExtensions");
   r.Add<Quorvel::TouchInputController>("TouchInputController");
   r.Add<CornerButton>("CornerButton");
+  r.Add<UIMuteAndSlider>("UIMuteAndSlider");
+  r.Add<SettingUI>("SettingUI");
 }
 
 // The phone's status bar, drawn on the common screen for every scene.

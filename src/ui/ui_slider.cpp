@@ -6,12 +6,18 @@
 namespace virir {
 
 void UISlider::OnCreate() {
-  Slider_.Reset(GetNode().Get<Slider>());
-  if (!Slider_) LogUI("UISlider: no slider on ", GetNode().Name());
+  if (!Find()) LogUI("UISlider: no slider on ", GetNode().Name());
+}
+
+// Also found on first use: a wrapper added below a node that is being activated is set up by its
+// adder before its own create runs.
+Slider* UISlider::Find() {
+  if (!Slider_) Slider_.Reset(GetNode().Get<Slider>());
+  return Slider_.Get();
 }
 
 void UISlider::Setup(std::function<void(int)> action) {
-  Slider* slider = Slider_.Get();
+  Slider* slider = Find();
   if (!slider) return;
   action_ = std::move(action);
   slider->on_value_changed.Bound().clear();
@@ -26,7 +32,7 @@ void UISlider::Setup(std::function<void(int)> action) {
 }
 
 void UISlider::SetSlider(int value) {
-  Slider* slider = Slider_.Get();
+  Slider* slider = Find();
   if (!slider) return;
   isNoCallAction_ = true;
   slider->SetValue(float(value));

@@ -27,6 +27,8 @@ class UISlider : public NodeComponent {
   void OnCreate() override;
 
  private:
+  Slider* Find();
+
   Handle<Slider> Slider_;
   bool isNoCallAction_ = false;
   std::function<void(int)> action_;

@@ -39,3 +39,11 @@ virir_test(ui_dialog_shots_test ui/dialog_shots_test.cpp engine/render/gl_test_c
 add_dependencies(ui_dialog_shots_test cook color_table)
 target_compile_definitions(ui_dialog_shots_test PRIVATE
   VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
+
+# The settings panel as cooked, mounted in the real game and worked by a finger; it draws itself
+# where VIRIR_SHOTS says.
+virir_test(ui_settings_test ui/settings_panel_test.cpp ${PROJECT_SOURCE_DIR}/tools/drive/offscreen_gl.cpp
+           LIBS virir_app PkgConfig::SDL2)
+add_dependencies(ui_settings_test cook color_table)
+target_include_directories(ui_settings_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/drive)
+target_compile_definitions(ui_settings_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
