@@ -8,6 +8,7 @@ import backgrounds
 import corner_buttons
 import duda
 import icons
+import phone_home
 import places
 import portraits
 import ui_kit
@@ -26,6 +27,7 @@ def main():
                  ui_kit.icon_buttons, ui_kit.toggles, ui_kit.slider, ui_kit.badge,
                  ui_kit.scroll_bar, ui_kit.next_mark, ui_kit.gauge):
         step()
+    phone_home.make_all()
     ui_kit.write_slices()
     corner_buttons.corner_buttons()
     corner_buttons.message_marks()

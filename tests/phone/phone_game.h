@@ -1,0 +1,183 @@
+#pragma once
+// The real game on the scripted platform over the cooked content, headless, taken from the title
+// into a new game on the progress tests' story tables, so that it stands on the phone's home
+// screen. A finger that presses where a player's would.
+
+#include "../platform/temp_dir.h"
+#include "app/game.h"
+#include "engine/input/input.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/image.h"
+#include "engine/render/presenter.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_rect.h"
+#include "flow/main_system.h"
+#include "flow/player_man.h"
+#include "flow/scene_man.h"
+#include "phone/main_menu_system.h"
+#include "phone/menu_func_man.h"
+#include "phone/virir_os.h"
+#include "platform/platform.h"
+#include "platform/scripted_log.h"
+#include "platform/scripted_runner.h"
+#include "save/chara_records.h"
+#include "save/save_data_manager.h"
+#include "ui/i_obb_loader.h"
+
+#include "offscreen_gl.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace virir::test {
+
+// The expansion file, ready at once: the common UI (status bar, corner buttons, dialogs) waits for
+// it before it is made.
+class ReadyExpansion : public Component, public IObbLoader {
+ public:
+  bool IsDone() const override { return true; }
+};
+
+class PhoneGame {
+ public:
+  /// With `draw`, the frames are drawn by the real renderer where there is an OpenGL context.
+  explicit PhoneGame(Vec2 screen = {1080, 1920}, bool draw = false) {
+    platform_ = MakeScriptedPlatform(home_.path(), screen);
+    std::string gl_error;
+    if (draw) gl_ = OffscreenGl::Create(gl_error);
+    if (gl_) device_ = GlDevice::Create().device;
+    Game::Options options;
+    options.data_dir = VIRIR_COOKED_DATA;
+    game_ = std::make_unique<Game>(*platform_, device_.get(), options);
+    std::string error;
+    booted_ = game_->Boot(error);
+    EXPECT_TRUE(booted_) << error;
+    // The game's own story tables are not written yet: the story engine's fixtures stand in.
+    const std::filesystem::path from = VIRIR_PROGRESS_FIXTURES, to = story_.path();
+    std::filesystem::create_directories(to / "Data/00Main");
+    std::filesystem::create_directories(to / "Data/05Visit");
+    for (const char* name :
+         {"ScenarioTable1_ev_0.csv", "ScenarioTable1_ev_1.csv", "ParameterTable1_Sheet.csv"})
+      std::filesystem::copy_file(from / name, to / "Data/00Main" / name);
+    std::filesystem::copy_file(from / "VisitTable1_menkai1.csv",
+                               to / "Data/05Visit/VisitTable1_menkai1.csv");
+    EXPECT_TRUE(game_->GetEngine().GetAssets().MountFolder(to));
+    Node* expansion = world().CreateNode("Expansion");
+    expansion->KeepAcrossLoads();
+    expansion->Add<ReadyExpansion>();
+  }
+
+  World& world() { return game_->GetEngine().GetWorld(); }
+  bool CanDraw() const { return bool(device_); }
+  /// Draws this frame for a person to look at: build/<preset>/shots/NAME.png.
+  void Shot(const std::string& name) {
+    if (!device_) return;
+    auto image = game_->GetEngine().GetPresenter().Shot();
+    ASSERT_TRUE(image);
+    std::filesystem::create_directories(VIRIR_SHOTS_DIR);
+    std::string error;
+    EXPECT_TRUE(WritePng(*image, std::string(VIRIR_SHOTS_DIR) + "/" + name + ".png", &error))
+        << error;
+  }
+  /// The first error logged. The phone's start-up animation belongs to the boot screens, whose
+  /// template may not be there yet: its absence is not the phone's fault.
+  std::string LoggedError() const {
+    for (const auto& line : platform_->scripted_log->Lines())
+      if (line.level == PlatformLog::Level::Error &&
+          line.text.find("Prefabs/UI/Common/VIRIRStartUp") == std::string::npos)
+        return line.text;
+    return "";
+  }
+  void Frames(int n) { platform_->scripted_runner->RunFrames(*game_, uint64_t(n)); }
+  /// Game time, at the frame rate the game runs at now.
+  void Seconds(float s) { Frames(int(s * float(world().GetTime().target_fps)) + 1); }
+
+  bool RunUntil(const std::function<bool()>& done, int limit = 900) {
+    for (int i = 0; i < limit && booted_; ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+  bool Rests() {
+    const SceneMan* m = SceneMan::Ins();
+    return m && !m->IsSceneChange() && m->CurrentState() == SceneMan::State::None;
+  }
+  /// From boot through the title into a new game: true once the home screen takes input.
+  bool ReachHome() {
+    if (!RunUntil(
+            [&] { return Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Title; }))
+      return false;
+    SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState::NEW_GAME);
+    if (!RunUntil(
+            [&] { return Rests() && SceneMan::Ins()->CurrentScene() != SceneMan::Scene::Title; }))
+      return false;
+    // The fixture story opens with an event in town: saved as past it, and continued from the
+    // title, the game comes to the phone.
+    SaveDataManager* store = SaveDataManager::I();
+    auto scenario = store->GetSaveData<Save::Scenario>();
+    scenario->ScenarioID = "ev1_0004";
+    store->SetSaveData(scenario);
+    PlayerMan::Ins()->OnPlayerFlag("z00_welcome", true);
+    store->SaveAll();
+    SceneMan::Change(SceneMan::Scene::Title, false, SysDef::InGameStartState::NONE);
+    if (!RunUntil(
+            [&] { return Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Title; }))
+      return false;
+    SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState::CONTINUE);
+    return RunUntil([&] {
+      const VIRIR_OS* shell = VIRIR_OS::Ins();
+      const MainMenuSystem* home = shell ? VIRIR_OS::Ins()->MenuSys() : nullptr;
+      return Rests() && home && home->CurrentState() == MainMenuSystem::State::Normal;
+    });
+  }
+
+  /// Every function of the home screen released, as at the end of the tutorial, and the home
+  /// screen shown afresh.
+  void ReleaseAllFunctions() {
+    Node& resident = MainSystem::Ins()->GetNode();
+    MenuFuncMan* funcs = MenuFuncMan::Ins();
+    if (!funcs) funcs = resident.Add<MenuFuncMan>();
+    for (int f = 0; f < int(MenuFuncMan::MenuFunction::Num); ++f)
+      funcs->ChangeMenuFuncState(f, MenuFuncMan::FuncState::UnLock);
+    MainMenuSystem* home = VIRIR_OS::Ins()->MenuSys();
+    home->Activate(false);
+    home->Activate(true);
+    Frames(3);
+  }
+  MainMenuSystem* Home() { return VIRIR_OS::Ins()->MenuSys(); }
+
+  /// A tap at the centre of the node, where a finger's would land: a covered node is missed.
+  void Tap(const Node& node) {
+    const UiRect* rect = node.Get<UiRect>();
+    ASSERT_NE(rect, nullptr) << node.Name();
+    Tap(rect->ScreenBounds().Center());
+  }
+  void Tap(Vec2 at) {
+    Push(InputEvent::Kind::Down, at);
+    Push(InputEvent::Kind::Up, at);
+  }
+  void Back() { Push(InputEvent::Kind::Back); }
+  void Push(InputEvent::Kind kind, Vec2 at = {}) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = at;  // logical units, origin lower left
+    platform_->scripted_runner->Push(e);
+    Frames(1);
+  }
+
+ private:
+  TempDir home_, story_;
+  std::unique_ptr<ScriptedPlatform> platform_;
+  std::unique_ptr<OffscreenGl> gl_;
+  std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<Game> game_;
+  bool booted_ = false;
+};
+
+}  // namespace virir::test
