@@ -163,19 +163,27 @@ TEST(HomeScreen, TheSettingsAppOpensItsPanelAndItsCornersLeadHome) {
 TEST(HomeScreen, AStateAskedForFromAnotherSceneIsCarriedOutAtTheNextFocus) {
   PhoneGame g;
   ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  // The focus leaves for the room of the same scene and comes back, as after monitoring.
+  auto away_and_back = [&] {
+    SceneMan::Change(SceneMan::Scene::Monitoring, false, SysDef::InGameStartState::NONE);
+    ASSERT_TRUE(g.RunUntil([&] {
+      return g.Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Monitoring;
+    }));
+    EXPECT_FALSE(UIVirirStatusBar::Header()->GetNode().ActiveInTree()) << "the bar closes";
+    SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState::NONE);
+    ASSERT_TRUE(g.RunUntil(
+        [&] { return g.Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::MainMenu; }));
+  };
+  VIRIR_OS::RequestStateChange(OS::Setting);
+  away_and_back();
+  EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::Setting);
+  EXPECT_FALSE(VIRIR_OS::IsNeedStateChange());
   // A missing app asked for: the shell goes home, and the request is used up.
   VIRIR_OS::RequestStateChange(OS::Messenger);
-  SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState::NONE);
-  ASSERT_TRUE(g.RunUntil([&] {
-    return g.Rests() && VIRIR_OS::Ins() && VIRIR_OS::Ins()->CurrentState() == OS::MainMenu;
-  }));
+  away_and_back();
+  EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::MainMenu);
   EXPECT_FALSE(VIRIR_OS::IsNeedStateChange());
-  VIRIR_OS::RequestStateChange(OS::Setting);
-  SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState::NONE);
-  ASSERT_TRUE(g.RunUntil([&] {
-    return g.Rests() && VIRIR_OS::Ins() && VIRIR_OS::Ins()->CurrentState() == OS::Setting;
-  }));
-  EXPECT_FALSE(VIRIR_OS::IsNeedStateChange());
+  EXPECT_EQ(g.Home()->CurrentState(), MainMenuSystem::State::Normal);
   EXPECT_EQ(g.LoggedError(), "");
 }
 
