@@ -6,6 +6,7 @@ target_compile_definitions(phone_tutorial_test PRIVATE
 # The shell, the home screen, the rest dialog and Duda in the real game, on the cooked content.
 # Screenshots of each screen go to build/<preset>/shots/.
 virir_test(phone_home_test phone/home_screen_test.cpp phone/home_shots_test.cpp
+           phone/status_bar_test.cpp
            ${PROJECT_SOURCE_DIR}/tools/drive/offscreen_gl.cpp
            LIBS virir_app PkgConfig::SDL2)
 add_dependencies(phone_home_test cook color_table)
