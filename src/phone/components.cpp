@@ -11,6 +11,8 @@
 #include "phone/timer_dialog.h"
 #include "phone/timer_effect.h"
 #include "phone/tutorial_man.h"
+#include "phone/ui_virir_os_bg.h"
+#include "phone/ui_virir_os_bg_particle.h"
 #include "phone/virir_os.h"
 
 namespace virir {
@@ -27,6 +29,8 @@ void RegisterPhoneScreens(ComponentRegistry& r) {
   r.Add<DudaMan>("DudaMan");
   r.Add<GenericDudaController>("GenericDudaController");
   r.Add<SettingSystem>("SettingSystem");
+  r.Add<UIVirirOsBg>("UIVirirOsBg");
+  r.Add<UIVirirOsBgParticle>("UIVirirOsBgParticle");
 }
 
 }  // namespace
