@@ -105,12 +105,28 @@ def speech_bubble():
     note("T_UI_speech_bubble", [60, 60, 60, 60], "Duda's speech bubble, radius 28; its tail in the left border")
 
 
+def header_marks():
+    """The sun of the header clock (the moon is the dream icon), and the soft dot of the sparks
+    that drift over the home wallpaper; both white, for tinting."""
+    d = Doc(96, 96)
+    rays = "".join(
+        f'<g transform="rotate({i * 45} 48 48)"><rect x="45" y="4" width="6" height="14" rx="3" fill="#FFFFFF"/></g>'
+        for i in range(8))
+    d.add(rays + '<circle cx="48" cy="48" r="22" fill="#FFFFFF"/>')
+    d.save("T_UI_clock_sun")
+    dot = Doc(64, 64)
+    g = dot.radial([(0, "#FFFFFF", 1), (0.45, "#FFFFFF", 0.8), (1, "#FFFFFF", 0)], 0.5, 0.5, 0.5)
+    dot.add(f'<circle cx="32" cy="32" r="32" fill="{g}"/>')
+    dot.save("T_UI_soft_dot")
+
+
 def make_all():
     home_morning()
     home_night()
     locked_tile()
     timer_clock()
     speech_bubble()
+    header_marks()
 
 
 if __name__ == "__main__":
