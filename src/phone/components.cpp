@@ -2,6 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/scene/registry.h"
+#include "phone/button_tutorial_trigger.h"
 #include "phone/duda_man.h"
 #include "phone/generic_duda_controller.h"
 #include "phone/main_menu_button.h"
@@ -10,6 +11,7 @@
 #include "phone/setting_system.h"
 #include "phone/timer_dialog.h"
 #include "phone/timer_effect.h"
+#include "phone/tutorial_controller.h"
 #include "phone/tutorial_man.h"
 #include "phone/ui_virir_os_bg.h"
 #include "phone/ui_virir_os_bg_particle.h"
@@ -39,6 +41,8 @@ void RegisterPhoneScreens(ComponentRegistry& r) {
 void RegisterPhoneFolder(ComponentRegistry& r) {
   r.Add<MenuFuncMan>("MenuFuncMan");
   r.Add<TutorialMan>("TutorialMan");
+  r.Add<TutorialController>("TutorialController");
+  r.Add<ButtonTutorialTrigger>("ButtonTutorialTrigger");
   RegisterPhoneScreens(r);
 }
 

@@ -1,7 +1,6 @@
 #include "phone/main_menu_system.h"
 
 #include "collections/telephone_table_man.h"
-#include "core/find_service.h"
 #include "core/web_browser.h"
 #include "engine/assets/template.h"
 #include "engine/ui/raycaster.h"
@@ -12,14 +11,15 @@
 #include "phone/phone_apps.h"
 #include "phone/timer_dialog.h"
 #include "phone/timer_effect.h"
+#include "phone/tutorial_controller.h"
 #include "phone/tutorial_man.h"
 #include "phone/virir_os.h"
+#include "progress/adventure_man.h"
 #include "progress/scenario_man.h"
 #include "progress/visit_table_man.h"
 #include "save/save_data_manager.h"
 #include "ui/corner_button.h"
 #include "ui/dialog_system.h"
-#include "ui/i_tutorial_controller.h"
 #include "ui/ui_header_time.h"
 #include "ui/ui_man.h"
 #include "ui/ui_virir_os_header.h"
@@ -65,10 +65,7 @@ bool IsTutorialEnd() {
   return !tutorial || tutorial->IsTutorialEnd;
 }
 
-bool IsDescription() {
-  const ITutorialController* overlay = FindService<ITutorialController>();
-  return overlay && overlay->IsDescription();
-}
+bool IsDescription() { return TutorialController::isDescription(); }
 
 // The app that each menu button opens, for the ones that open an app.
 std::optional<VIRIR_OS::State> AppOf(Menu menu) {
@@ -90,37 +87,15 @@ std::optional<VIRIR_OS::State> AppOf(Menu menu) {
   }
 }
 
-// INTERIM: the overlay and the adventure manager land on main shortly; until their headers do,
-// these answer as if neither existed.
-#if __has_include("phone/tutorial_controller.h")
-}  // namespace
-}  // namespace virir
-#include "phone/tutorial_controller.h"
-namespace virir {
-namespace {
 void StartOverlay() {
   if (TutorialController* overlay = TutorialController::Ins()) overlay->TutorialStart();
 }
+
+// The row that the overlay holds; empty while it holds none.
 std::string OverlayRowID() {
   const TutorialController* overlay = TutorialController::Ins();
   return overlay ? overlay->TutorialData().ID : std::string();
 }
-#else
-void StartOverlay() {}
-std::string OverlayRowID() { return {}; }
-#endif
-#if __has_include("progress/adventure_man.h")
-}  // namespace
-}  // namespace virir
-#include "progress/adventure_man.h"
-namespace virir {
-namespace {
-void RecheckSubEvents() {
-  if (AdventureMan* adventure = AdventureMan::Ins()) adventure->CheckSubEvent();
-}
-#else
-void RecheckSubEvents() {}
-#endif
 
 void ChangeShell(VIRIR_OS::State state) {
   if (VIRIR_OS* shell = VIRIR_OS::Ins()) shell->ChangeState(state);
@@ -227,7 +202,8 @@ void MainMenuSystem::SetupStates() {
   StateMachine_.Add(State::Init, Actions{});
   StateMachine_.Add(State::Normal, {.enter =
                                         [this](State) {
-                                          RecheckSubEvents();
+                                          if (AdventureMan* adventure = AdventureMan::Ins())
+                                            adventure->CheckSubEvent();
                                           if (CornerButton* corners = CornerButton::Ins())
                                             corners->SetAction(
                                                 nullptr, [this] { OpenMenuDialog(); }, nullptr,

@@ -195,6 +195,13 @@ void TutorialMan::SetTutoTableData() {
       TableDataList_[sheet].push_back(std::move(row));
     }
   }
+  // A row that waits for a row of neither sheet would hold the chain for ever.
+  for (int sheet = 0; sheet < 2; ++sheet)
+    for (const TutorialTableData& row : TableDataList_[sheet])
+      if (!row.TermTutorialID.empty() && !TableDataListIdx_[0].contains(row.TermTutorialID) &&
+          !TableDataListIdx_[1].contains(row.TermTutorialID))
+        ReportError(GetTablePath(CharaNo_, sheet) + ": the row \"" + row.ID +
+                    "\" waits for the unknown row \"" + row.TermTutorialID + "\"");
 }
 
 void TutorialMan::LoadForSaveData() {

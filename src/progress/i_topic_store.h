@@ -1,7 +1,7 @@
 #pragma once
-// What the story engine asks of the topic store, which is built after it and implements this.
-// Found with FindService; while none exists every topic reads as one that no topic has, gifts of
-// topics are dropped and the notices are skipped.
+// What the story engine and the adventure manager ask of the topic store, which is built after it
+// and implements this. Found with FindService; while none exists every topic reads as one that no
+// topic has, gifts of topics are dropped and the notices are skipped.
 
 #include <string>
 
@@ -21,6 +21,8 @@ class ITopicStore {
   virtual ~ITopicStore() = default;
   /// Num for an id that no topic has.
   virtual TopicState GetTopicState(const std::string& id) const = 0;
+  /// The topic is in the topic table and not yet in the select list of its tab.
+  virtual bool IsCanGetTopic(const std::string& id) const = 0;
   /// The topic joins the player's select list.
   virtual void AddStockTopic(const std::string& id) = 0;
   /// Re-checks the incoming topics that wait for intimacy or a finished story row.

@@ -66,6 +66,7 @@ class StoryDouble : public Component,
   }
   void RegenerateGeneralEventTaskOnEPChange() override { Note("Regenerate"); }
   void AdvanceTime() override { Note("AdvanceTime"); }
+  bool IsComplete(const std::string&) const override { return false; }
   void CheckRunningTerm() override { Note("Presents"); }
   void ExecuteTimeChange(TimeZone zone) override { Note("Gift " + ZoneText(zone)); }
   bool IsNowRequestVisit() const override { return visit_requested; }

@@ -25,7 +25,8 @@ TEST(PhoneShots, HomeUnderThreeSkiesTheRestDialogAndTheClock) {
                                                "Window/ButtonSet_5/DialogButton01_1"));
       g.Seconds(1);
       if (!during.empty()) g.Shot("phone_clock_" + size);
-      ASSERT_TRUE(g.RunUntil([&] { return home->CurrentState() == MainMenuSystem::State::Normal; }));
+      ASSERT_TRUE(
+          g.RunUntil([&] { return home->CurrentState() == MainMenuSystem::State::Normal; }));
       g.Seconds(2);
     };
     g.Seconds(1);

@@ -17,6 +17,9 @@
 #include "flow/scene_man.h"
 #include "phone/main_menu_system.h"
 #include "phone/menu_func_man.h"
+#include "phone/tutorial_controller.h"
+#include "phone/tutorial_man.h"
+#include "phone/tutorial_overlay_flags.h"
 #include "phone/virir_os.h"
 #include "platform/platform.h"
 #include "platform/scripted_log.h"
@@ -108,7 +111,8 @@ class PhoneGame {
     const SceneMan* m = SceneMan::Ins();
     return m && !m->IsSceneChange() && m->CurrentState() == SceneMan::State::None;
   }
-  /// From boot through the title into a new game: true once the home screen takes input.
+  /// From boot through the title into a new game, saved past the fixture story's opening and
+  /// continued: true once the home screen takes input, with the tutorial over.
   bool ReachHome() {
     if (!RunUntil(
             [&] { return Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Title; }))
@@ -130,11 +134,23 @@ class PhoneGame {
             [&] { return Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Title; }))
       return false;
     SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState::CONTINUE);
-    return RunUntil([&] {
-      const VIRIR_OS* shell = VIRIR_OS::Ins();
-      const MainMenuSystem* home = shell ? VIRIR_OS::Ins()->MenuSys() : nullptr;
-      return Rests() && home && home->CurrentState() == MainMenuSystem::State::Normal;
-    });
+    using S = MainMenuSystem::State;
+    if (!RunUntil([&] {
+          const VIRIR_OS* shell = VIRIR_OS::Ins();
+          const MainMenuSystem* home = shell ? VIRIR_OS::Ins()->MenuSys() : nullptr;
+          return Rests() && home &&
+                 (home->CurrentState() == S::Normal || home->CurrentState() == S::Tutorial);
+        }))
+      return false;
+    // The tutorial is the overlay's to test: here it is over, and its overlay gone.
+    if (TutorialMan* tutorial = TutorialMan::Ins()) tutorial->FinishedTutorial();
+    if (TutorialController* overlay = TutorialController::Ins())
+      overlay->GetNode().SetActive(false);
+    TutorialOverlayFlags::Get() = {};
+    Home()->Activate(false);
+    Home()->Activate(true);
+    Frames(3);
+    return Home()->CurrentState() == S::Normal;
   }
 
   /// Every function of the home screen released, as at the end of the tutorial, and the home

@@ -247,22 +247,23 @@ TEST_F(TutorialTest, CellsReadByTheirWordsAndAnythingElseIsNeutral) {
 TEST_F(TutorialTest, BrokenTablesAndSavesAreReportedAndReadAsNeutralValues) {
   Sheet("tuto1_0", TutorialRow({{0, "tuto1_0000"}, {2, "説明"}, {3, "talk1_09999"}}) +
                        "tuto1_0001,short\n" + TutorialRow({{0, "tuto1_0000"}, {2, "操作"}}) +
-                       TutorialRow({{0, "tuto1_0002"}, {2, "操作"}}));
+                       TutorialRow({{0, "tuto1_0002"}, {2, "操作"}, {12, "tuto1_0777"}}));
   // No sheet 1 and no page file.
   Start();
   EXPECT_EQ(tutorial->TableDataList()[0].size(), 2u);
   EXPECT_EQ(tutorial->TableDataList()[1].size(), 0u);
-  ASSERT_EQ(game->errors.size(), 3u);
+  ASSERT_EQ(game->errors.size(), 4u);
   EXPECT_NE(game->errors[0].find("TutorialTable1_tuto1_0_S"), std::string::npos);
   EXPECT_NE(game->errors[0].find(":2"), std::string::npos);  // the short row's line
   EXPECT_NE(game->errors[1].find("listed twice"), std::string::npos);
   EXPECT_NE(game->errors[2].find("TutorialTable1_tuto1_1_S"), std::string::npos);
+  EXPECT_NE(game->errors[3].find("unknown row \"tuto1_0777\""), std::string::npos);
   EXPECT_FALSE(tutorial->CheckGalleryTutorial());
 
   // A talk whose pages are missing still runs: the overlay has no page to show.
   ASSERT_TRUE(tutorial->CheckInprogStartProc());
   EXPECT_TRUE(tutorial->TextDataList().empty());
-  EXPECT_EQ(game->errors.size(), 4u);
+  EXPECT_EQ(game->errors.size(), 5u);
 
   // A saved step past the sheet's end, and a counter above Completed.
   game->errors.clear();

@@ -183,12 +183,6 @@ Strings RuleFaults(const fs::path& root, int chara, bool whole = false) {
   return faults;
 }
 
-std::string Joined(const Strings& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\n";
-  return out;
-}
-
 TEST(ContentRules, TheFixtureTablesKeepEveryRule) {
   TempDir root("rules_fixture");
   CopyFixtureTables(root.path());
@@ -223,12 +217,7 @@ TEST(ContentRules, EachRuleCatchesItsFault) {
     TempDir root("rules_broken");
     CopyFixtureTables(root.path());
     const fs::path file = root.path() / c.file;
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos) << c.from;
-    text.replace(at, c.from.size(), c.to);
-    std::ofstream(file, std::ios::binary) << text;
+    ASSERT_TRUE(ReplaceInFile(file, c.from, c.to)) << c.from;
     const std::string faults = Joined(RuleFaults(root.path(), 0));
     EXPECT_NE(faults.find(c.fault), std::string::npos) << faults;
   }

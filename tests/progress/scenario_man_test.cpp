@@ -22,7 +22,7 @@ TEST_F(Engine, ANewGameStartsOnTheFirstRowWhoseCommandPlaysItsEventAtOnce) {
   EXPECT_EQ(S().InProgressID(), "ev1_0000");
   EXPECT_EQ(S().CalcIDRange(), 0);
   EXPECT_TRUE(S().CheckCommandProc(false));
-  EXPECT_EQ(game->town->pending_load, "so1_0001");
+  EXPECT_EQ(game->adventure->LoadAdvEventID(), "so1_0001");
   EXPECT_EQ(S().ExecutionID(), "ev1_0000");
   EXPECT_EQ(State("ev1_0000"), FlagProgress::Running);
   S().CheckEventEndProc(true);
@@ -48,7 +48,7 @@ TEST_F(Engine, TwoAutomaticRowsOfOneCheckEachStartOnceAndTheMonitoringRowWaitsTh
   ASSERT_EQ(S().ReservedAutoEvents().size(), 2u);
 
   for (const char* row : {"ev1_0005", "ev1_0006"}) {
-    game->town->pending_load.clear();
+    game->adventure->SetLoadEventID("");
     ASSERT_TRUE(S().CheckReserveAutoEvent());
     EXPECT_EQ(S().ExecutionID(), row);
     S().CheckEventEndProc(true);
@@ -203,13 +203,13 @@ TEST_F(Engine, AnEndingGoesToTheFirstLeadingLetterAndRequestsItsVisitTheNextMorn
     game->main->AddEndingPoint(EndingPoint::A, c.a);
     game->main->AddEndingPoint(EndingPoint::B, c.b);
     game->main->AddEndingPoint(EndingPoint::C, c.c);
-    game->town->pending_load.clear();
+    game->adventure->SetLoadEventID("");
     ASSERT_TRUE(S().CheckCommandProc(false));
     EXPECT_EQ(S().InProgressID(), c.row);
     EXPECT_EQ(S().ExecutionID(), c.row);
     EXPECT_EQ(game->main->TimeZoneNow(), Zone::Morning);
     EXPECT_EQ(V().NowRequestPreID(), c.before);
-    EXPECT_EQ(game->town->pending_load, c.before);
+    EXPECT_EQ(game->adventure->LoadAdvEventID(), c.before);
     // In memory only: the file keeps the command row until the story moves on.
     EXPECT_EQ(game->store->GetSaveData<Save::Scenario>()->ScenarioID, "ev1_0603");
     EXPECT_TRUE(S().IsEndingScenario());
@@ -242,7 +242,7 @@ TEST_F(Engine, TheWaitingRowMovesOnAndOpensTheMenuWhenNoAutomaticRowStarts) {
                 ScenarioRow({{0, "ev1_0101"},
                              {2, "散策"},
                              {8, "公園"},
-                             {9, "adv"},
+                             {9, "adv1_0101"},
                              {13, "1"},
                              {14, "1"},
                              {15, "1"}}));
@@ -296,7 +296,7 @@ TEST_F(Engine, TheMapsEventMarksAnswerFromTheRowsThatPlayTheWaitingEvents) {
   TownDouble::SetWaiting({{"adv1_unknown", AdventureArea::Library}});
   for (const char* id : {"opt1_0001", "opt1_0002"}) {
     const ScenarioTableData row = S().GetTableData(id, ScenarioSheet::Option);
-    game->town->AddScenarioEvent(row.EventID, row.EventArea);
+    game->adventure->AddScenarioEvent(row.EventID, row.EventArea);
   }
   ASSERT_EQ(TownDouble::Waiting().size(), 3u);
   struct Case {
@@ -310,7 +310,7 @@ TEST_F(Engine, TheMapsEventMarksAnswerFromTheRowsThatPlayTheWaitingEvents) {
     EXPECT_EQ(UIMan::IsSubEvent(c.place), c.sub);
   }
   // The last event at a place decides.
-  game->town->AddScenarioEvent("adv1_0002", AdventureArea::Farm);
+  game->adventure->AddScenarioEvent("adv1_0002", AdventureArea::Farm);
   EXPECT_TRUE(UIMan::IsMainEvent(Loc::Farm______));
   EXPECT_FALSE(UIMan::IsSubEvent(Loc::Farm______));
 }

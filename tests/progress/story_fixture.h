@@ -2,13 +2,14 @@
 // A game of the first character over the fixture tables: the resident managers as the template
 // holds them (story engine, game-wide state, parameters, visit table), the save store on scripted
 // files in a folder of its own, the real dialog layer with one window, and one double for the
-// town: topics, adventure map, items, stills and the phone shell. The double keeps everything in
-// save records, so that what it was given survives a restart exactly as far as the saves carried
-// it. The UI state is the real one, read through its class-level fields.
+// town: topics, items, stills and the phone shell; the adventure manager is the real one. The
+// double keeps everything in save records, so that what it was given survives a restart exactly as
+// far as the saves carried it. The UI state is the real one, read through its class-level fields.
 //
 // A Player plays that game as the scenes would, through the same calls, and can stop it after any
 // save and go on from the files alone.
 
+#include "collections/item_man.h"
 #include "core/in_game_initializer.h"
 #include "core/text_asset.h"
 #include "engine/assets/assets.h"
@@ -17,7 +18,7 @@
 #include "platform/desktop_files.h"
 #include "platform/scripted_files.h"
 #include "platform/scripted_log.h"
-#include "progress/i_story_adventure.h"
+#include "progress/adventure_man.h"
 #include "progress/i_story_rewards.h"
 #include "progress/i_story_screens.h"
 #include "progress/i_topic_store.h"
@@ -108,21 +109,17 @@ class SaveWatch final : public Files {
 };
 
 /// The town around the story, kept in records: given things in TopicData's list (one entry per
-/// gift, so that a gift made twice shows), waiting story events in AdventureData, and areas in the
-/// Scenario record's visit counters. As the adventure map, it also tells the UI state which
-/// events wait where.
+/// gift, so that a gift made twice shows). The waiting story events and the areas are the
+/// adventure manager's.
 class TownDouble : public Component,
                    public ITopicStore,
-                   public IStoryAdventure,
                    public IStoryItems,
                    public IStoryStills,
                    public IVisitCalls,
                    public IGiftIntimacy,
-                   public IPhoneShellReturn,
-                   public IRunningEvents {
+                   public IPhoneShellReturn {
  public:
   // What the scenes read that no record holds.
-  std::string pending_load;  // the last non-empty event that the adventure scene was given
   int shell_returns = 0;
   std::pair<float, float> gift_values{-1, -1};
   Strings calls_tied;  // visits with a call
@@ -141,17 +138,12 @@ class TownDouble : public Component,
     topics->TopicList->push_back(entry);
     store->SetSaveData(topics);
   }
-  static std::vector<std::pair<std::string, AdventureArea>> Waiting() {
-    auto adventure = SaveDataManager::I()->GetSaveData<Save::AdventureData>();
-    return adventure ? adventure->RunningScenarioEvents->Data()
-                     : std::vector<std::pair<std::string, AdventureArea>>{};
+  static IRunningEvents::Events Waiting() { return AdventureMan::Ins()->RunningScenarioEvents(); }
+  static void SetWaiting(const IRunningEvents::Events& events) {
+    AdventureMan::Ins()->ResetScenarioEvent();
+    for (const auto& [id, area] : events) AdventureMan::Ins()->AddScenarioEvent(id, area);
   }
-  static void SetWaiting(const std::vector<std::pair<std::string, AdventureArea>>& events) {
-    auto store = SaveDataManager::I();
-    auto adventure = store->GetSaveData<Save::AdventureData>();
-    *adventure->RunningScenarioEvents = Save::AdventureData::AreaDictionary(events);
-    store->SetSaveData(adventure);
-  }
+  /// The visit counters as stored.
   static std::vector<int32_t> Areas() {
     return *SaveDataManager::I()->GetSaveData<Save::Scenario>()->AreaVisitNumArray;
   }
@@ -160,23 +152,11 @@ class TownDouble : public Component,
     if (Has("done:" + id)) return TopicState::Complete;
     return Has("topic:" + id) ? TopicState::Get : TopicState::NotGet;
   }
+  bool IsCanGetTopic(const std::string& id) const override { return !Has("topic:" + id); }
   void AddStockTopic(const std::string& id) override { Note("topic:" + id); }
   void NoticeUpdateScenarioIntimacy() override {}
   void UpdateAlwaysTopic() override {}
   void UpdateSelectList(bool) override {}
-
-  void AddScenarioEvent(const std::string& id, AdventureArea area) override {
-    auto events = Waiting();
-    if (std::none_of(events.begin(), events.end(), [&](const auto& e) { return e.first == id; }))
-      events.emplace_back(id, area);
-    SetWaiting(events);
-  }
-  void ResetScenarioEvent() override { SetWaiting({}); }
-  void AddAreaVisitNum(AdventureArea area) override { EditArea(area, +1); }
-  void ResetAreaVisitNum(AdventureArea area) override { EditArea(area, 0); }
-  void SetLoadEventID(const std::string& id) override {
-    if (!id.empty()) pending_load = id;
-  }
 
   void GetItem(const std::string& id, int num) override {
     for (int i = 0; i < num; ++i) Note("item:" + id);
@@ -194,24 +174,6 @@ class TownDouble : public Component,
     gift_values = {unique, generic};
   }
   void RequestMainMenuState() override { ++shell_returns; }
-  Events RunningScenarioEvents() const override { return Waiting(); }
-  Events RunningSubEvents() const override {
-    auto adventure = SaveDataManager::I()->GetSaveData<Save::AdventureData>();
-    return adventure ? adventure->RunningSubEvents->Data() : Events{};
-  }
-  // The map's one held-back event belongs to the second character.
-  bool IsCantRunningGreenFlash(std::string_view, AdventureArea) const override { return false; }
-
- private:
-  // The map's counters: -2 is locked; a visit opens the area and counts.
-  static void EditArea(AdventureArea area, int add) {
-    if (area == AdventureArea::Num) return;
-    auto store = SaveDataManager::I();
-    auto scenario = store->GetSaveData<Save::Scenario>();
-    int32_t& n = (*scenario->AreaVisitNumArray)[size_t(area)];
-    n = add > 0 ? std::max(n, -1) + add : -2;
-    store->SetSaveData(scenario);
-  }
 };
 
 /// One run of the game over a save folder: booted new or continued, dropped by the destructor as a
@@ -228,13 +190,17 @@ struct StoryGame {
   MainSystem* main = nullptr;
   ScenarioParamMan* params = nullptr;
   VisitTableMan* visits = nullptr;
+  AdventureMan* adventure = nullptr;
   SaveDataManager* store = nullptr;
   InGameInitializer* init = nullptr;
   TownDouble* town = nullptr;
   Text* dialog_title = nullptr;  // of the dialog layer's one window
 
-  /// `saves`: the save folder; `tables`: the asset folder that holds Data/.
-  StoryGame(const fs::path& saves, const fs::path& tables) {
+  ItemMan* items = nullptr;  // only in a game with the real item list
+
+  /// `saves`: the save folder; `tables`: the asset folder that holds Data/. `withItems`: the real
+  /// item list stands in for the double's, as the adventure manager's shop and terms need it.
+  StoryGame(const fs::path& saves, const fs::path& tables, bool withItems = false) {
     disk = std::make_unique<ScriptedFiles>(saves.string());
     files = std::make_unique<SaveWatch>(*disk);
     world = std::make_unique<World>(
@@ -253,6 +219,8 @@ struct StoryGame {
     main = resident->Add<MainSystem>();
     params = resident->Add<ScenarioParamMan>();
     visits = resident->Add<VisitTableMan>();
+    if (withItems) items = resident->Add<ItemMan>();
+    adventure = resident->Add<AdventureMan>();
     store = world->CreateNode("SaveDataManager", common)->Add<SaveDataManager>();
     init = world->CreateNode("InGameInitializer", common)->Add<InGameInitializer>();
     town = world->CreateNode("Town")->Add<TownDouble>();
@@ -291,7 +259,7 @@ struct StoryGame {
     record->TimeZone = zone;
     store->SetSaveData(record);
     for (IInitializer* manager :
-         std::initializer_list<IInitializer*>{scenario, main, params, visits})
+         std::initializer_list<IInitializer*>{scenario, main, params, visits, adventure})
       manager->OnTriggerInitialize();
   }
   /// The title of the newest open dialog; empty when none is open.
@@ -333,6 +301,25 @@ inline void WriteFile(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+/// One line after another, each ended.
+inline std::string Joined(const Strings& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+/// Replaces the first `from` in the file by `to`; false when the file holds no `from`.
+inline bool ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const size_t at = text.find(from);
+  if (at == std::string::npos) return false;
+  text.replace(at, from.size(), to);
+  std::ofstream(file, std::ios::binary) << text;
+  return true;
+}
+
 /// The fixture tables as a game's asset folder.
 inline void CopyFixtureTables(const fs::path& to, const fs::path& from = FixtureDir()) {
   fs::create_directories(to / "Data/00Main");
@@ -345,6 +332,10 @@ inline void CopyFixtureTables(const fs::path& to, const fs::path& from = Fixture
                 fs::copy_options::overwrite_existing);
   fs::copy_file(from / "DialogData_List.csv", to / "Data/21Dialog/DialogData_List.csv",
                 fs::copy_options::overwrite_existing);
+  for (const char* name : {"Item_Item1.csv", "Item_ItemList1.csv"})
+    fs::copy_file(from / name, to / "Data/00Main" / name, fs::copy_options::overwrite_existing);
+  fs::copy(from / "adventure", to / "Data/02Adventure",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 /// A test over its own copy of the fixture tables (which it may change before it boots) and a

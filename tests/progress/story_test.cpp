@@ -82,10 +82,11 @@ class Player {
 
   ScenarioMan& S() { return *g_.scenario; }
   VisitTableMan& V() { return *g_.visits; }
+  AdventureMan& A() { return *g_.adventure; }
 
   /// The scene manager's change to the main menu, which the story may take over.
   void ToMainMenu() {
-    g_.town->pending_load.clear();
+    g_.adventure->SetLoadEventID("");
     if (S().CheckNextScenarioInWaitMode() || S().CheckCommandProc(false) ||
         (!S().IsNowRequestVisit() && S().CheckReserveAutoEvent())) {
       Started();
@@ -96,8 +97,8 @@ class Player {
 
   /// Follows the change that the story started.
   void Started() {
-    if (!g_.town->pending_load.empty()) {
-      event_ = g_.town->pending_load;
+    if (!g_.adventure->LoadAdvEventID().empty()) {
+      event_ = g_.adventure->LoadAdvEventID();
       next_ = Next::Adventure;
     } else if (V().IsNowRequestVisit()) {
       next_ = Next::Visitation;
@@ -116,9 +117,10 @@ class Player {
     g_.store->SaveMainMenu();
     if (const auto waiting = TownDouble::Waiting(); !waiting.empty()) {
       // The map: the player walks to the first area with a story event.
-      event_ = waiting.front().first;
-      S().CheckEventStartProc(event_, ScenarioType::Advent);
-      S().SetLoadScenarioEventID(event_);
+      const AdventureArea area = waiting.front().second;
+      A().SelectEvent(area);
+      A().AddAreaVisitNum(area);
+      event_ = A().LoadAdvEventID();
       next_ = Next::Adventure;
       return;
     }
@@ -139,14 +141,14 @@ class Player {
       return;
     }
     if (!V().IsCanReqestVisit().empty()) {
-      g_.town->pending_load.clear();
+      g_.adventure->SetLoadEventID("");
       EXPECT_TRUE(V().RequestVisit());
       g_.main->ProgressTimeZoneToMorning();
       EXPECT_TRUE(V().StartRequestVisit());
       Started();
       return;
     }
-    g_.town->pending_load.clear();
+    g_.adventure->SetLoadEventID("");
     if (!S().IsNowRequestVisit() && S().CheckReserveAutoEvent()) {  // the menu's rest timer
       Started();
       return;
@@ -184,11 +186,7 @@ class Player {
       if (!row.GetTopicID.empty()) g_.town->AddStockTopic(row.GetTopicID);
       if (!row.GetItemID.empty()) g_.town->GetItem(row.GetItemID, 1);
     }
-    auto waiting = TownDouble::Waiting();
-    std::erase_if(waiting, [&](const auto& e) { return e.first == event_; });
-    TownDouble::SetWaiting(waiting);
-    S().CheckEventEndProc(true);
-    if (row.Type == ScenarioType::Advent) g_.main->ProgressTimeZone(true);
+    A().CheckEventEndProc();
     ToMainMenu();
   }
 
@@ -293,11 +291,15 @@ TEST_P(StoryEnding, RunsFromTheFirstRowThroughEachKindOfStepIntoTheEndlessMode) 
   EXPECT_EQ(run.outcome.completed_visits,
             (Strings{"menkai1_ID_0001", "menkai1_ID_0002", "menkai1_ID_0003", "menkai1_ID_0004",
                      ending_visit}));
-  // The park opens with the second row, the cape and the cafeteria with the first of episode 6.
+  // The park opens with the second row and is walked to once; the farm and the beach open as the
+  // player walks to their story events; the cape, relocked by its row's command, and the cafeteria
+  // open with the end of the first row of episode 6.
   std::vector<int32_t> areas(11, -2);
   areas[int(AdventureArea::Park)] = 0;
-  areas[int(AdventureArea::WindCape)] = 0;
-  areas[int(AdventureArea::Cafeteria)] = 0;
+  areas[int(AdventureArea::Farm)] = -1;
+  areas[int(AdventureArea::Beach)] = -1;
+  areas[int(AdventureArea::WindCape)] = -1;
+  areas[int(AdventureArea::Cafeteria)] = -1;
   EXPECT_EQ(run.outcome.areas, areas);
 
   // Each kind of step was taken, in story order.

@@ -66,7 +66,7 @@ TEST_F(Visits, AVisitWithoutBeforeEventOpensAtOnceAndAnUnknownRequestStartsNothi
   ASSERT_TRUE(V().ChangeVisitState("v_plain", State::CanRequest));
   ASSERT_TRUE(V().RequestVisit("v_plain"));
   EXPECT_TRUE(V().StartRequestVisit());
-  EXPECT_EQ(game->town->pending_load, "");  // no adventure scene in between
+  EXPECT_EQ(game->adventure->LoadAdvEventID(), "");  // no adventure scene in between
   EXPECT_FALSE(V().CheckPreVisitEndProc());
   EXPECT_EQ(V().NowRequestAfterID(), "after");
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -62,6 +63,11 @@ class Event {
   }
   void Remove(ListenerId id) {
     std::erase_if(listeners_, [id](const auto& l) { return l->id == id; });
+  }
+  /// The listener added under `id` is still listed.
+  bool Contains(ListenerId id) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [id](const auto& l) { return l->id == id; });
   }
   /// Removes every listener added by code; bound ones stay, as they belong to the content.
   void RemoveAll() { listeners_.clear(); }

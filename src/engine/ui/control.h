@@ -49,6 +49,18 @@ class Control : public Component,
   void SetTargetGraphic(Graphic* g) { target_graphic_.Reset(g); }
   void SetColors(Color normal, Color highlighted, Color pressed, Color disabled);
   Color NormalColor() const { return normal_color_; }
+  Color HighlightedColor() const { return highlighted_color_; }
+  Color PressedColor() const { return pressed_color_; }
+  Color DisabledColor() const { return disabled_color_; }
+  float ColorMultiplier() const { return color_multiplier_; }
+  void SetColorMultiplier(float m) { color_multiplier_ = m; }
+  /// Seconds that a tint takes to reach a new state's colour.
+  float FadeDuration() const { return fade_duration_; }
+  void SetFadeDuration(float seconds) { fade_duration_ = seconds; }
+  const std::string& NormalTrigger() const { return normal_trigger_; }
+  const std::string& HighlightedTrigger() const { return highlighted_trigger_; }
+  const std::string& PressedTrigger() const { return pressed_trigger_; }
+  const std::string& DisabledTrigger() const { return disabled_trigger_; }
   void SetTriggerNames(std::string normal, std::string highlighted, std::string pressed,
                        std::string disabled);
 

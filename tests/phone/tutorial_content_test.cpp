@@ -1,0 +1,135 @@
+// The rules that the tutorial tables of both characters keep, checked on the cooked tables: a
+// player who follows Duda must never find the button he points at locked, nor a talk without end.
+
+#include "core/table_row.h"
+#include "core/table_text.h"
+#include "phone/tutorial_man.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace virir::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Row = TutorialMan::TutorialTableData;
+using F = MenuFuncMan::MenuFunction;
+
+std::vector<TableRow> ReadCooked(const std::string& path) {
+  const fs::path file = fs::path(VIRIR_COOKED_FILES) / (path + ".csv");
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_TRUE(in) << file;
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  TextLineReader reader(bytes.str());
+  std::vector<TableRow> rows;
+  for (std::string line; reader.ReadLine(line);)
+    rows.emplace_back(TableText::SplitCells(line), path, reader.LineNumber());
+  return rows;
+}
+
+std::vector<Row> Sheet(int chara, int sheet) {
+  std::vector<Row> rows;
+  for (const TableRow& r : ReadCooked(TutorialMan::GetTablePath(chara, sheet)))
+    rows.push_back(TutorialMan::ReadRow(r));
+  return rows;
+}
+
+// The button that a step's operation row presses on the home screen, and the function that the
+// home screen checks for it.
+const std::map<std::string, F> kHomeButtons = {
+    {"Button05", F::Adventure}, {"Button09", F::TimeNoGift}, {"Button08", F::Visit},
+    {"Button06", F::Monitor},   {"Button04", F::Message},    {"Button07", F::Dream}};
+
+class Tables : public testing::TestWithParam<int> {};
+
+TEST_P(Tables, TheChainReleasesEachFunctionOnceAndBeforeItsButtonIsPressed) {
+  const int chara = GetParam();
+  const std::string prefix = "tuto" + std::to_string(chara + 1) + "_";
+  const std::vector<Row> chain = Sheet(chara, 0);
+  ASSERT_FALSE(chain.empty());
+  EXPECT_EQ(chain.front().ID, prefix + "0000");
+
+  std::set<std::string> ids;
+  std::set<F> released;
+  for (const Row& row : chain) {
+    SCOPED_TRACE(row.ID);
+    EXPECT_TRUE(ids.insert(row.ID).second) << "listed twice";
+    ASSERT_EQ(row.ID.size(), 10u);
+    EXPECT_EQ(row.ID.substr(0, 6), prefix);
+    const int step = TutorialMan::StepNumber(row.ID);
+    // Monitoring, the messenger and their steps come later.
+    EXPECT_FALSE((step >= 11 && step <= 79) || step == 161 || step == 181);
+    EXPECT_NE(row.Type, TutorialMan::Type::Num);
+    EXPECT_TRUE(row.TermUnique.empty()) << "would block the chain for ever";
+    EXPECT_TRUE(row.TermMonitorQuestID.empty());
+    for (const std::string& button : row.ButtonName) {
+      auto it = kHomeButtons.find(button);
+      if (it != kHomeButtons.end()) {
+        EXPECT_TRUE(released.contains(it->second)) << button << " is still locked";
+      }
+    }
+    if (row.ReleaseFunction != F::Num) {
+      EXPECT_TRUE(released.insert(row.ReleaseFunction).second) << "released twice";
+    }
+    if (step == 140) {
+      EXPECT_EQ(row.TermDispScene, "AdvMap");
+    }
+  }
+  EXPECT_EQ(released.size(), 7u);
+
+  // Only the last row is step 241, and it follows the row before it at once.
+  const Row& last = chain.back();
+  EXPECT_EQ(TutorialMan::StepNumber(last.ID), TutorialMan::kLastStep);
+  EXPECT_EQ(last.Type, TutorialMan::Type::Text);
+  EXPECT_TRUE(last.TermDispScene.empty() && last.TermTutorialID.empty() &&
+              last.TermScenarioID.empty() && last.TermGetItemID.empty() &&
+              last.TermTopicID.empty());
+  for (size_t i = 0; i + 1 < chain.size(); ++i)
+    EXPECT_NE(TutorialMan::StepNumber(chain[i].ID), TutorialMan::kLastStep);
+
+  const std::vector<Row> byId = Sheet(chara, 1);
+  ASSERT_EQ(byId.size(), 1u);
+  EXPECT_EQ(byId[0].ID, prefix + "1000");
+}
+
+TEST_P(Tables, EveryTalkHasPagesAndEndsOnItsLastOne) {
+  const int chara = GetParam();
+  const std::string c = std::to_string(chara + 1);
+  std::vector<Row> rows = Sheet(chara, 0);
+  for (const Row& r : Sheet(chara, 1)) rows.push_back(r);
+  for (const Row& row : rows) {
+    if (row.Type != TutorialMan::Type::Text) continue;
+    SCOPED_TRACE(row.ID);
+    ASSERT_GT(row.TextID.size(), 7u);
+    const std::string file = row.TextID.substr(0, 7);
+    // These would name the sheets themselves.
+    EXPECT_NE(file, "tuto" + c + "_0");
+    EXPECT_NE(file, "tuto" + c + "_1");
+    const std::string key = row.TextID.substr(7);
+    std::vector<TableRow> lines = ReadCooked(TutorialMan::GetTextPath(chara, row.TextID));
+    auto it =
+        std::find_if(lines.begin(), lines.end(), [&](const TableRow& l) { return l[0] == key; });
+    ASSERT_NE(it, lines.end()) << "no page " << key;
+    int pages = 0;
+    bool ended = false;
+    for (; it != lines.end() && (pages == 0 || (*it)[0].empty()); ++it, ++pages) {
+      ASSERT_GE(it->size(), TutorialMan::kPageCells);
+      EXPECT_FALSE(ended) << it->Where() << ": a page after the end";
+      EXPECT_FALSE((*it)[3].empty()) << it->Where();
+      EXPECT_TRUE((*it)[2] == "上" || (*it)[2] == "下") << it->Where();
+      ended = (*it)[4] == "終了";
+    }
+    EXPECT_TRUE(ended) << "the last page lacks its end mark";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCharacters, Tables, testing::Values(0, 1));
+
+}  // namespace
+}  // namespace virir::test
