@@ -48,12 +48,20 @@ class ReadyExpansion : public Component, public IObbLoader {
 
 class PhoneGame {
  public:
+  /// One context for the whole run: the system's GL driver stays loaded, so that what it keeps
+  /// for the life of the process is known to the leak checker by the driver's name.
+  static OffscreenGl* SharedGl() {
+    static OffscreenGl* gl = [] {
+      std::string error;
+      return OffscreenGl::Create(error).release();
+    }();
+    return gl;
+  }
+
   /// With `draw`, the frames are drawn by the real renderer where there is an OpenGL context.
   explicit PhoneGame(Vec2 screen = {1080, 1920}, bool draw = false) {
     platform_ = MakeScriptedPlatform(home_.path(), screen);
-    std::string gl_error;
-    if (draw) gl_ = OffscreenGl::Create(gl_error);
-    if (gl_) device_ = GlDevice::Create().device;
+    if (draw && SharedGl()) device_ = GlDevice::Create().device;
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
     game_ = std::make_unique<Game>(*platform_, device_.get(), options);
@@ -190,7 +198,6 @@ class PhoneGame {
  private:
   TempDir home_, story_;
   std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<OffscreenGl> gl_;
   std::unique_ptr<RenderDevice> device_;
   std::unique_ptr<Game> game_;
   bool booted_ = false;
