@@ -1,10 +1,31 @@
 #include "adventure/components.h"
 
+#include "adventure/adv_controll_create.h"
+#include "adventure/adv_event_controller.h"
+#include "adventure/adventure_event_man.h"
+#include "adventure/adventure_system.h"
+#include "adventure/ui_adventure_mini_window.h"
+#include "adventure/ui_adventure_name_input.h"
+#include "adventure/ui_adventure_name_input_dialog00.h"
+#include "adventure/ui_adventure_name_input_dialog01.h"
+#include "adventure/ui_adventure_select_item.h"
+#include "adventure/ui_adventure_text_area.h"
 #include "engine/scene/registry.h"
 
 namespace virir {
 
 // Content names a component by its class name.
-void RegisterAdventureFolder(ComponentRegistry& r) { (void)r; }
+void RegisterAdventureFolder(ComponentRegistry& r) {
+  r.Add<AdvControllCreate>("AdvControllCreate");
+  r.Add<AdvEventController>("AdvEventController");
+  r.Add<AdventureEventMan>("AdventureEventMan");
+  r.Add<AdventureSystem>("AdventureSystem");
+  r.Add<UIAdventureMiniWindow>("UIAdventureMiniWindow");
+  r.Add<UIAdventureNameInput>("UIAdventureNameInput");
+  r.Add<UIAdventureNameInputDialog00>("UIAdventureNameInputDialog00");
+  r.Add<UIAdventureNameInputDialog01>("UIAdventureNameInputDialog01");
+  r.Add<UIAdventureSelectItem>("UIAdventureSelectItem");
+  r.Add<UIAdventureTextArea>("UIAdventureTextArea");
+}
 
 }  // namespace virir

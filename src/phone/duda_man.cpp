@@ -5,10 +5,10 @@
 #include "core/platform_log.h"
 #include "core/text_asset_utility.h"
 #include "flow/main_system.h"
+#include "progress/topic_man.h"
 #include "progress/visit_table_man.h"
 #include "save/chara_records.h"
 #include "save/save_data_manager.h"
-#include "ui/i_messenger_state.h"
 #include "ui/i_running_events.h"
 
 namespace virir {
@@ -91,8 +91,8 @@ bool DudaMan::Holds(NoticeNo notice) {
       return items && items->IsHaveKeyItem();
     }
     case NoticeNo::HaveKeyTopic: {
-      const IMessengerState* messenger = FindService<IMessengerState>();
-      return messenger && messenger->IsHaveKeyTopic();
+      const TopicMan* topics = TopicMan::Ins();
+      return topics && topics->IsHaveKeyTopic();
     }
     case NoticeNo::CanReqVisit: {
       const VisitTableMan* visits = VisitTableMan::Ins();

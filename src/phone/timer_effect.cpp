@@ -3,23 +3,12 @@
 #include "engine/anim/animator.h"
 #include "flow/main_system.h"
 #include "presentation/sound/sound_man.h"
+#include "progress/monitor_present_man.h"
 #include "progress/scenario_man.h"
 #include "progress/visit_table_man.h"
 #include "ui/ui_animator_flag.h"
 
 namespace virir {
-
-// INTERIM: the present events land on main shortly.
-#if __has_include("progress/monitor_present_man.h")
-}  // namespace virir
-#include "progress/monitor_present_man.h"
-namespace virir {
-static void CheckReservePresent() {
-  if (MonitorPresentMan* presents = MonitorPresentMan::Ins()) presents->CheckReserveEvent();
-}
-#else
-static void CheckReservePresent() {}
-#endif
 
 void TimerEffect::OnCreate() {
   Anim_.Reset(GetDeepChildComponent<Animator>("RootPanel/TimerMain"));
@@ -74,7 +63,9 @@ void TimerEffect::UpdateDisplay() {
   const VisitTableMan* visits = VisitTableMan::Ins();
   if (!(visits && visits->IsNowRequestVisit())) {
     ScenarioMan* scenario = ScenarioMan::Ins();
-    if (!(scenario && scenario->CheckReserveAutoEvent())) CheckReservePresent();
+    // A reserved story event goes first; only without one does a present event start.
+    if (!(scenario && scenario->CheckReserveAutoEvent()))
+      if (MonitorPresentMan* presents = MonitorPresentMan::Ins()) presents->CheckReserveEvent();
   }
   StateMachine_.SetState(State::Hide);
 }

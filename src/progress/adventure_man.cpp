@@ -199,7 +199,7 @@ std::string AdventureMan::SukaRowID(int charaNo, int number) {
 }
 
 bool AdventureMan::IsSafeEventID(std::string_view id) {
-  return id.size() >= 8 && id.find_first_of("/\\") == std::string_view::npos &&
+  return id.size() >= 6 && id.find_first_of("/\\") == std::string_view::npos &&
          id.find("..") == std::string_view::npos;
 }
 

@@ -151,7 +151,8 @@ class AdventureMan : public InitSingleton<AdventureMan>,
   static SheetNameArea ConvAreaSheetName(Area area, bool isUnique, bool isCave = false);
   /// "suka1_T_04" for character 0 and miss number 4.
   static std::string SukaRowID(int charaNo, int number);
-  /// An event id that may become an asset path: eight characters at least, no path separator.
+  /// An event id that may become an asset path: the six characters at least that name its script
+  /// file, and no path separator.
   static bool IsSafeEventID(std::string_view id);
 
   // --- the tables -------------------------------------------------------------------------------

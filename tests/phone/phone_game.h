@@ -26,7 +26,6 @@
 #include "platform/scripted_runner.h"
 #include "save/chara_records.h"
 #include "save/save_data_manager.h"
-#include "ui/i_obb_loader.h"
 
 #include "offscreen_gl.h"
 
@@ -38,13 +37,6 @@
 #include <string>
 
 namespace virir::test {
-
-// The expansion file, ready at once: the common UI (status bar, corner buttons, dialogs) waits for
-// it before it is made.
-class ReadyExpansion : public Component, public IObbLoader {
- public:
-  bool IsDone() const override { return true; }
-};
 
 class PhoneGame {
  public:
@@ -64,10 +56,14 @@ class PhoneGame {
     if (draw && SharedGl()) device_ = GlDevice::Create().device;
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
+    platform_->InstallContent(VIRIR_COOKED_DATA "/virir-content.zip");
     game_ = std::make_unique<Game>(*platform_, device_.get(), options);
     std::string error;
     booted_ = game_->Boot(error);
     EXPECT_TRUE(booted_) << error;
+    // Mounted here, under the story tables, rather than by the boot scene over them.
+    EXPECT_TRUE(
+        game_->GetEngine().GetAssets().MountArchive(VIRIR_COOKED_DATA "/virir-content.zip"));
     // The game's own story tables are not written yet: the story engine's fixtures stand in.
     const std::filesystem::path from = VIRIR_PROGRESS_FIXTURES, to = story_.path();
     std::filesystem::create_directories(to / "Data/00Main");
@@ -78,9 +74,6 @@ class PhoneGame {
     std::filesystem::copy_file(from / "VisitTable1_menkai1.csv",
                                to / "Data/05Visit/VisitTable1_menkai1.csv");
     EXPECT_TRUE(game_->GetEngine().GetAssets().MountFolder(to));
-    Node* expansion = world().CreateNode("Expansion");
-    expansion->KeepAcrossLoads();
-    expansion->Add<ReadyExpansion>();
   }
 
   World& world() { return game_->GetEngine().GetWorld(); }
@@ -95,15 +88,7 @@ class PhoneGame {
     EXPECT_TRUE(WritePng(*image, std::string(VIRIR_SHOTS_DIR) + "/" + name + ".png", &error))
         << error;
   }
-  /// The first error logged. The phone's start-up animation belongs to the boot screens, whose
-  /// template may not be there yet: its absence is not the phone's fault.
-  std::string LoggedError() const {
-    for (const auto& line : platform_->scripted_log->Lines())
-      if (line.level == PlatformLog::Level::Error &&
-          line.text.find("Prefabs/UI/Common/VIRIRStartUp") == std::string::npos)
-        return line.text;
-    return "";
-  }
+  std::string LoggedError() const { return platform_->scripted_log->FirstError().value_or(""); }
   void Frames(int n) { platform_->scripted_runner->RunFrames(*game_, uint64_t(n)); }
   /// Game time, at the frame rate the game runs at now.
   void Seconds(float s) { Frames(int(s * float(world().GetTime().target_fps)) + 1); }
@@ -122,8 +107,13 @@ class PhoneGame {
   /// From boot through the title into a new game, saved past the fixture story's opening and
   /// continued: true once the home screen takes input, with the tutorial over.
   bool ReachHome() {
-    if (!RunUntil(
-            [&] { return Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Title; }))
+    // The logo asks once for the user policy: accepted, as a player would.
+    if (!RunUntil([&] {
+          if (Node* accept = world().FindPath("Logo/Canvas/RootPanel/UserPolicy/Footer/Button");
+              accept && accept->ActiveInTree())
+            Tap(*accept);
+          return Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Title;
+        }))
       return false;
     SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState::NEW_GAME);
     if (!RunUntil(

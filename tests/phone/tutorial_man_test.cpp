@@ -182,9 +182,9 @@ TEST_F(TutorialTest, EachTermMustHoldAndAnEmptyProgressCellAsksForNotRun) {
          r.TermScenarioProg = FlagProgress::Completed;
        }),
        false},
-      {"unknown topic asks for Num", row([](Row& r) { r.TermTopicID = "wzz00001"; }), false},
-      {"topic got", row([](Row& r) {
-         r.TermTopicID = "wzz00001";
+      {"topic in another state", row([](Row& r) { r.TermTopicID = "t_park"; }), false},
+      {"topic not got yet", row([](Row& r) {
+         r.TermTopicID = "t_park";
          r.TermTopicState = ITopicStore::TopicState::NotGet;
        }),
        true},

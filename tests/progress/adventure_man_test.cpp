@@ -49,7 +49,9 @@ struct Adventure : StoryTest {
     A().AddAreaVisitNum(area);
     return A().RoadAdvTableID();
   }
-  Save::AdventureData& Record() { return *game->store->GetSaveData<Save::AdventureData>(); }
+  std::shared_ptr<Save::AdventureData> Record() {
+    return game->store->GetSaveData<Save::AdventureData>();
+  }
 };
 
 TEST_F(Adventure, ANewGameStartsLockedWithTheDaysGoodsAndDishesStored) {
@@ -64,8 +66,8 @@ TEST_F(Adventure, ANewGameStartsLockedWithTheDaysGoodsAndDishesStored) {
   EXPECT_EQ(dishes.count("item1_rice") + dishes.count("item1_soup"), 1u);
   EXPECT_EQ(dishes["item1_pancake"], 0);
   EXPECT_EQ(dishes["item1_beans"], 1);
-  EXPECT_EQ(Record().SelectCafeList->Count(), 3u);
-  EXPECT_EQ(*Record().SelectShopList, A().SelectShopList());
+  EXPECT_EQ(Record()->SelectCafeList->Count(), 3u);
+  EXPECT_EQ(*Record()->SelectShopList, A().SelectShopList());
 
   // Goods the player has had leave the list, except the costume, which leaves only while it is
   // held to its most (one).
@@ -136,7 +138,7 @@ TEST_F(Adventure, ASubEventRunsWhileItsTermsHoldAndEndsCompleted) {
   A().AddAreaVisitNum(Area::Park);  // visited exactly once
   ASSERT_TRUE(A().CheckSubEvent());
   EXPECT_EQ(A().RunningSubEvents(), (IRunningEvents::Events{{"sub1_01", Area::Park}}));
-  EXPECT_EQ(Record().SubEventFlags->GetCount(0), int(FlagProgress::Running));
+  EXPECT_EQ(Record()->SubEventFlags->GetCount(0), int(FlagProgress::Running));
 
   EXPECT_EQ(Walk(Area::Park), "sub1_01");
   EXPECT_EQ(A().LoadAdvEventID(), "adv1_s001");
@@ -215,7 +217,7 @@ TEST_F(Adventure, UniqueEventsGoByPriorityWhileTheyGiveSomethingAndMissesStayRar
 
   // Once the topic is had the item row follows; once the item is held only general events and
   // misses are left, and with the afternoon row taken from every deck the misses are not limited.
-  game->town->AddStockTopic("t_walk");
+  game->topics->AddStockTopic("t_walk");
   seen.clear();
   for (int i = 0; i < 50; ++i) ++seen[Walk(Area::Park)];
   EXPECT_GT(seen["kouen1_UT_02"], 30);
@@ -287,7 +289,7 @@ TEST_F(Adventure, TheMissesAreNumberedByPlaceWithTheCaveAfterTheBeach) {
 
 TEST_F(Adventure, AGeneralDeckDropsWhatDoesNotFitAndRefillsOnlyWhenEmpty) {
   BootWithItems();
-  game->town->AddStockTopic("t_walk");
+  game->topics->AddStockTopic("t_walk");
   Items().GetItem("item1_shell", 1);
   A().AddAreaVisitNum(Area::Park);
   game->At("ev1_0000", "", TimeZone::Morning);
@@ -312,7 +314,7 @@ TEST_F(Adventure, AGeneralDeckDropsWhatDoesNotFitAndRefillsOnlyWhenEmpty) {
   const std::vector<int32_t> order = A().GeneralEventTaskData().Park.TaskIndex;
   A().RegenerateGeneralEventTaskOnEPChange();
   EXPECT_EQ(A().GeneralEventTaskData().Park.TaskIndex, order);
-  EXPECT_EQ(Record().GeneralEventTask->Park.TaskIndex, order);
+  EXPECT_EQ(Record()->GeneralEventTask->Park.TaskIndex, order);
 }
 
 TEST_F(Adventure, ADamagedSaveLosesOnlyTheEntriesThatNameNothing) {

@@ -35,7 +35,7 @@ Strings AdventureRuleFaults(const fs::path& root, int chara) {
       faults.push_back(where + ": the item \"" + id + "\" is not in the item table");
   };
   const auto needEvent = [&](const std::string& where, const std::string& id) {
-    if (!AdventureMan::IsSafeEventID(id))
+    if (id.size() < 8 || !AdventureMan::IsSafeEventID(id))
       faults.push_back(where + ": \"" + id + "\" is no event id of eight characters or more");
   };
 
@@ -164,11 +164,26 @@ TEST(AdventureRules, EachRuleCatchesItsFault) {
   }
 }
 
-TEST(AdventureRules, TheCookedTablesOfBothCharactersKeepEveryRule) {
+TEST(AdventureRules, TheCookedTablesOfBothCharactersKeepEveryRuleAndLoad) {
   const fs::path cooked(VIRIR_COOKED_FILES);
   for (int chara : {0, 1}) {
     SCOPED_TRACE("character " + std::to_string(chara + 1));
     EXPECT_EQ(Joined(AdventureRuleFaults(cooked, chara)), "");
+    // The manager as a new game sets it up: every table read, the day's goods and dishes drawn.
+    TempDir saves("adventure_rules_load");
+    StoryGame game(saves.path(), cooked, true);
+    game.store->RefleshAllSaveData(false, true, false);
+    for (int frame = 0; frame < 19; ++frame) game.Step();
+    auto system = game.store->GetSaveData<Save::SystemData>();
+    system->CharacterNoNow = chara;
+    game.store->SetSaveData(system);
+    game.main->OnTriggerInitialize();
+    game.items->OnTriggerInitialize();
+    game.adventure->OnTriggerInitialize();
+    EXPECT_EQ(Joined(game.errors), "");
+    EXPECT_EQ(game.adventure->SelectShopList().size(), 6u);
+    EXPECT_EQ(game.adventure->SelectCafeList().Count(), 4u);
+    EXPECT_EQ(game.adventure->TableSubDataList().size(), 10u);
   }
 }
 

@@ -28,7 +28,7 @@ TEST_F(Engine, ANewGameStartsOnTheFirstRowWhoseCommandPlaysItsEventAtOnce) {
   S().CheckEventEndProc(true);
   // The row's topic, and the move to the next row, which the first row's empty range end makes a
   // range of one row; that row occurs at once.
-  EXPECT_EQ(TownDouble::Ledger(), Strings{"topic:t_intro"});
+  EXPECT_EQ(game->topics->TopicGetList(), (Strings{"t_always", "t_intro"}));
   EXPECT_EQ(S().InProgressID(), "ev1_0001");
   EXPECT_EQ(S().InProgressRange(), "");
   EXPECT_EQ(S().ReserveAutoEventData().ID, "ev1_0001");
@@ -87,8 +87,8 @@ TEST_F(Engine, TermsDecideWhichRowsOfTheRangeOccur) {
   // The adventure waits for daylight; the visit ignores the time but needs intimacy and a topic.
   EXPECT_EQ(State("ev1_0002"), FlagProgress::NotRun);
   EXPECT_EQ(State("ev1_0003"), FlagProgress::NotRun);
-  game->town->AddStockTopic("t_intro");
-  TownDouble::Note("done:t_intro");
+  game->topics->AddStockTopic("t_intro");
+  game->topics->ProgressTopicState("t_intro", ITopicStore::TopicState::Complete);
   S().CheckRunningTerm(false, true);
   EXPECT_EQ(State("ev1_0003"), FlagProgress::NotRun);  // intimacy 0 of 1
   S().AddShortIntimacy(20);

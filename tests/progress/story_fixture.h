@@ -1,10 +1,11 @@
 #pragma once
 // A game of the first character over the fixture tables: the resident managers as the template
-// holds them (story engine, game-wide state, parameters, visit table), the save store on scripted
-// files in a folder of its own, the real dialog layer with one window, and one double for the
-// town: topics, items, stills and the phone shell; the adventure manager is the real one. The
-// double keeps everything in save records, so that what it was given survives a restart exactly as
-// far as the saves carried it. The UI state is the real one, read through its class-level fields.
+// holds them (story engine, game-wide state, player flags, parameters, visit table, topic store,
+// monitor quests, presents and the adventure manager), the save store on scripted files in a
+// folder of its own, the real dialog layer with one window, and one double for the town: items,
+// stills, the phone shell and the messenger. The double keeps everything in save records, so that
+// what it was given survives a restart exactly as far as the saves carried it. The UI state is the
+// real one, read through its class-level fields.
 //
 // A Player plays that game as the scenes would, through the same calls, and can stop it after any
 // save and go on from the files alone.
@@ -15,15 +16,19 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/registry.h"
 #include "flow/main_system.h"
+#include "flow/player_man.h"
 #include "platform/desktop_files.h"
 #include "platform/scripted_files.h"
 #include "platform/scripted_log.h"
 #include "progress/adventure_man.h"
+#include "progress/i_store_screens.h"
 #include "progress/i_story_rewards.h"
 #include "progress/i_story_screens.h"
-#include "progress/i_topic_store.h"
+#include "progress/monitor_present_man.h"
+#include "progress/monitor_quest_man.h"
 #include "progress/scenario_man.h"
 #include "progress/scenario_param_man.h"
+#include "progress/topic_man.h"
 #include "progress/visit_table_man.h"
 #include "save/chara_records.h"
 #include "save/save_data_manager.h"
@@ -32,6 +37,7 @@
 #include "save/system_records.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
+#include "ui/i_messenger_state.h"
 #include "ui/i_running_events.h"
 
 #include <gtest/gtest.h>
@@ -108,25 +114,32 @@ class SaveWatch final : public Files {
   Files& inner_;
 };
 
-/// The town around the story, kept in records: given things in TopicData's list (one entry per
-/// gift, so that a gift made twice shows). The waiting story events and the areas are the
-/// adventure manager's.
+/// The town around the story, kept in records: given items and stills in a ledger (one entry per
+/// gift, so that a gift made twice shows), which the messenger's timeline record holds as the
+/// titles of its past logs, since this double is the messenger. The waiting story events and the
+/// areas are the adventure manager's. As the messenger, it takes the incoming topic that the store
+/// starts and holds it until the player has read it.
 class TownDouble : public Component,
-                   public ITopicStore,
                    public IStoryItems,
                    public IStoryStills,
                    public IVisitCalls,
                    public IGiftIntimacy,
-                   public IPhoneShellReturn {
+                   public IPhoneShellReturn,
+                   public IMessengerState,
+                   public IIncomingTopicPlayer {
  public:
   // What the scenes read that no record holds.
   int shell_returns = 0;
   std::pair<float, float> gift_values{-1, -1};
-  Strings calls_tied;  // visits with a call
+  Strings calls_tied;      // visits with a call
+  std::string conversing;  // the incoming topic that the messenger plays
+  bool choosing = false;   // the messenger shows its topic list
 
   static Strings Ledger() {
-    auto topics = SaveDataManager::I()->GetSaveData<Save::TopicData>();
-    return topics ? *topics->TopicList : Strings{};
+    Strings entries;
+    if (auto log = SaveDataManager::I()->GetSaveData<Save::TimeLineLog>())
+      for (const auto& past : *log->PastLogDataList) entries.push_back(past.Title);
+    return entries;
   }
   static bool Has(const std::string& entry) {
     const Strings l = Ledger();
@@ -134,9 +147,9 @@ class TownDouble : public Component,
   }
   static void Note(const std::string& entry) {
     auto store = SaveDataManager::I();
-    auto topics = store->GetSaveData<Save::TopicData>();
-    topics->TopicList->push_back(entry);
-    store->SetSaveData(topics);
+    auto log = store->GetSaveData<Save::TimeLineLog>();
+    log->PastLogDataList->emplace_back().Title = entry;
+    store->SetSaveData(log);
   }
   static IRunningEvents::Events Waiting() { return AdventureMan::Ins()->RunningScenarioEvents(); }
   static void SetWaiting(const IRunningEvents::Events& events) {
@@ -147,16 +160,6 @@ class TownDouble : public Component,
   static std::vector<int32_t> Areas() {
     return *SaveDataManager::I()->GetSaveData<Save::Scenario>()->AreaVisitNumArray;
   }
-
-  TopicState GetTopicState(const std::string& id) const override {
-    if (Has("done:" + id)) return TopicState::Complete;
-    return Has("topic:" + id) ? TopicState::Get : TopicState::NotGet;
-  }
-  bool IsCanGetTopic(const std::string& id) const override { return !Has("topic:" + id); }
-  void AddStockTopic(const std::string& id) override { Note("topic:" + id); }
-  void NoticeUpdateScenarioIntimacy() override {}
-  void UpdateAlwaysTopic() override {}
-  void UpdateSelectList(bool) override {}
 
   void GetItem(const std::string& id, int num) override {
     for (int i = 0; i < num; ++i) Note("item:" + id);
@@ -174,6 +177,14 @@ class TownDouble : public Component,
     gift_values = {unique, generic};
   }
   void RequestMainMenuState() override { ++shell_returns; }
+
+  bool IsTopicProgress() const override { return !conversing.empty(); }
+  bool IsHaveKeyTopic() const override { return TopicMan::Ins()->IsHaveKeyTopic(); }
+  bool IsSenario() const override { return false; }
+  bool CanSendReply() const override { return false; }
+  bool IsEndWait() const override { return false; }
+  bool IsChoiceTopic() const override { return choosing; }
+  void LoadNewTopic(const std::string& id) override { conversing = id; }
 };
 
 /// One run of the game over a save folder: booted new or continued, dropped by the destructor as a
@@ -190,6 +201,10 @@ struct StoryGame {
   MainSystem* main = nullptr;
   ScenarioParamMan* params = nullptr;
   VisitTableMan* visits = nullptr;
+  PlayerMan* player = nullptr;
+  TopicMan* topics = nullptr;
+  MonitorQuestMan* quests = nullptr;
+  MonitorPresentMan* presents = nullptr;
   AdventureMan* adventure = nullptr;
   SaveDataManager* store = nullptr;
   InGameInitializer* init = nullptr;
@@ -217,9 +232,13 @@ struct StoryGame {
     Node* resident = world->CreateNode("MainSystem", common);
     scenario = resident->Add<ScenarioMan>();
     main = resident->Add<MainSystem>();
+    player = resident->Add<PlayerMan>();
     params = resident->Add<ScenarioParamMan>();
     visits = resident->Add<VisitTableMan>();
     if (withItems) items = resident->Add<ItemMan>();
+    topics = resident->Add<TopicMan>();
+    quests = resident->Add<MonitorQuestMan>();
+    presents = resident->Add<MonitorPresentMan>();
     adventure = resident->Add<AdventureMan>();
     store = world->CreateNode("SaveDataManager", common)->Add<SaveDataManager>();
     init = world->CreateNode("InGameInitializer", common)->Add<InGameInitializer>();
@@ -258,8 +277,8 @@ struct StoryGame {
     record->InProgressRange = range;
     record->TimeZone = zone;
     store->SetSaveData(record);
-    for (IInitializer* manager :
-         std::initializer_list<IInitializer*>{scenario, main, params, visits, adventure})
+    for (IInitializer* manager : std::initializer_list<IInitializer*>{
+             scenario, main, player, params, visits, topics, quests, presents, adventure})
       manager->OnTriggerInitialize();
   }
   /// The title of the newest open dialog; empty when none is open.
@@ -322,18 +341,27 @@ inline bool ReplaceInFile(const fs::path& file, const std::string& from, const s
 
 /// The fixture tables as a game's asset folder.
 inline void CopyFixtureTables(const fs::path& to, const fs::path& from = FixtureDir()) {
-  fs::create_directories(to / "Data/00Main");
-  fs::create_directories(to / "Data/05Visit");
-  fs::create_directories(to / "Data/21Dialog");
-  for (const char* name :
-       {"ScenarioTable1_ev_0.csv", "ScenarioTable1_ev_1.csv", "ParameterTable1_Sheet.csv"})
-    fs::copy_file(from / name, to / "Data/00Main" / name, fs::copy_options::overwrite_existing);
-  fs::copy_file(from / "VisitTable1_menkai1.csv", to / "Data/05Visit/VisitTable1_menkai1.csv",
-                fs::copy_options::overwrite_existing);
-  fs::copy_file(from / "DialogData_List.csv", to / "Data/21Dialog/DialogData_List.csv",
-                fs::copy_options::overwrite_existing);
-  for (const char* name : {"Item_Item1.csv", "Item_ItemList1.csv"})
-    fs::copy_file(from / name, to / "Data/00Main" / name, fs::copy_options::overwrite_existing);
+  const std::pair<const char*, const char*> kTables[] = {
+      {"ScenarioTable1_ev_0.csv", "Data/00Main"},
+      {"ScenarioTable1_ev_1.csv", "Data/00Main"},
+      {"ParameterTable1_Sheet.csv", "Data/00Main"},
+      {"PlayerFlag1_flag.csv", "Data/00Main"},
+      {"Item_Item1.csv", "Data/00Main"},
+      {"Item_ItemList1.csv", "Data/00Main"},
+      {"VisitTable1_menkai1.csv", "Data/05Visit"},
+      {"DialogData_List.csv", "Data/21Dialog"},
+      {"TopicTable1_wo1.csv", "Data/03Message"},
+      {"TopicTable1_wu1.csv", "Data/03Message"},
+      {"TopicTable1_wh1.csv", "Data/03Message"},
+      {"TopicTable1_wj1.csv", "Data/03Message"},
+      {"TopicTable1_wk1.csv", "Data/03Message"},
+      {"IncomeTable1_bo1.csv", "Data/03Message"},
+      {"MonitoringQuestData1_kansi_quest_1.csv", "Data/04Monitoring"},
+      {"MonitoringPresentEventList1_List1.csv", "Data/04Monitoring"}};
+  for (const auto& [name, folder] : kTables) {
+    fs::create_directories(to / folder);
+    fs::copy_file(from / name, to / folder / name, fs::copy_options::overwrite_existing);
+  }
   fs::copy(from / "adventure", to / "Data/02Adventure",
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }

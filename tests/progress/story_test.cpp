@@ -12,9 +12,8 @@ namespace {
 
 using EndingPoint = MainSystem::EndingPoint;
 
-/// What a finished run leaves: every gift of the story, sorted (the topics that the player talked
-/// through are the player's doing, not the story's); the areas; the row in progress; the visits
-/// completed at least once.
+/// What a finished run leaves: every gift of the story, sorted: the items and stills, and every
+/// topic that the player got; the areas; the row in progress; the visits completed at least once.
 struct Outcome {
   Strings gifts;
   std::vector<int32_t> areas;
@@ -43,6 +42,9 @@ class Player {
   void Boot() {
     if (g_.HasSavedGame()) {
       g_.Continue();
+      // The messenger resumes the incoming topic that was in conversation.
+      for (const auto& [id, state] : T().IncomeTopicFlags())
+        if (state == TopicState::ConversationMiddle) g_.town->conversing = id;
       g_.scenario->ProgressScenario(g_.scenario->InProgressID());
       if (g_.scenario->IsReserveTrailer())
         next_ = Next::Visitation;
@@ -80,7 +82,9 @@ class Player {
  private:
   enum class Next { MainMenu, Adventure, Visitation, Title };
 
+  using TopicState = ITopicStore::TopicState;
   ScenarioMan& S() { return *g_.scenario; }
+  TopicMan& T() { return *g_.topics; }
   VisitTableMan& V() { return *g_.visits; }
   AdventureMan& A() { return *g_.adventure; }
 
@@ -129,15 +133,35 @@ class Player {
       S().CheckEventEndProc(true);
       return;  // back from the monitoring room: no story checks
     }
-    for (const std::string& entry : TownDouble::Ledger()) {
-      // The messenger: each topic given is talked through once.
-      if (entry.rfind("topic:", 0) != 0) continue;
-      const std::string topic = entry.substr(6);
-      if (TownDouble::Has("done:" + topic)) continue;
-      TownDouble::Note("done:" + topic);
-      S().AddShortIntimacy(1);
+    // The messenger: the incoming topic that the store starts is read to its end; else the
+    // player sends the first listed topic not yet talked through, and talks it through.
+    g_.Step();
+    if (const std::string incoming = g_.town->conversing; !incoming.empty()) {
+      scenes.push_back("incoming " + incoming);
+      g_.town->conversing.clear();
+      T().ProgressIncomeState(incoming, TopicState::Complete);
       S().CheckRunningTerm(false, true);
       g_.store->SaveMessageEnd();
+      return;
+    }
+    for (const auto tab :
+         {TopicMan::SelectTab::Normal, TopicMan::SelectTab::Quest, TopicMan::SelectTab::Always}) {
+      const TopicMan::Tab& entries = T().SelectList()[size_t(tab)];
+      for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string topic = entries[i]->ID;
+        if (T().GetTopicState(topic) == TopicState::Complete) continue;
+        scenes.push_back("message " + topic);
+        T().DeleteUsedTopic(int(tab), int(i));
+        T().ProgressTopicState(topic, TopicState::Complete);
+        T().AddTopicSendNum(topic);
+        S().AddShortIntimacy(1);
+        S().CheckRunningTerm(false, true);
+        g_.store->SaveMessageEnd();
+        return;
+      }
+    }
+    if (PresentDue() && !S().IsNowRequestVisit()) {
+      Rest();  // the player rests until the present comes
       return;
     }
     if (!V().IsCanReqestVisit().empty()) {
@@ -153,13 +177,45 @@ class Player {
       Started();
       return;
     }
-    g_.main->ProgressTimeZone(false);  // the player sleeps on it
+    Rest();  // the player sleeps on it
+  }
+
+  // A present is reserved, or its quest step is done and it waits for a morning.
+  bool PresentDue() const {
+    const MonitorPresentMan& presents = *g_.presents;
+    if (!presents.ReserveTableIDList().empty()) return true;
+    return std::any_of(presents.TableDataList().begin(), presents.TableDataList().end(),
+                       [&](const MonitorPresentMan::PresentTableData& row) {
+                         return presents.GetFlagState(row.ID) == FlagProgress::NotRun &&
+                                !row.GetTermMonitorID.empty() && row.GetTermPlayerFlag.empty() &&
+                                g_.quests->IsComplete(row.GetTermMonitorID);
+                       });
+  }
+
+  // The rest's time advance: a reserved automatic row first, else a reserved present.
+  void Rest() {
+    g_.main->ProgressTimeZone(false);
     g_.store->SaveTimeZoneChange();
+    g_.adventure->SetLoadEventID("");
+    if (!S().IsNowRequestVisit() &&
+        (S().CheckReserveAutoEvent() || g_.presents->CheckReserveEvent())) {
+      Started();
+      return;
+    }
     ToMainMenu();
   }
 
   void Adventure() {
     scenes.push_back("adventure " + event_);
+    if (const std::string present = g_.presents->LoadPresentEventID(); present == event_) {
+      // The present's result screen hands over its topic and its item.
+      const MonitorPresentMan::PresentTableData row = g_.presents->GetTableData();
+      if (!row.GetTopicID.empty()) T().AddStockTopic(row.GetTopicID);
+      if (!row.GetItemID.empty()) g_.town->GetItem(row.GetItemID, 1);
+      g_.presents->CheckEventEndProc();
+      ToMainMenu();
+      return;
+    }
     if (!V().NowRequestPreID().empty() && V().NowRequestPreID() == event_) {
       EXPECT_TRUE(V().CheckPreVisitEndProc());
       next_ = Next::Visitation;
@@ -168,7 +224,7 @@ class Player {
     if (!V().NowRequestAfterID().empty() && V().NowRequestAfterID() == event_) {
       std::string topic, item;
       V().GetVisitTopicItem(topic, item);
-      if (!topic.empty()) g_.town->AddStockTopic(topic);
+      if (!topic.empty()) T().AddStockTopic(topic);
       if (!item.empty()) g_.town->GetItem(item, 1);
       if (S().IsEndingScenario()) S().CheckEventEndProc(true);
       EXPECT_TRUE(V().CheckAfterVisitEndProc());
@@ -183,7 +239,7 @@ class Player {
     const ScenarioTableData row = S().GetTableData(S().ExecutionID(), ScenarioSheet::Num);
     EXPECT_FALSE(row.IsEmpty()) << "no row executes " << event_;
     if (row.Type == ScenarioType::Advent) {
-      if (!row.GetTopicID.empty()) g_.town->AddStockTopic(row.GetTopicID);
+      if (!row.GetTopicID.empty()) T().AddStockTopic(row.GetTopicID);
       if (!row.GetItemID.empty()) g_.town->GetItem(row.GetItemID, 1);
     }
     A().CheckEventEndProc();
@@ -231,7 +287,12 @@ class Player {
 Outcome OutcomeOf(StoryGame& g) {
   Outcome o;
   o.gifts = TownDouble::Ledger();
-  std::erase_if(o.gifts, [](const std::string& g) { return g.rfind("done:", 0) == 0; });
+  const auto got = [&](const auto& flags) {
+    for (const auto& [id, state] : flags)
+      if (state != ITopicStore::TopicState::NotGet) o.gifts.push_back("topic:" + id);
+  };
+  for (const auto& sheet : g.topics->TopicFlags()) got(sheet);
+  got(g.topics->IncomeTopicFlags());
   std::sort(o.gifts.begin(), o.gifts.end());
   o.areas = TownDouble::Areas();
   o.row = g.scenario->InProgressID();
@@ -278,11 +339,13 @@ TEST_P(StoryEnding, RunsFromTheFirstRowThroughEachKindOfStepIntoTheEndlessMode) 
   const Strings expected_gifts = [&] {
     Strings g = {"item:item1_a",     "item:item1_b",
                  "item:item1_d",     "item:item1_e",
-                 "item:item1_f",     "still:still1_01",
+                 "item:item1_f",     "item:item1_coupon",
+                 "still:still1_01",  "still:still1_inc",
                  "still:still1_opt", std::string("still:still1_") + letter,
-                 "topic:t_ep1",      "topic:t_intro",
-                 "topic:t_opt",      "topic:t_park",
-                 "topic:t_visit1"};
+                 "topic:bo1_0001",   "topic:t_always",
+                 "topic:t_ep1",      "topic:t_gift",
+                 "topic:t_intro",    "topic:t_opt",
+                 "topic:t_park",     "topic:t_visit1"};
     std::sort(g.begin(), g.end());
     return g;
   }();
@@ -309,11 +372,16 @@ TEST_P(StoryEnding, RunsFromTheFirstRowThroughEachKindOfStepIntoTheEndlessMode) 
   for (const char* scene :
        {"adventure so1_0001", "adventure so1_0002", "adventure adv1_0002", "adventure so1_0003b",
         "visit menkai1_ID_0001", "adventure so1_0003a", "adventure so1_0005", "adventure so1_0006",
-        "monitoring ev1_0004", "adventure so1_0023", "visit menkai1_ID_0002", "adventure so1_0101",
-        "monitoring ev1_0103", "visit menkai1_ID_0003", "adventure so1_0601",
-        "visit menkai1_ID_0004"})
+        "adventure pre1_0001", "monitoring ev1_0004", "adventure so1_0023", "incoming bo1_0001",
+        "visit menkai1_ID_0002", "adventure so1_0101", "monitoring ev1_0103",
+        "visit menkai1_ID_0003", "adventure so1_0601", "visit menkai1_ID_0004"})
     EXPECT_LT(at(scene), std::ptrdiff_t(run.scenes.size())) << scene;
   EXPECT_LT(at("adventure so1_0005"), at("monitoring ev1_0004"));
+  // The first topic talked through starts the quest, whose day of waiting brings the present; the
+  // row that lifts the save hold sends the incoming topic.
+  EXPECT_LT(at("message t_intro"), at("adventure pre1_0001"));
+  EXPECT_LT(at("adventure pre1_0001"), at("message t_gift"));
+  EXPECT_LT(at("adventure so1_0023"), at("incoming bo1_0001"));
   EXPECT_LT(at("visit menkai1_ID_0003"), at("adventure so1_0601"));
 
   // The next continue opens once on the endless mode's dialog.

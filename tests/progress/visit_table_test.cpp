@@ -75,8 +75,8 @@ TEST_F(Visits, AStoryVisitGivesItsRowsRewardsAtItsAfterEventAndSavesItsCompletio
   Boot();
   game->At("ev1_0003", "", TimeZone::Night);
   game->scenario->CheckRunningTerm(false, false);  // the visit needs its topic first
-  game->town->AddStockTopic("t_intro");
-  TownDouble::Note("done:t_intro");
+  game->topics->AddStockTopic("t_intro");
+  game->topics->ProgressTopicState("t_intro", ITopicStore::TopicState::Complete);
   game->scenario->AddShortIntimacy(1);
   game->scenario->CheckRunningTerm(false, true);
   ASSERT_TRUE(V().RequestVisit());

@@ -23,13 +23,17 @@ TextMetrics BlockTextEngine::Lay(std::string_view text, const TextSettings& s,
   struct Block {
     float x, w;
     bool visible;
+    uint32_t text_index;
   };
   std::vector<std::vector<Block>> lines(1);
   std::vector<float> widths(1, 0);
   const float limit = s.wrap && s.width ? *s.width : 1e30f;
   bool overflows = false;
+  uint32_t utf16 = 0;
   for (size_t i = 0; i < text.size();) {
     const char32_t c = Next(text, i);
+    const uint32_t index = utf16;
+    utf16 += c > 0xFFFF ? 2 : 1;
     if (c == '\n') {
       lines.emplace_back();
       widths.push_back(0);
@@ -40,7 +44,7 @@ TextMetrics BlockTextEngine::Lay(std::string_view text, const TextSettings& s,
       lines.emplace_back();
       widths.push_back(0);
     }
-    lines.back().push_back({widths.back(), w, c != ' '});
+    lines.back().push_back({widths.back(), w, c != ' ', index});
     widths.back() += w;
   }
   const float line_height = kLineHeight * s.size * s.line_spacing;
@@ -63,7 +67,8 @@ TextMetrics BlockTextEngine::Lay(std::string_view text, const TextSettings& s,
     const float left = (box_w - widths[l]) * align.x;
     const float y = top + float(l) * line_height + (line_height - s.size) * 0.5f;
     for (const Block& b : lines[l])
-      if (b.visible) out->push_back({{left + b.x, y, b.w * 0.9f, s.size}, {}, nullptr, s.color});
+      if (b.visible)
+        out->push_back({{left + b.x, y, b.w * 0.9f, s.size}, {}, nullptr, s.color, b.text_index});
   }
   return m;
 }

@@ -51,6 +51,7 @@ void FontTextEngine::Build(std::string_view rich, const TextSettings& settings,
              float(c.rect.w) / scale, float(c.rect.h) / scale};
     t.uv = {c.uv_min.x, c.uv_min.y, c.uv_max.x - c.uv_min.x, c.uv_max.y - c.uv_min.y};
     t.color = g.color;
+    t.text_index = g.text_index;
     out.push_back(t);
     pages.push_back(c.page);
   }

@@ -15,7 +15,8 @@ void Text::Describe(Fields<Text>& f) {
       .Field("alignment", &Text::alignment_)
       .Field("wrap", &Text::wrap_)
       .Field("lineSpacing", &Text::line_spacing_)
-      .Field("overflow", &Text::overflow_);
+      .Field("overflow", &Text::overflow_)
+      .Field("visibleLength", &Text::visible_length_);
   f.Handler("SetText", &Text::SetText);
 }
 
@@ -78,6 +79,7 @@ void Text::Build(std::vector<UiFrame::Quad>& out, const GraphicContext& ctx) {
   Color over = tint_;
   over.a *= fade_;
   for (const TextGlyph& g : built_.glyphs) {
+    if (visible_length_ >= 0 && g.text_index >= uint32_t(visible_length_)) continue;
     UiFrame::Quad q;
     const float x0 = left + g.box.x, x1 = x0 + g.box.w;
     const float y1 = top - g.box.y, y0 = y1 - g.box.h;

@@ -34,6 +34,10 @@ class Text : public Graphic, public LayoutSource {
   void SetLineSpacing(float s) { line_spacing_ = s; }
   TextOverflow Overflow() const { return overflow_; }
   void SetOverflow(TextOverflow o) { overflow_ = o; }
+  /// How much of the visible text is drawn, in UTF-16 units; -1 draws all of it. The whole text
+  /// is laid out either way, so a line typed out character by character never re-wraps.
+  int VisibleLength() const { return visible_length_; }
+  void SetVisibleLength(int units) { visible_length_ = units; }
 
   /// Axis 0: the widest line, unwrapped. Axis 1: the height, wrapped at the current width.
   float PreferredSize(int axis) override;
@@ -54,6 +58,7 @@ class Text : public Graphic, public LayoutSource {
   bool wrap_ = true;
   float line_spacing_ = 1;
   TextOverflow overflow_ = TextOverflow::Overflow;
+  int visible_length_ = -1;
 
   // Shaping is not cheap and layouts ask every frame, so the last answers are kept.
   struct Measured {

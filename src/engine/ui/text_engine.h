@@ -40,6 +40,7 @@ struct TextGlyph {
   Rect uv;                         // in the atlas: 0..1, v = 0 at its first (top) row
   const Texture* atlas = nullptr;  // glyph coverage; none: a solid block
   Color color = Color::White();
+  uint32_t text_index = 0;  // where its character starts in the visible text, in UTF-16 units
 };
 
 class TextEngine {

@@ -42,5 +42,33 @@ TEST(FontTextEngine, LaysOutRichChineseTextAndDrawsCoverageGlyphs) {
   EXPECT_LT(frame.Quads()[0].pos[0].x, frame.Quads()[1].pos[0].x);
 }
 
+// A line typed out a character at a time is laid out whole: the characters shown sit exactly where
+// they sit in the finished line, also across a line break and past a tag.
+TEST(FontTextEngine, DrawsAPrefixOfTheTextWhereTheWholeTextPutsIt) {
+  auto face = FontFace::FromFile("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                 "Noto Sans CJK TC");
+  ASSERT_TRUE(face) << face.error;
+  UiFixture f;
+  UiContext::Of(*f.world)->SetTextEngine(
+      std::make_shared<FontTextEngine>(std::make_shared<Font>(face.face)));
+  Node* n = f.MakeRect(f.MakeCanvas("c"), "t", {100, 100, 200, 300});
+  auto* text = n->Add<Text>();
+  text->SetFontSize(40);
+  text->SetText("他們在<color=#F6C35BFF>軌道</color>上待了四百天。");  // five to a line
+  f.Step();
+  const auto quads = f.world->System<UiDrawSystem>().Frame().Quads();
+  const std::vector<UiFrame::Quad> whole(quads.begin(), quads.end());
+  ASSERT_EQ(whole.size(), 12u);
+  for (int shown : {0, 4, 6}) {
+    text->SetVisibleLength(shown);
+    f.Step();
+    const auto part = f.world->System<UiDrawSystem>().Frame().Quads();
+    ASSERT_EQ(part.size(), size_t(shown)) << shown;
+    for (int i = 0; i < shown; ++i) EXPECT_EQ(part[i].pos[0], whole[i].pos[0]) << i;
+  }
+  // The sixth character has wrapped to the second line in the whole text, and stays there.
+  EXPECT_LT(whole[5].pos[0].y, whole[4].pos[0].y);
+}
+
 }  // namespace
 }  // namespace virir::test
