@@ -46,9 +46,8 @@ DudaMan::DudaTextData DudaMan::ReadRow(const std::vector<std::string>& cells, Sh
   return row;
 }
 
-void DudaMan::OnStart() {
-  InitSingleton<DudaMan>::OnStart();
-  if (Ins() != this) return;
+// Empty until the tables are read, which the set-up of a game start or continue does.
+void DudaMan::OnCreate() {
   DataList_.clear();
   for (auto& index : TextDataListIdx_) index = {};
   IsNotice_ = false;
@@ -126,7 +125,7 @@ void DudaMan::UpdateSpeakList() {
     if (!Holds(NoticeNo(n))) continue;
     if (const DudaTextData* line = Find(kNoticeIDs[n]))
       SpeakList_.push_back(line->Text);
-    else
+    else if (!DataList_.empty())  // before the tables are read there is nothing to say yet
       PlatformLogError(SheetPath(SheetName::tweet_0) + ": no line " + std::string(kNoticeIDs[n]));
   }
   if (!SpeakList_.empty()) {

@@ -52,7 +52,7 @@ class DudaMan : public InitSingleton<DudaMan> {
   const std::vector<std::vector<DudaTextData>>& DataList() const { return DataList_; }
 
  protected:
-  void OnStart() override;
+  void OnCreate() override;
 
  private:
   void SetDatData();
