@@ -340,6 +340,8 @@ TEST(Map, Screens) {
   for (Vec2 screen : {Vec2{540, 960}, Vec2{1080, 2340}}) {
     const std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
     MapGame g(screen, true);
+    for (int a = 0; a < int(Area::Num); ++a) g.Adventure().AddAreaVisitNum(Area(a));
+    g.Adventure().ResetNewAreaList();
     g.Open();
     g.Seconds(0.5f);
     g.Shot("center_" + size);
@@ -358,9 +360,14 @@ TEST(Map, Screens) {
     g.Shot("panel_" + size);
     g.Back();
     g.Seconds(0.5f);
-    g.Tap(g.Icon(Location::Cafeteria_));
+    g.Find(std::string(kMap) + "/MapDyningDialog")->Get<UIMapDyningPanel>()->Open();
     g.Seconds(1);
     g.Shot("menu_" + size);
+    g.Back();
+    g.Seconds(0.5f);
+    g.Find(std::string(kMap) + "/MapShopDialog")->Get<UIMapShopPanel>()->Open();
+    g.Seconds(1);
+    g.Shot("shop_" + size);
   }
 }
 
