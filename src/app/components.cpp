@@ -1,7 +1,6 @@
 #include "app/components.h"
 
 #include "adventure/components.h"
-#include "app/boot_hand_over.h"
 #include "app/key_button.h"
 #include "app/key_panel_view.h"
 #include "boot/components.h"
@@ -40,7 +39,6 @@ namespace virir {
 void RegisterGameComponents(ComponentRegistry& r) {
   r.Add<AB::AssetBundleManager>("AssetBundleManager");
   r.Add<BaseBehaviour>("BaseBehaviour");
-  r.Add<BootHandOver>("BootHandOver");
   r.Add<InGameInitializer>("InGameInitializer");
   r.Add<KeyButton, Button>("KeyButton", ComponentKind::Widget);
   r.Add<KeyPanelView>("KeyPanelView");

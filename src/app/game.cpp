@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "app/key_panel_view.h"
+#include "boot/device_services.h"
 #include "core/text_asset.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
@@ -66,6 +67,8 @@ bool Game::Boot(std::string& error) {
   engine_.Boot(std::move(settings));
   engine_.GetWorld().GetInput().SetKeyboardHost(platform_.keyboard.get());
   engine_.GetWorld().AddSystem<SaveStorageSystem>(Phase::Late, *platform_.files, *platform_.log);
+  engine_.GetWorld().AddSystem<DeviceServices>(Phase::Late, *platform_.permission,
+                                               *platform_.expansion, *platform_.log);
   FitSurface();
 
   Assets& assets = engine_.GetAssets();
@@ -78,14 +81,17 @@ bool Game::Boot(std::string& error) {
     error = "the game's content cannot be read in " + data_dir_;
     return false;
   }
+  // The boot scene mounts the content archive itself, once it knows the archive is there. A scene
+  // opened in its place (the engine's showcase) finds the build's archive mounted already.
+  const std::string first_name =
+      options_.first_scene.empty() ? GameScenes().front() : options_.first_scene;
   const std::string archive = data_dir_ + "/virir-content.zip";
-  if (std::filesystem::exists(archive) && !assets.MountArchive(archive)) {
+  if (first_name != GameScenes().front() && std::filesystem::exists(archive) &&
+      !assets.MountArchive(archive)) {
     error = "the game's content archive is damaged: " + archive;
     return false;
   }
   // A folder without the first scene holds no content: one line, before anything asks for more.
-  const std::string first_name =
-      options_.first_scene.empty() ? GameScenes().front() : options_.first_scene;
   const std::string first = "Scenes/" + first_name + ".yaml";
   if (!assets.Exists(first)) {
     error = "the game's content is missing: no " + first + " in " + data_dir_;

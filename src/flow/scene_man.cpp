@@ -29,7 +29,8 @@ namespace virir {
 namespace {
 
 constexpr std::string_view kLoadingPath = "CommonCanvas/RootPanel/Loading";
-constexpr std::string_view kStartUpPath = "CommonCanvas/RootPanel/VIRIRStartUp";
+// Made by the common UI once the content is mounted, so it is looked for when first needed.
+constexpr std::string_view kStartUpPath = "CommonCanvas/RootPanel/UICommonCtrl/VIRIRStartUp";
 
 int CharacterNoNow() {
   const ICurrentCharacter* chara = FindService<ICurrentCharacter>();
@@ -218,15 +219,6 @@ void SceneMan::FindParts() {
   Node* bar = Walk(&GetNode(), kLoadingPath, false);
   if (!bar) world.LogError("SceneMan: the common object has no " + std::string(kLoadingPath));
   LoadingController_.Reset(bar);
-  Node* startup = Walk(&GetNode(), kStartUpPath, false);
-  Animator* animator = startup ? startup->Get<Animator>() : nullptr;
-  if (!animator)
-    world.LogError("SceneMan: the common object has no animator at " + std::string(kStartUpPath));
-  animator_.Reset(animator);
-  if (animator) {
-    animator->SetEnabled(false);
-    animator->GetNode().SetActive(false);
-  }
 }
 
 void SceneMan::OnUpdate() {
@@ -257,16 +249,28 @@ void SceneMan::SetBar(std::optional<bool> active, std::optional<float> progress)
   if (progress) bar->SetProgress(*progress);
 }
 
-bool SceneMan::IsEndStartUp(std::string_view state) const {
-  const Animator* a = animator_.Get();
+Animator* SceneMan::StartUp() {
+  if (!animator_) {
+    Node* startup = Walk(&GetNode(), kStartUpPath, false);
+    animator_.Reset(startup ? startup->Get<Animator>() : nullptr);
+  }
+  return animator_.Get();
+}
+
+bool SceneMan::IsEndStartUp(std::string_view state) {
+  const Animator* a = StartUp();
   if (!a) return true;  // without the animation there is nothing to wait for
   const AnimStateInfo info = a->CurrentState(0);
   return info.IsName(state) && info.normalized_time >= 1;
 }
 
 void SceneMan::PlayStartUp(std::string_view state) {
-  Animator* a = animator_.Get();
-  if (!a) return;
+  Animator* a = StartUp();
+  if (!a) {
+    GetNode().GetWorld().LogError("SceneMan: the common object has no animator at " +
+                                  std::string(kStartUpPath));
+    return;
+  }
   a->GetNode().SetActive(true);
   a->SetEnabled(true);
   a->Play(state, 0);
@@ -487,7 +491,7 @@ void SceneMan::SetupStateFadeIn() {
                           [this] {
                             if (isFirstVirir_) {
                               if (!IsEndStartUp("VIRIRStartUp02")) return;
-                              if (Animator* a = animator_.Get()) {
+                              if (Animator* a = StartUp()) {
                                 a->SetEnabled(false);
                                 a->GetNode().SetActive(false);
                               }

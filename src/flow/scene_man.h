@@ -107,13 +107,15 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   void AddCtrl(SceneController* ctrl);
   void CheckControllers();
   void FindParts();
+  /// The start-up animation's animator, found on first use; null while there is none.
+  Animator* StartUp();
   void SetState(State state);
   void SwapFocus();
   void StartLoadModel(int loadScene);
   void SceneChangeFromNewGame();
   void SceneChangeFromContinue();
   void SetBar(std::optional<bool> active, std::optional<float> progress);
-  bool IsEndStartUp(std::string_view state) const;
+  bool IsEndStartUp(std::string_view state);
   void PlayStartUp(std::string_view state);
   Routine SceneChange();
   Routine LoadData();

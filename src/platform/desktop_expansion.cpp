@@ -40,7 +40,7 @@ void DesktopExpansion::CloseFiles() {
 std::optional<std::string> DesktopExpansion::Location() const {
   struct stat have, made;
   if (::stat(destination_.c_str(), &have) != 0 || !S_ISREG(have.st_mode)) return std::nullopt;
-  if (::stat(source_.c_str(), &made) != 0) return destination_;
+  if (source_.empty() || ::stat(source_.c_str(), &made) != 0) return destination_;
   bool same = have.st_size == made.st_size && have.st_mtim.tv_sec == made.st_mtim.tv_sec &&
               have.st_mtim.tv_nsec == made.st_mtim.tv_nsec;
   if (!same) return std::nullopt;
@@ -60,6 +60,10 @@ void DesktopExpansion::StartDownload() {
   CloseFiles();
   progress_ = {Status::Downloading, 0, {}};
   copied_ = 0;
+  if (source_.empty() || source_ == destination_) {
+    Fail(Status::Missing, "no place to download the expansion archive " + destination_ + " from");
+    return;
+  }
   in_ = ::open(source_.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st;
   if (in_ < 0) {

@@ -1,7 +1,8 @@
 #pragma once
-// The desktop stand-in for the download: copies the archive that the build made into the data
-// folder, one chunk a poll, through a temporary file that is synced and renamed into place. The
-// copy carries the source's modification time, so a rebuilt archive is seen as new and fetched
+// The desktop stand-in for the download: copies the archive from the place the build names into
+// the data folder, one chunk a poll, through a temporary file that is synced and renamed into
+// place. A normal build cooks the archive straight into the data folder and names no source. The
+// copy carries the source's modification time, so a changed source is seen as new and fetched
 // again, while a copy whose source has gone stays usable.
 
 #include "platform/expansion_file.h"
@@ -16,6 +17,7 @@ class DesktopExpansion final : public ExpansionFile {
  public:
   static constexpr size_t kChunk = 4 << 20;
 
+  /// An empty `source` (or the destination itself) is no place to download from.
   DesktopExpansion(std::string source, std::string destination, size_t chunk = kChunk);
   ~DesktopExpansion() override;
   DesktopExpansion(const DesktopExpansion&) = delete;

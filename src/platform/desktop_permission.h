@@ -7,6 +7,7 @@ namespace virir {
 
 class DesktopPermission final : public Permission {
  public:
+  bool AsksAtRunTime() const override { return false; }
   bool StorageGranted() const override { return true; }
   Answer RequestStorage() override { return Answer::Granted; }
 };

@@ -17,21 +17,22 @@ namespace virir {
 
 namespace {
 
-// The build's archive: an absolute path as it stands, a relative one beside the binary.
-std::string ExpansionSource() {
-  std::string setting = VIRIR_EXPANSION_SOURCE;
-  if (!setting.empty() && setting.front() == '/') return setting;
+// The folder that holds the binary, with its closing '/'.
+std::string BaseFolder() {
   std::string base;
   if (char* p = SDL_GetBasePath()) {
     base = p;
     SDL_free(p);
   }
-  return base + setting;
+  return base;
 }
 
-std::string BaseName(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+// Where a missing archive is downloaded from: an absolute path as it stands, a relative one beside
+// the binary; empty when the build names no such place.
+std::string ExpansionSource() {
+  std::string setting = VIRIR_EXPANSION_SOURCE;
+  if (setting.empty() || setting.front() == '/') return setting;
+  return BaseFolder() + setting;
 }
 
 }  // namespace
@@ -59,8 +60,9 @@ std::unique_ptr<Platform> MakeDesktopPlatform(std::string& error) {
   p->display = std::move(window);
   p->files = std::make_unique<DesktopFiles>(*folder);
   p->permission = std::make_unique<DesktopPermission>();
-  std::string source = ExpansionSource();
-  p->expansion = std::make_unique<DesktopExpansion>(source, *folder + "/" + BaseName(source));
+  // The build cooks the archive into the data folder beside the binary, where the game reads it.
+  p->expansion = std::make_unique<DesktopExpansion>(ExpansionSource(),
+                                                    BaseFolder() + "data/virir-content.zip");
   p->browser = std::make_unique<DesktopBrowser>();
   p->gyroscope = std::make_unique<DesktopGyroscope>();
   return p;

@@ -60,6 +60,10 @@ struct ScriptedPlatform final : Platform {
   ScriptedGyroscope* scripted_gyroscope = nullptr;
   ScriptedRunner* scripted_runner = nullptr;
 
+  /// As a normal build leaves a phone: the storage permission held and the expansion archive
+  /// (the cooked `archive`) already in place, so that the game boots without a question.
+  void InstallContent(std::string archive);
+
   /// The simulated process died at a file operation; the game must be dropped and booted again on
   /// a new scripted platform over the same folder.
   bool Killed() const;

@@ -13,6 +13,7 @@ class ScriptedPermission final : public Permission {
   void SetGranted(bool granted) { granted_ = granted; }
   int TimesAsked() const { return asked_; }
 
+  bool AsksAtRunTime() const override { return true; }
   bool StorageGranted() const override { return granted_; }
   Answer RequestStorage() override {
     ++asked_;

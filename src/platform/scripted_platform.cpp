@@ -26,6 +26,11 @@ Platform::~Platform() = default;
 
 bool ScriptedPlatform::Killed() const { return scripted_files && scripted_files->Killed(); }
 
+void ScriptedPlatform::InstallContent(std::string archive) {
+  scripted_permission->SetGranted(true);
+  scripted_expansion->SetPresent(std::move(archive));
+}
+
 std::unique_ptr<ScriptedPlatform> MakeScriptedPlatform(const std::string& dir, Vec2 screen) {
   auto p = std::make_unique<ScriptedPlatform>();
   p->scripted_log = Install(p->log, std::make_unique<ScriptedLog>());

@@ -8,8 +8,8 @@ namespace virir {
 class IObbLoader {
  public:
   virtual ~IObbLoader() = default;
-  /// The expansion file is present (remembered once true).
-  virtual bool IsDone() const = 0;
+  /// The expansion file is present (remembered once true). Asking may mount it.
+  virtual bool IsDone() = 0;
 };
 
 }  // namespace virir

@@ -8,7 +8,7 @@ namespace virir {
 
 void UICommonCtrl::OnUpdate() {
   if (IsCreated_) return;
-  const IObbLoader* loader = FindService<IObbLoader>();
+  IObbLoader* loader = FindService<IObbLoader>();
   if (!loader || !loader->IsDone()) return;
   IsCreated_ = true;
   // In this order: each later one draws over the earlier ones.

@@ -41,7 +41,7 @@ namespace virir::test {
 /// the back log) waits for.
 class ExpansionReady : public Component, public IObbLoader {
  public:
-  bool IsDone() const override { return true; }
+  bool IsDone() override { return true; }
 };
 
 class AdventureGame {

@@ -30,7 +30,7 @@ using namespace virir;
 
 class ExpansionReady : public Component, public IObbLoader {
  public:
-  bool IsDone() const override { return true; }
+  bool IsDone() override { return true; }
 };
 
 // Opens the event once the story engine is there, and ends the run when the phone is reached.

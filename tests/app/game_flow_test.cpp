@@ -6,8 +6,10 @@
 #include "app/game.h"
 #include "core/i_time_change_handler.h"
 #include "core/main_system_creater.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/fade_manager.h"
 #include "flow/main_system.h"
 #include "flow/player_man.h"
@@ -63,10 +65,14 @@ class BootedGame {
   explicit BootedGame(const std::string& home) : platform_(MakeScriptedPlatform(home)) {
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
+    platform_->InstallContent(VIRIR_COOKED_DATA "/virir-content.zip");
     game_ = std::make_unique<Game>(*platform_, nullptr, options);
     std::string error;
     booted_ = game_->Boot(error);
     EXPECT_TRUE(booted_) << error;
+    // Mounted here, under the story tables, rather than by the boot scene over them.
+    EXPECT_TRUE(
+        game_->GetEngine().GetAssets().MountArchive(VIRIR_COOKED_DATA "/virir-content.zip"));
     CopyStoryTables(story_.path());
     EXPECT_TRUE(game_->GetEngine().GetAssets().MountFolder(story_.path()));
   }
@@ -85,7 +91,7 @@ class BootedGame {
     }
     return done();
   }
-  /// Until the scene manager rests on `scene`.
+  /// Until the scene manager rests on `scene`; on the way a player accepts the terms of use.
   bool Reach(Scene scene, const std::function<void()>& each = {}) {
     return RunUntil(
         [&] {
@@ -93,7 +99,23 @@ class BootedGame {
           return m && m->CurrentScene() == scene && !m->IsSceneChange() &&
                  m->CurrentState() == SceneMan::State::None;
         },
-        600, each);
+        600,
+        [&] {
+          if (each) each();
+          Node* accept = world().FindPath("Logo/Canvas/RootPanel/UserPolicy/Footer/Button");
+          if (accept && accept->ActiveInTree()) Tap(*accept);
+        });
+  }
+  /// Down in one frame and up in the next, at the middle of the node's rectangle.
+  void Tap(const Node& node) {
+    const Vec2 at = node.Get<UiRect>()->ScreenBounds().Center();
+    for (InputEvent::Kind kind : {InputEvent::Kind::Down, InputEvent::Kind::Up}) {
+      InputEvent e;
+      e.kind = kind;
+      e.position = at;
+      platform_->scripted_runner->Push(e);
+      platform_->scripted_runner->RunFrames(*game_, 1);
+    }
   }
   /// Starts or continues a game from the title and waits until its transition has ended: in the
   /// main menu, or wherever the story engine took the game instead.
@@ -163,7 +185,6 @@ TEST(GameFlow, BootsThroughTheLogoToTheTitleBehindABlackFade) {
   EXPECT_EQ(state->ComponentAt(1), MainSystem::Ins());
   EXPECT_EQ(world.FindPath("Common/SingletonCreater/MainSystem"), nullptr);
   EXPECT_NE(world.FindPath("Common/SingletonCreater/SaveDataManager"), nullptr);
-  EXPECT_EQ(world.FindPath("BootHandOver"), nullptr) << "the hand-over is done";
   EXPECT_EQ(SceneMan::Ins()->Controllers().size(), 1u);
 
   // The title screen renews the game-wide state each time it is entered: the fresh copy must be

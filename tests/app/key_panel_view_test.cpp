@@ -25,6 +25,7 @@ class ShowcaseGame {
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
     options.first_scene = "Showcase";
+    platform_->InstallContent(VIRIR_COOKED_DATA "/virir-content.zip");
     game_ = std::make_unique<Game>(*platform_, nullptr, options);
     std::string error;
     booted_ = game_->Boot(error);

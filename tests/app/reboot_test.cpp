@@ -18,6 +18,7 @@ TEST(Game, BootsAgainInTheSameProcessWithNothingCarriedOver) {
   uint64_t frames_before = 0;
   for (int run = 0; run < 2; ++run) {
     auto platform = MakeScriptedPlatform(home);
+    platform->InstallContent(VIRIR_COOKED_DATA "/virir-content.zip");
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
     Game game(*platform, nullptr, options);
@@ -28,12 +29,13 @@ TEST(Game, BootsAgainInTheSameProcessWithNothingCarriedOver) {
     if (run == 1) {
       EXPECT_FALSE(kept) << "a node of the dropped world still resolves";
     }
-    platform->scripted_runner->RunFrames(game, 10);
+    // Past the maker's logo, into the logo scene, which brings the common object.
+    platform->scripted_runner->RunFrames(game, 200);
     frames_before = world.Frame();
     kept = world.FindPath("Common");
     ASSERT_TRUE(kept);
   }
-  EXPECT_EQ(frames_before, 10u);
+  EXPECT_EQ(frames_before, 200u);
   std::filesystem::remove_all(home);
 }
 

@@ -171,9 +171,9 @@ TEST(StillViewer, TheMagnifierOpensTheItemsPictureAndRefusesAnIconOfNoItem) {
   EXPECT_FALSE(v.viewer->OpenItemPicture("icon_nothing"));
   EXPECT_FALSE(v.viewer->GetNode().ActiveSelf());
   v.s.errors.clear();
-  ASSERT_TRUE(v.viewer->OpenItemPicture("icon_badge"));  // no picture of its own: its icon
+  ASSERT_TRUE(v.viewer->OpenItemPicture("item_ID_adge"));  // no picture of its own: its icon
   EXPECT_TRUE(v.Part("Item").ActiveSelf());
-  EXPECT_FALSE(v.viewer->OpenItemPicture("icon_badge")) << "one picture at a time";
+  EXPECT_FALSE(v.viewer->OpenItemPicture("item_ID_adge")) << "one picture at a time";
 }
 
 TEST(ItemList, BuildsOnePanelAnEntryOrThePlaceholderAndHoldsStillUnderTheViewer) {

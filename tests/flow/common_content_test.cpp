@@ -16,6 +16,7 @@
 #include "flow/scene_man.h"
 #include "platform/platform.h"
 #include "save/save_storage_system.h"
+#include "ui/i_obb_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,12 @@
 
 namespace virir::test {
 namespace {
+
+// The expansion loader's answer, so that the common UI makes its parts.
+class ReadyContent : public Component, public IObbLoader {
+ public:
+  bool IsDone() override { return true; }
+};
 
 struct CookedGame {
   NullDevice device;
@@ -92,12 +99,11 @@ TEST(CommonContent, AScreenMakesTheCommonObjectWithEveryPartTheManagersNeed) {
   for (const char* path :
        {"CommonCanvas/RootPanel/Loading/LoadGauge/GaugeContainer/Gauge",
         "CommonCanvas/RootPanel/Loading/LoadGauge/GaugeContainer/GaugeBg",
-        "CommonCanvas/RootPanel/VIRIRStartUp", "CommonCanvas/RootPanel/EDWhitePanel",
+        "CommonCanvas/RootPanel/UICommonCtrl", "CommonCanvas/RootPanel/EDWhitePanel",
         "DepthClearCamera", "MainSystem", "SingletonCreater/InGameInitializer",
         "SingletonCreater/AnimationLoader", "SoundMan"})
     EXPECT_NE(common->Find(path), nullptr) << path;
   EXPECT_FALSE(common->Find("CommonCanvas/RootPanel/EDWhitePanel")->ActiveSelf());
-  EXPECT_FALSE(common->Find("CommonCanvas/RootPanel/VIRIRStartUp")->ActiveSelf());
   EXPECT_TRUE(common->IsKept());
   // The sound manager's node and its 20 sources (with their three kind nodes) are counted apart.
   const Node* sound = common->Find("SoundMan");
@@ -113,8 +119,15 @@ TEST(CommonContent, AScreenMakesTheCommonObjectWithEveryPartTheManagersNeed) {
   EXPECT_EQ(FadeManager::Ins()->FadeAlpha(), 0);
   EXPECT_NE(PauseManager::Ins(), nullptr);
 
-  // The start-up animation's states exist and end (none loops).
-  auto* startup = common->Find("CommonCanvas/RootPanel/VIRIRStartUp");
+  // The common UI makes the start-up animation, hidden, once the content is there; its states
+  // exist and end (none loops).
+  const char* kStartUp = "CommonCanvas/RootPanel/UICommonCtrl/VIRIRStartUp";
+  EXPECT_EQ(common->Find(kStartUp), nullptr);
+  world.CreateNode("Content")->Add<ReadyContent>();
+  g.Step();
+  auto* startup = common->Find(kStartUp);
+  ASSERT_NE(startup, nullptr);
+  EXPECT_FALSE(startup->ActiveSelf());
   startup->SetActive(true);
   auto* animator = startup->Get<Animator>();
   animator->SetEnabled(true);

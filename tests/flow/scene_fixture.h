@@ -104,8 +104,11 @@ children:
         children:
           - node: Loading
             components: [{type: TestBar}]
-          - node: VIRIRStartUp
-            components: [{type: Animator, controller: Anim/StartUp}]
+          - node: UICommonCtrl
+            children:
+              - node: VIRIRStartUp
+                active: false
+                components: [{type: Animator, controller: Anim/StartUp}]
           - node: EDWhitePanel
             active: false
 )");

@@ -363,7 +363,7 @@ TEST(SceneMan, TheFirstStartOfThePhonePlaysItsAnimationInPlaceOfFadesAndBar) {
   SceneFixture f;
   f.OpenLogo();
   auto* sound = f.Service("Sound")->Add<Sound>();
-  Node* startup = f.world->FindPath("Common/CommonCanvas/RootPanel/VIRIRStartUp");
+  Node* startup = f.world->FindPath("Common/CommonCanvas/RootPanel/UICommonCtrl/VIRIRStartUp");
   EXPECT_FALSE(startup->ActiveSelf());
   SceneMan::Change(Scene::MainMenu, true, Start::NONE);
   f.Step();

@@ -191,6 +191,7 @@ TEST(StoreContentRules, EachRuleCatchesItsFault) {
       {presents, "pre1_0001,,q1_0101", "pre1_0001,,q1_0109", "quest step \"q1_0109\""},
       {presents, "f1_never", "f1_nowhere", "flag \"f1_nowhere\""},
       {presents, ",t_gift", ",t_lost", "topic \"t_lost\""},
+      {presents, "item1_coupon", "item1_none", "item \"item1_none\""},
       {presents, "pr1_0002,不會來的包裹,,pre1_0002", "pr1_0002,不會來的包裹,,", "names no event"},
       {presents, "pr1_0001,小小的包裹,,pre1_0001,", "pr1_0001,小小的包裹,,pre1_0001,ev1_0999",
        "scenario row \"ev1_0999\""},

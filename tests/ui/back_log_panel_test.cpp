@@ -74,21 +74,12 @@ struct PanelGame {
     button->Add<UiImage>();
     button->Add<Button>()->on_click.Add([this] { ++clicks_behind; });
 
-    // The common canvas, as the corner buttons know it, with the back log and the corner buttons
-    // over it, made in the order in which the common UI makes them.
-    canvas = MakeCanvas(w, "CommonCanvas", 200);
-    canvas->SetActive(false);
-    Node* root = w.CreateNode("RootPanel", canvas);
-    auto* panel = root->Add<UiRect>();
-    panel->SetAnchors({0, 0}, {1, 1});
-    panel->SetSizeDelta({0, 0});
-    canvas->Add<GUIUtil::UIRootCanvasInitializer>()->SetRootPanel(panel);
-    canvas->SetActive(true);
-    // Made as the common UI makes it: from the template, below its own node.
-    auto* maker = canvas->Add<NodeComponent>();
-    log = maker->CreateFromResources<BackLogManager>("Prefabs/UI/Common/BackLog", canvas, false);
-    corner =
-        maker->CreateFromResources<CornerButton>("Prefabs/UI/Common/Btn_Corner", canvas, false);
+    // The back log and the corner buttons as the common UI makes them, once the content is
+    // mounted, below its own node.
+    game->Frames(2);
+    canvas = w.FindPath("Common/CommonCanvas");
+    log = BackLogManager::Ins();
+    corner = CornerButton::Ins();
     game->Frames(1);
   }
   // Kept, since the game goes on from its boot scene to the title meanwhile.

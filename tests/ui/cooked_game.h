@@ -22,9 +22,13 @@ class CookedGame {
   explicit CookedGame(RenderDevice* device = nullptr) {
     Game::Options options;
     options.data_dir = VIRIR_COOKED_DATA;
+    platform_->InstallContent(VIRIR_COOKED_DATA "/virir-content.zip");
     game_ = std::make_unique<Game>(*platform_, device, options);
     std::string error;
     EXPECT_TRUE(game_->Boot(error)) << error;
+    // Past the maker's logo: the boot scene has mounted the content and the logo scene brought
+    // the common object.
+    for (int i = 0; i < 300 && !world().FindWithTag("Common"); ++i) Frames(1);
     Frames(1);
   }
 

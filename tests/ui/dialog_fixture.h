@@ -13,6 +13,7 @@
 #include "flow/scene_controller.h"
 #include "platform/platform.h"
 #include "platform/scripted_log.h"
+#include "platform/scripted_permission.h"
 #include "platform/scripted_runner.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
@@ -40,6 +41,9 @@ struct DialogGame {
             ("virir-dialog-" + std::to_string(::getpid()) + "-" + std::to_string(++serial)))
                .string();
     platform = MakeScriptedPlatform(home, screen);
+    // The permission, but no archive for the boot scene: the common UI makes no dialog layer of
+    // its own beside the one that this fixture makes.
+    platform->scripted_permission->SetGranted(true);
     if (gl) {
       GlDevice::Created created = GlDevice::Create();
       EXPECT_NE(created.device, nullptr) << created.error;
@@ -50,6 +54,8 @@ struct DialogGame {
     game = std::make_unique<Game>(*platform, device.get(), options);
     std::string error;
     EXPECT_TRUE(game->Boot(error)) << error;
+    // The content at once, as the boot scene mounts it once its logo has been shown.
+    EXPECT_TRUE(game->GetEngine().GetAssets().MountArchive(VIRIR_COOKED_DATA "/virir-content.zip"));
     // A screen's controller makes the common object; its caches load the sprites.
     World().CreateNode("Screen")->Add<SceneController>();
     Frames(3);

@@ -148,7 +148,7 @@ TEST(UIMan, ReadsTheSavedStoryOfEachCrewMemberFromItsFile) {
 class Expansion : public Component, public IObbLoader {
  public:
   bool done = false;
-  bool IsDone() const override { return done; }
+  bool IsDone() override { return done; }
 };
 
 TEST(UICommonCtrl, MakesTheCommonUiOnceTheExpansionFileIsReady) {

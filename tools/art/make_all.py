@@ -8,8 +8,13 @@ import backgrounds
 import corner_buttons
 import duda
 import icons
+import island_map
+import items
+import map_marks
 import places
 import portraits
+import room
+import stills
 import ui_kit
 
 
@@ -20,6 +25,7 @@ def main():
     backgrounds.visit_room()
     for make in places.PLACES.values():
         make()
+    room.make_all()
     icons.write_icons()
     icons.write_tiles()
     for step in (ui_kit.panel, ui_kit.text_window, ui_kit.name_tag, ui_kit.buttons,
@@ -31,8 +37,11 @@ def main():
     corner_buttons.message_marks()
     for mood in ("default", "happy", "worried", "sleep", "surprised"):
         duda.make(mood)
-    for make in portraits.PEOPLE.values():
-        make()
+    portraits.make_all()
+    items.make_all()
+    map_marks.make_all()
+    island_map.make_all()
+    stills.make_all()
 
 
 if __name__ == "__main__":

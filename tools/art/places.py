@@ -1,4 +1,4 @@
-"""Writes the twelve town places for the map, each at its own time of day.
+"""Writes a background for each place of the town, each at its own time of day.
 Run: python3 tools/art/places.py [name ...]
 """
 
@@ -189,11 +189,12 @@ def harbour():
     d.add('<g fill="none" stroke="#D9B98C" stroke-width="7">'
           '<ellipse cx="230" cy="1800" rx="90" ry="30"/><ellipse cx="230" cy="1796" rx="60" ry="20"/>'
           '<ellipse cx="230" cy="1792" rx="30" ry="10"/></g>')
-    d.save("bg_place_harbour")
+    d.save("bg_harbour")
 
 
-def market_street():
-    """Late morning on the market street: shopfronts with awnings, stalls, bunting."""
+def general_shop():
+    """Late morning on the market street, where 大順's general store keeps its stalls out under
+    striped awnings: fruit, bread, flowers, bunting."""
     d = Doc(W, H)
     sky(d, [(0, "#5FA6DB"), (0.6, "#A7D6EE"), (1, "#E8F4F0")], 0, 900)
     sun(d, 860, 230, 56, "#FFF6D8", "#FFF0C0", halo_r=260, halo_op=0.55)
@@ -299,7 +300,7 @@ def market_street():
           f'<path d="M{cx - 12},{cy - 104} l4,-30 l16,20 Z M{cx + 14},{cy - 110} l12,-26 l8,26 Z"/>'
           f'<path d="M{cx - 30},{cy - 6} q-50,6 -40,-40" fill="none" stroke="#3A3550" stroke-width="10" stroke-linecap="round"/></g>')
     d.add(f'<ellipse cx="{cx - 4}" cy="{cy - 2}" rx="56" ry="8" fill="#1B2440" opacity="0.2"/>')
-    d.save("bg_place_market")
+    d.save("bg_01")
 
 
 def cafeteria():
@@ -377,82 +378,12 @@ def cafeteria():
               f'<ellipse cx="{tx}" cy="1686" rx="190" ry="30" fill="#FBF7F0"/>')
     d.add('<path d="M220,1668 h44 l-4,24 h-36 Z" fill="#1F9E9A"/><ellipse cx="242" cy="1668" rx="22" ry="6" fill="#7A4E36"/>'
           '<ellipse cx="850" cy="1682" rx="50" ry="10" fill="#F2E6D2"/><path d="M822,1678 l24,-30 l24,30 Z" fill="#F6D5A0"/><path d="M822,1678 l24,-30 l6,8 l-22,22 Z" fill="#F2705B"/>')
-    d.save("bg_place_cafeteria")
+    d.save("bg_02")
 
 
-def clinic():
-    """A clear morning at the town clinic: white walls, a teal sign, the ramp and garden."""
-    d = Doc(W, H)
-    sky(d, [(0, "#7FBDE6"), (0.55, "#BFE2EF"), (1, "#F5EFDC")], 0, 1000)
-    sun(d, 220, 300, 58, "#FFF7DE", "#FFF2C8", halo_r=280, halo_op=0.6)
-    cloud(d, 560, 330, 300, "#FFFFFF", 0.9, seed=81)
-    cloud(d, 40, 560, 220, "#FFFFFF", 0.75, seed=82)
-    birds(d, 83, 3, 420, 200, 620, 280, "#5A7FA0", 12, 3, 0.6)
-    hill(d, [(-40, 820), (160, 760), (360, 780), (560, 830), (760, 790), (960, 760), (1120, 790)], "#A9D3BF")
-    for k, x in enumerate(range(20, 1080, 74)):
-        tree_pine(d, x + (k * 37) % 30, 880 + (k * 13) % 20, 110 + (k * 29) % 40, "#7FB89E")
-    tower(d, 990, 800, 600, 30, "#7FA8A0", "#F2705B", glow_beacon=False, stroke=5)
-    rocket(d, 950, 800, 160, 24, "#FBF7F0", "#D3E4DE", band=None, pad="#A9D3BF", fins=False)
-    hill(d, [(-40, 900), (200, 870), (480, 890), (760, 868), (1120, 890)], "#8CC2A6")
-    lawn = d.linear([(0, "#A6D292"), (1, "#86BF78")], 0, 960, 0, H, units="userSpaceOnUse")
-    d.add(f'<rect x="0" y="960" width="{W}" height="{H - 960}" fill="{lawn}"/>')
-    # the building
-    bx0, bx1, by0, by1 = 110, 970, 880, 1560
-    sh = d.shadow(16, 0, 12, 0.25)
-    d.add(f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" fill="#F8F5EF" filter="{sh}"/>')
-    d.add(f'<rect x="{bx0 - 20}" y="{by0 - 30}" width="{bx1 - bx0 + 40}" height="40" rx="8" fill="#1F9E9A"/>')
-    d.add(f'<rect x="{bx0}" y="{by0 + 10}" width="{bx1 - bx0}" height="14" fill="#E2DDD3"/>')
-    d.add(f'<rect x="{bx0}" y="1200" width="{bx1 - bx0}" height="20" fill="#1F9E9A"/>')
-    # upper windows with half-drawn blinds
-    for i in range(5):
-        wx = bx0 + 50 + i * 164
-        d.add(f'<rect x="{wx}" y="960" width="120" height="160" rx="10" fill="#9CCFE0"/>')
-        d.add(f'<rect x="{wx}" y="960" width="120" height="{50 + (i * 23) % 40}" rx="10" fill="#E8EEF0"/>')
-        d.add(f'<path d="M{wx},{960 + 50 + (i * 23) % 40} H{wx + 120}" stroke="#C9D3D8" stroke-width="6"/>')
-        d.add(f'<path d="M{wx + 10},1110 L{wx + 60},1000" stroke="#FFFFFF" stroke-width="10" opacity="0.3"/>')
-        d.add(f'<rect x="{wx - 8}" y="1120" width="136" height="12" rx="4" fill="#E2DDD3"/>')
-    # the sign over the entrance: a teal disc with a white plus
-    cx = 540
-    d.add(f'<rect x="{cx - 170}" y="1240" width="340" height="90" rx="45" fill="#FBF7F0" stroke="#1F9E9A" stroke-width="6"/>')
-    d.add(f'<circle cx="{cx}" cy="1190" r="70" fill="#1F9E9A" filter="{d.shadow(6, 0, 4, 0.25)}"/>')
-    d.add(f'<path d="M{cx - 30},1190 H{cx + 30} M{cx},1160 V1220" stroke="#FFFFFF" stroke-width="20" stroke-linecap="round"/>')
-    d.add(f'<path d="M{cx - 110},1285 H{cx - 40} M{cx + 10},1285 H{cx + 110}" stroke="#8794B3" stroke-width="12" stroke-linecap="round"/>')
-    # canopy, glass doors and two windows beside them
-    d.add(f'<path d="M{cx - 220},1340 H{cx + 220} L{cx + 250},1380 H{cx - 250} Z" fill="#1F9E9A"/>')
-    d.add(f'<rect x="{cx - 150}" y="1380" width="300" height="180" fill="#3C5670"/>')
-    d.add(f'<rect x="{cx - 140}" y="1390" width="135" height="170" fill="#8EC3D2"/><rect x="{cx + 5}" y="1390" width="135" height="170" fill="#8EC3D2"/>')
-    d.add(f'<path d="M{cx - 120},1540 L{cx - 40},1400 M{cx + 30},1540 L{cx + 100},1420" stroke="#FFFFFF" stroke-width="14" opacity="0.35"/>')
-    d.add(f'<path d="M{cx - 20},1460 V1500 M{cx + 20},1460 V1500" stroke="#F8F5EF" stroke-width="8" stroke-linecap="round"/>')
-    for wx in (bx0 + 50, bx1 - 230):
-        d.add(f'<rect x="{wx}" y="1260" width="180" height="200" rx="10" fill="#9CCFE0"/>'
-              f'<path d="M{wx + 90},1260 V1460" stroke="#F8F5EF" stroke-width="8"/>'
-              f'<path d="M{wx + 14},1440 L{wx + 70},1290" stroke="#FFFFFF" stroke-width="12" opacity="0.3"/>')
-    # steps up to the door
-    for k in range(3):
-        d.add(f'<rect x="{cx - 170 - k * 20}" y="{1560 + k * 22}" width="{340 + k * 40}" height="24" fill="{mix("#E6E0D6", "#C9C2B5", k / 2)}"/>')
-    # path, lawn edge and garden beds
-    d.add(f'<path d="M{cx - 210},1626 H{cx + 210} L{cx + 360},1920 H{cx - 360} Z" fill="#E9E2D4"/>')
-    d.add(f'<path d="M{cx - 210},1626 L{cx - 360},1920 M{cx + 210},1626 L{cx + 360},1920" stroke="#CFC6B5" stroke-width="8"/>')
-    for k, y in enumerate(range(1680, 1920, 70)):
-        t = (y - 1626) / 294
-        d.add(f'<path d="M{n(cx - 210 - 150 * t)},{y} H{n(cx + 210 + 150 * t)}" stroke="#DCD3C3" stroke-width="5"/>')
-    for sx in (200, 880):
-        for j in range(3):
-            d.add(f'<circle cx="{sx - 60 + j * 60}" cy="{1560 - (j % 2) * 10}" r="{44 - (j % 2) * 6}" fill="{["#5FA872", "#4E9A66"][j % 2]}"/>')
-        for j in range(4):
-            d.add(f'<circle cx="{sx - 70 + j * 46}" cy="{1530 + (j % 2) * 14}" r="9" fill="{["#F6C35B", "#FBF7F0", "#F2705B", "#FBF7F0"][j]}"/>')
-    tree_round(d, 60, 1700, 420, "#5FA872", "#7A5643", shade="#4E9A66")
-    tree_round(d, 1030, 1660, 360, "#6AB07A", "#7A5643", shade="#569E69")
-    grass_tufts(d, 84, 8, 0, 1700, 150, 1900, "#7DB56E", h=30)
-    grass_tufts(d, 85, 8, 930, 1700, 1080, 1900, "#7DB56E", h=30)
-    # wall lamps by the door
-    for lx_ in (cx - 190, cx + 190):
-        d.add(f'<rect x="{lx_ - 12}" y="1396" width="24" height="40" rx="8" fill="#FFF3CF" stroke="#3C5670" stroke-width="5"/>')
-    d.save("bg_place_clinic")
-
-
-def lighthouse():
-    """Dusk at the lighthouse on the rocks, its beams just lit, the island far off."""
+def cafe():
+    """Dusk at the old lighthouse, now the café: its beams lit, tables and string lights on the
+    terrace at its foot, the island far off."""
     d = Doc(W, H)
     hz = 1180
     sky(d, [(0, "#2E3370"), (0.4, "#6B5790"), (0.72, "#D9859A"), (0.9, "#F4A07C"), (1, "#F9C48C")], 0, hz)
@@ -497,9 +428,46 @@ def lighthouse():
     d.add(f'<path d="M{lx - 40},{top - 66} H{lx + 40} M{lx},{top - 90} V{top - 16}" stroke="#E8C476" stroke-width="4"/>')
     d.add(f'<path d="M{lx - 54},{top - 90} Q{lx},{top - 160} {lx + 54},{top - 90} Z" fill="#E26A58"/>')
     d.add(f'<path d="M{lx},{top - 136} V{top - 158}" stroke="#3A3060" stroke-width="6" stroke-linecap="round"/>')
-    # keeper's cottage at the foot
-    glow(d, 95, 1050, 70, "#F6C35B", 0.4)
+    # a lamplit path winding down from the lighthouse
+    path = "M330,1100 C300,1200 420,1260 380,1360 C340,1460 180,1500 200,1640 C214,1740 330,1800 300,1940"
+    d.add(f'<path d="{path}" fill="none" stroke="#3E3768" stroke-width="60" stroke-linecap="round"/>')
+    d.add(f'<path d="{path}" fill="none" stroke="#4A4276" stroke-width="34" stroke-linecap="round" stroke-dasharray="26 30"/>')
+    for px_, py_ in ((430, 1250), (420, 1440), (150, 1580), (350, 1760)):
+        glow(d, px_, py_ - 70, 70, "#FFD98A", 0.55)
+        d.add(f'<rect x="{px_ - 4}" y="{py_ - 70}" width="8" height="70" fill="#15122C"/>'
+              f'<rect x="{px_ - 11}" y="{py_ - 86}" width="22" height="22" rx="5" fill="#FFE7A6"/>')
+    # the keeper's old cottage is the café's kitchen now, with a cup on its sign
+    glow(d, 95, 1050, 120, "#F6C35B", 0.5)
     house(d, 30, 1094, 130, 90, "#EFE2D8", "#C85B52", "#F6C35B", roof_h=60, door=True)
+    d.add('<path d="M160,1030 H206" stroke="#3A3060" stroke-width="5"/><circle cx="206" cy="1058" r="24" fill="#FBF7F0" stroke="#3A3060" stroke-width="4"/>'
+          '<path d="M194,1050 h20 v10 a10,10 0 0 1 -20,0 Z M214,1054 q8,0 6,8 q-2,4 -6,3" fill="none" stroke="#C85B52" stroke-width="3.5" stroke-linejoin="round"/>')
+    # warm windows in the tower: the café's room is inside
+    for wy in (top + 260, top + 390):
+        glow(d, lx, wy + 16, 60, "#FFD98A", 0.5)
+        d.add(f'<rect x="{lx - 16}" y="{wy}" width="32" height="36" rx="16" fill="#FFE0A0"/>')
+    # the terrace: a deck on the rocks, string lights from the gallery, two tables with chairs
+    d.add('<path d="M130,1180 L520,1180 L560,1214 L100,1214 Z" fill="#8A5E4C"/><path d="M100,1214 H560 V1228 H100 Z" fill="#6B4638"/>')
+    bulbs = []
+    for a, b in (((lx - 70, top - 20), (40, 1010)), ((lx + 70, top - 20), (600, 1050))):
+        (x0, y0), (x1, y1) = a, b
+        mx, my = (x0 + x1) / 2, max(y0, y1) + 60
+        d.add(f'<path d="M{x0},{y0} Q{mx},{my} {x1},{y1}" fill="none" stroke="#2A2448" stroke-width="2.5"/>')
+        for k in range(1, 8):
+            t = k / 8
+            bx = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+            by = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
+            bulbs.append((bx, by + 8))
+    for bx, by in bulbs:
+        glow(d, bx, by, 22, "#FFE7A6", 0.7)
+        d.add(f'<circle cx="{n(bx)}" cy="{n(by)}" r="6" fill="#FFF0C0"/>')
+    for tx in (200, 470):
+        glow(d, tx, 1150, 60, "#FFE0A0", 0.35)
+        d.add(f'<ellipse cx="{tx}" cy="1150" rx="54" ry="12" fill="#FBF7F0"/>'
+              f'<path d="M{tx},1160 V1196 M{tx - 22},1198 H{tx + 22}" stroke="#2A2448" stroke-width="6" stroke-linecap="round"/>'
+              f'<path d="M{tx - 8},1136 h16 v8 a8,8 0 0 1 -16,0 Z" fill="#C85B52"/>')
+        for s in (-1, 1):
+            cx = tx + s * 76
+            d.add(f'<path d="M{cx - s * 4},1130 V1198 M{cx - s * 4},1166 H{cx - s * 30} V1198" fill="none" stroke="#2A2448" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
     # surf breaking along the foot of the rocks
     r = rng(96)
     foam = []
@@ -509,16 +477,8 @@ def lighthouse():
         foam.append(f"M{n(x - 40)},{n(y + 10)} q20,-18 40,-4 q20,12 44,-2")
     d.add(f'<path d="{" ".join(foam)}" fill="none" stroke="#F7E3E6" stroke-width="7" stroke-linecap="round" opacity="0.8"/>')
     d.add('<path d="M540,1400 q80,-26 160,8 q70,28 150,8 M640,1520 q90,-24 170,8 q60,22 160,4" fill="none" stroke="#F7E3E6" stroke-width="5" stroke-linecap="round" opacity="0.35"/>')
-    # a lamplit path winding down from the lighthouse
-    path = "M330,1100 C300,1200 420,1260 380,1360 C340,1460 180,1500 200,1640 C214,1740 330,1800 300,1940"
-    d.add(f'<path d="{path}" fill="none" stroke="#3E3768" stroke-width="60" stroke-linecap="round"/>')
-    d.add(f'<path d="{path}" fill="none" stroke="#4A4276" stroke-width="34" stroke-linecap="round" stroke-dasharray="26 30"/>')
-    for px_, py_ in ((430, 1250), (420, 1440), (150, 1580), (350, 1760)):
-        glow(d, px_, py_ - 70, 70, "#FFD98A", 0.55)
-        d.add(f'<rect x="{px_ - 4}" y="{py_ - 70}" width="8" height="70" fill="#15122C"/>'
-              f'<rect x="{px_ - 11}" y="{py_ - 86}" width="22" height="22" rx="5" fill="#FFE7A6"/>')
     grass_tufts(d, 97, 16, 0, 1110, 300, 1260, "#3A3462", h=34, lean=0.3)
-    d.save("bg_place_lighthouse")
+    d.save("bg_cafe")
 
 
 def beach():
@@ -591,7 +551,7 @@ def beach():
           f'<path d="M{kx + 172},{ky - 118} l-6,-30 h30 l-6,30 z" fill="#F6C35B"/>')
     for x, y, c in ((520, 1560, "#F7D0C4"), (620, 1470, "#FBF7F0"), (980, 1500, "#F7D0C4"), (560, 1880, "#FBF7F0")):
         d.add(f'<path d="M{x - 18},{y} q18,-34 36,0 z" fill="{c}"/><path d="M{x},{y} v-24 M{x - 9},{y} l5,-20 M{x + 9},{y} l-5,-20" stroke="#D9AE78" stroke-width="2"/>')
-    d.save("bg_place_beach")
+    d.save("bg_beach")
 
 
 def flowers(d, seed, count, x0, y0, x1, y1, cols, size=9):
@@ -605,8 +565,9 @@ def flowers(d, seed, count, x0, y0, x1, y1, cols, size=9):
     d.add("".join(out))
 
 
-def hill_path():
-    """Golden late afternoon on the hill path: rolling fields, a fence, the sea below."""
+def woods():
+    """Golden late afternoon on the back hill's path: it climbs out of a wood of pines over the
+    fields, with the fence beside it and the sea below."""
     d = Doc(W, H)
     hz = 780
     sky(d, [(0, "#86AED6"), (0.45, "#D9C9A8"), (0.8, "#F6C88E"), (1, "#F8B47A")], 0, hz)
@@ -626,7 +587,13 @@ def hill_path():
     # a big tree on the near slope, with its long shadow to the left
     d.add('<ellipse cx="110" cy="1226" rx="200" ry="22" fill="#5E7A3C" opacity="0.45" transform="rotate(-4 110 1226)"/>')
     tree_round(d, 250, 1210, 420, "#7E9A4E", "#6A5440", shade="#6A8742")
+    for k, (x, base, h) in enumerate(((470, 1150, 150), (520, 1140, 120), (880, 1180, 170), (940, 1170, 140),
+                                      (1000, 1190, 190), (420, 1170, 130))):
+        tree_pine(d, x, base, h, "#5E7A48" if k % 2 else "#6A8650")
     hill(d, [(-40, 1360), (240, 1320), (520, 1350), (780, 1420), (1120, 1400)], "#7D9A50")
+    for x, base, h, col in ((40, 1480, 620, "#41603A"), (150, 1420, 460, "#4B6C40"), (930, 1460, 560, "#41603A"),
+                            (1050, 1520, 720, "#38552F"), (820, 1400, 380, "#4B6C40")):
+        tree_pine(d, x, base, h, col, trunk="#5A4634")
     # the path, narrowing as it winds up over the crest
     left = [(430, 1940), (470, 1800), (560, 1660), (650, 1520), (640, 1400), (560, 1290), (560, 1200), (640, 1130), (700, 1100)]
     right = [(820, 1940), (760, 1800), (740, 1660), (770, 1520), (730, 1400), (620, 1290), (600, 1200), (660, 1130), (712, 1100)]
@@ -655,84 +622,12 @@ def hill_path():
           f'<path d="M{sx - 80},{sy - 195} H{sx + 60} M{sx - 50},{sy - 115} H{sx + 90}" stroke="#F4E0C0" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
     # warm light over everything
     glow(d, 830, 700, 900, "#FFC880", 0.18)
-    d.save("bg_place_hill_path")
+    d.save("bg_woods")
 
 
-def school():
-    """Morning at the school: the clock tower, the field with its lanes, the gate."""
-    d = Doc(W, H)
-    sky(d, [(0, "#93C8EC"), (0.6, "#D8EEF2"), (1, "#FBF1DA")], 0, 1000)
-    sun(d, 200, 260, 56, "#FFF8E0", "#FFF2CC", halo_r=260, halo_op=0.6)
-    cloud(d, 500, 300, 320, "#FFFFFF", 0.9, seed=121)
-    cloud(d, 80, 600, 200, "#FFFFFF", 0.7, seed=122)
-    hill(d, [(-40, 880), (200, 830), (440, 850), (700, 820), (920, 800), (1120, 830)], "#B7D8C4")
-    tower(d, 900, 820, 650, 28, "#8DB0A6", "#F2705B", glow_beacon=False, stroke=4)
-    rocket(d, 862, 820, 140, 22, "#FBF7F0", "#D4E4DE", band=None, pad="#B7D8C4", fins=False)
-    hill(d, [(-40, 930), (300, 910), (600, 925), (900, 905), (1120, 920)], "#A3CCB2")
-    # main building with a clock tower in the middle
-    bx0, bx1, by0, by1 = 60, 1020, 860, 1240
-    d.add(f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" fill="#F4E3BE" filter="{d.shadow(14, 0, 10, 0.2)}"/>')
-    d.add(f'<rect x="{bx0 - 16}" y="{by0 - 24}" width="{bx1 - bx0 + 32}" height="32" rx="6" fill="#C8694F"/>')
-    d.add(f'<rect x="{bx0}" y="1040" width="{bx1 - bx0}" height="14" fill="#E6CFA2"/>')
-    for row, y in enumerate((900, 1080)):
-        for i in range(8):
-            x = bx0 + 30 + i * 118
-            if 3 <= i <= 4:
-                continue
-            d.add(f'<rect x="{x}" y="{y}" width="82" height="110" rx="8" fill="#9CCDE0"/>'
-                  f'<path d="M{x + 41},{y} V{y + 110} M{x},{y + 44} H{x + 82}" stroke="#F4E3BE" stroke-width="6"/>'
-                  f'<path d="M{x + 8},{y + 100} L{x + 34},{y + 52}" stroke="#FFFFFF" stroke-width="8" opacity="0.3"/>')
-    # the tower
-    tx = 540
-    d.add(f'<rect x="{tx - 120}" y="640" width="240" height="600" fill="#F8EBCB"/>')
-    d.add(f'<path d="M{tx - 140},650 L{tx},540 L{tx + 140},650 Z" fill="#C8694F"/>')
-    d.add(f'<circle cx="{tx}" cy="760" r="74" fill="#FBF7F0" stroke="#C8694F" stroke-width="10"/>')
-    ticks = " ".join(f"M{n(tx + math.cos(a) * 60)},{n(760 + math.sin(a) * 60)} L{n(tx + math.cos(a) * 52)},{n(760 + math.sin(a) * 52)}"
-                     for a in [k * math.pi / 6 for k in range(12)])
-    d.add(f'<path d="{ticks}" stroke="#1B2440" stroke-width="5" stroke-linecap="round"/>')
-    d.add(f'<path d="M{tx},760 V712 M{tx},760 L{tx + 30},776" stroke="#1B2440" stroke-width="8" stroke-linecap="round"/>')
-    d.add(f'<circle cx="{tx}" cy="760" r="7" fill="#C8694F"/>')
-    d.add(f'<rect x="{tx - 70}" y="890" width="140" height="160" rx="70" fill="#9CCDE0"/>'
-          f'<path d="M{tx},890 V1050" stroke="#F8EBCB" stroke-width="8"/>')
-    d.add(f'<path d="M{tx - 150},1100 H{tx + 150} L{tx + 170},1130 H{tx - 170} Z" fill="#1F9E9A"/>')
-    d.add(f'<rect x="{tx - 100}" y="1130" width="200" height="110" fill="#3C5670"/>'
-          f'<path d="M{tx},1130 V1240" stroke="#F8EBCB" stroke-width="6"/>')
-    # flagpole with a plain pennant
-    d.add('<path d="M940,1240 V620" stroke="#8794B3" stroke-width="8" stroke-linecap="round"/>'
-          '<path d="M944,630 C980,640 1010,620 1044,640 L1044,700 C1010,680 980,700 944,690 Z" fill="#1F9E9A"/>'
-          '<circle cx="940" cy="614" r="9" fill="#F6C35B"/>')
-    # the field: grass with a curved running track
-    field = d.linear([(0, "#A9D38F"), (1, "#8CC078")], 0, 1240, 0, H, units="userSpaceOnUse")
-    d.add(f'<rect x="0" y="1240" width="{W}" height="{H - 1240}" fill="{field}"/>')
-    d.add('<rect x="0" y="1240" width="1080" height="40" fill="#D9CDB4"/>')
-    d.add('<path d="M-100,1480 C200,1360 880,1360 1180,1480 L1180,1760 C880,1640 200,1640 -100,1760 Z" fill="#E07F62"/>')
-    for k in range(1, 4):
-        o = k * 60
-        d.add(f'<path d="M-100,{1480 + o} C200,{1360 + o} 880,{1360 + o} 1180,{1480 + o}" fill="none" stroke="#FBF7F0" stroke-width="5" opacity="0.85"/>')
-    d.add('<path d="M-100,1480 C200,1360 880,1360 1180,1480" fill="none" stroke="#FBF7F0" stroke-width="6"/>')
-    d.add('<path d="M-100,1760 C200,1640 880,1640 1180,1760" fill="none" stroke="#FBF7F0" stroke-width="6"/>')
-    # a basketball hoop at the right and trees at the sides
-    d.add('<path d="M900,1460 V1290 H960" stroke="#8794B3" stroke-width="10" fill="none"/>'
-          '<rect x="950" y="1230" width="110" height="80" rx="6" fill="#FBF7F0" stroke="#8794B3" stroke-width="5"/>'
-          '<rect x="980" y="1262" width="50" height="34" fill="none" stroke="#F2705B" stroke-width="4"/>'
-          '<ellipse cx="1005" cy="1312" rx="26" ry="6" fill="none" stroke="#F2705B" stroke-width="5"/>'
-          '<path d="M982,1314 L992,1350 M1005,1318 V1354 M1028,1314 L1018,1350" stroke="#FBF7F0" stroke-width="3"/>')
-    tree_round(d, 90, 1400, 380, "#6DB27C", "#7A5643", shade="#599E69")
-    tree_round(d, 260, 1330, 240, "#7DBB86", "#7A5643", shade="#68A873")
-    # the front wall and the gate pillars
-    d.add('<rect x="0" y="1780" width="1080" height="140" fill="#E6D6BD"/>'
-          '<rect x="0" y="1770" width="1080" height="22" fill="#C8694F"/>')
-    for gx in (330, 750):
-        d.add(f'<rect x="{gx - 40}" y="1660" width="80" height="260" fill="#EFE2C8"/>'
-              f'<rect x="{gx - 52}" y="1646" width="104" height="28" rx="6" fill="#C8694F"/>'
-              f'<circle cx="{gx}" cy="1632" r="16" fill="#F6C35B"/>')
-    d.add('<rect x="370" y="1770" width="340" height="160" fill="#C2B6A6"/>')
-    d.add('<path d="M370,1780 H710" stroke="#8794B3" stroke-width="8"/>')
-    d.save("bg_place_school")
-
-
-def post_office():
-    """A rainy afternoon at the post office: warm windows, a coral postbox, wet street."""
+def library():
+    """A rainy afternoon at the post office, whose upstairs is the town's reading room: shelves
+    of books in the warm arched windows, a coral postbox, the wet street."""
     d = Doc(W, H)
     sky(d, [(0, "#7F8DA8"), (0.6, "#A9B4C6"), (1, "#C6CED9")], 0, 1000)
     cloud(d, -40, 360, 520, "#98A3B8", 0.9, seed=131, bumps=[(0.25, 0.16), (0.5, 0.22), (0.75, 0.15)])
@@ -761,6 +656,21 @@ def post_office():
               f'<rect x="{x}" y="990" width="140" height="170" rx="70" fill="none" stroke="#F2EEE6" stroke-width="10"/>'
               f'<path d="M{x + 70},990 V1160 M{x},1090 H{x + 140}" stroke="#F2EEE6" stroke-width="6"/>')
         glow(d, x + 70, 1080, 140, "#FFD98A", 0.25)
+        # the reading room's shelves, seen through the glass
+        r_ = rng(140 + i)
+        spines = []
+        for shelf_y in (1062, 1146):
+            bx = x + 12
+            while bx < x + 128:
+                w_ = r_.choice([8, 10, 12, 14])
+                h_ = r_.choice([34, 40, 44, 48])
+                col = r_.choice(["#C85B52", "#2F6F73", "#3A4E7E", "#E9B443", "#8A6A4C", "#6E8F5E"])
+                spines.append(f'<rect x="{bx}" y="{shelf_y - h_}" width="{min(w_, x + 128 - bx)}" height="{h_}" fill="{col}"/>')
+                bx += w_ + 2
+            spines.append(f'<rect x="{x + 6}" y="{shelf_y}" width="128" height="6" fill="#8A6048"/>')
+        arch = d.clip(f'<rect x="{x}" y="990" width="140" height="170" rx="70"/>')
+        d.add(f'<g clip-path="{arch}" opacity="0.9">' + "".join(spines) + "</g>")
+        d.add(f'<path d="M{x + 70},990 V1160 M{x},1090 H{x + 140}" stroke="#F2EEE6" stroke-width="6"/>')
     d.add(f'<rect x="{bx0 + 50}" y="1200" width="{bx1 - bx0 - 100}" height="24" fill="#F2EEE6"/>')
     for x in (250, 690):
         d.add(f'<rect x="{x}" y="1270" width="140" height="260" rx="8" fill="#F6D79A"/>'
@@ -806,7 +716,7 @@ def post_office():
     # a wash of grey over the far distance
     mist = d.linear([(0, "#C6CED9", 0.35), (1, "#C6CED9", 0)], 0, 600, 0, 1000, units="userSpaceOnUse")
     d.add(f'<rect x="0" y="600" width="{W}" height="400" fill="{mist}"/>')
-    d.save("bg_place_post_office")
+    d.save("bg_library")
 
 
 def park():
@@ -866,10 +776,10 @@ def park():
         fx, fy = r.uniform(40, 1040), r.uniform(1150, 1750)
         glow(d, fx, fy, 22, "#F6E38A", 0.6)
         d.add(f'<circle cx="{n(fx)}" cy="{n(fy)}" r="4" fill="#FFF4B0"/>')
-    d.save("bg_place_park")
+    d.save("bg_park")
 
 
-def station():
+def bus_stop():
     """Night at the bus stop: the lit shelter, a street lamp, the bus coming round the bend."""
     d = Doc(W, H)
     sky(d, [(0, "#0E1430"), (0.55, "#1C2454"), (1, "#3A3D78")], 0, 1160)
@@ -946,7 +856,7 @@ def station():
     for wx in (bx + 110, bx + 420):
         d.add(f'<circle cx="{wx}" cy="{by}" r="44" fill="#0F1330"/><circle cx="{wx}" cy="{by}" r="18" fill="#8794B3"/>')
     d.add(f'<ellipse cx="{bx + 260}" cy="{by + 46}" rx="300" ry="14" fill="#000000" opacity="0.3"/>')
-    d.save("bg_place_station")
+    d.save("bg_busstop")
 
 
 def wind_cape():
@@ -1018,22 +928,101 @@ def wind_cape():
     # a stone marker on the point
     d.add('<path d="M560,1500 L580,1380 Q600,1350 620,1380 L640,1500 Z" fill="#D6CFC4"/><path d="M600,1370 L620,1380 L640,1500 H600 Z" fill="#BDB4A6"/>'
           '<ellipse cx="600" cy="1502" rx="60" ry="10" fill="#3C6E3A" opacity="0.4"/>')
-    d.save("bg_place_wind_cape")
+    d.save("bg_windcape")
+
+
+def tomato_plant(d, x, base, s, r):
+    """A staked tomato plant with a few red and one or two green fruits; (x, base) is its foot."""
+    h = 150 * s
+    d.add(f'<path d="M{n(x)},{n(base)} V{n(base - h * 1.1)}" stroke="#B08A5E" stroke-width="{n(6 * s)}" stroke-linecap="round"/>')
+    leaves = []
+    for k in range(5):
+        lx = x + r.uniform(-28, 28) * s
+        ly = base - h * (0.2 + k * 0.18)
+        leaves.append(f'<ellipse cx="{n(lx)}" cy="{n(ly)}" rx="{n(r.uniform(26, 36) * s)}" ry="{n(r.uniform(18, 24) * s)}" '
+                      f'transform="rotate({r.randint(-30, 30)} {n(lx)} {n(ly)})"/>')
+    d.add(f'<g fill="{r.choice(["#4E8A44", "#5A9648", "#477F3E"])}">' + "".join(leaves) + "</g>")
+    for k in range(r.randint(3, 5)):
+        fx = x + r.uniform(-26, 26) * s
+        fy = base - h * r.uniform(0.25, 0.85)
+        col = "#E2513F" if r.random() < 0.8 else "#9BC45A"
+        d.add(f'<circle cx="{n(fx)}" cy="{n(fy)}" r="{n(12 * s)}" fill="{col}"/>'
+              f'<circle cx="{n(fx - 4 * s)}" cy="{n(fy - 4 * s)}" r="{n(3.5 * s)}" fill="#FFFFFF" opacity="0.45"/>')
+
+
+def farm():
+    """Morning on the back hill: 大順's tomato field in staked rows down the slope, a tool shed,
+    baskets of picked tomatoes, the sea and the island below."""
+    d = Doc(W, H)
+    hz = 700
+    sky(d, [(0, "#7DB6E0"), (0.7, "#CFE6EE"), (1, "#F3EBD6")], 0, hz)
+    sun(d, 250, 330, 70, "#FFF6D8", "#FFF0C0", halo_r=300, halo_op=0.6)
+    cloud(d, 520, 300, 330, "#FFFFFF", 0.95, seed=201)
+    cloud(d, -60, 520, 260, "#FFFFFF", 0.85, seed=202)
+    birds(d, 203, 3, 600, 420, 820, 500, "#54627E", 12, 3, 0.6)
+    far_island(d, 640, hz + 2, 0.36, "#5E93A0", beacon="#F2705B", rocket_col="#F4F6F2")
+    sea(d, hz, [(0, "#9ED7D6"), (1, "#3FA7B0")], 900)
+    ripples(d, 204, 30, 0, hz + 10, W, 900, "#FFFFFF", 0.3, 2.5)
+    # the slope falls to the sea: far fields, then the field itself in terraces
+    hill(d, [(-40, 860), (200, 830), (420, 850), (700, 900), (900, 880), (1120, 860)], "#A9C27A")
+    for k, x in enumerate((60, 130, 880, 960)):
+        tree_round(d, x, 860 + k * 6, 90, "#7E9E52", "#6A5440")
+    rows = [(980, "#9DB862", 0.42), (1110, "#93AE58", 0.55), (1260, "#86A24E", 0.7), (1440, "#7A9646", 0.88), (1660, "#6E8A3E", 1.08)]
+    r = rng(205)
+    for i, (y, col, s) in enumerate(rows):
+        # each terrace falls a little to the east; its furrow and its plants follow the same line
+        def row_y(x, y=y):
+            return y - 40 + 50 * x / W
+
+        hill(d, [(-40, row_y(-40) - 60 * s), (540, row_y(540) - 80 * s), (1120, row_y(1120) - 60 * s)], col)
+        d.add(f'<path d="M-40,{n(row_y(-40))} L1120,{n(row_y(1120))}" stroke="#B8664A" stroke-width="{n(26 * s)}" '
+              f'stroke-linecap="round" opacity="0.9"/>')
+        count = int(7 + 3 / s)
+        for k in range(count):
+            x = -20 + (k + 0.5) * (W + 40) / count + r.uniform(-10, 10)
+            tomato_plant(d, x, row_y(x) + 4 * s, s, r)
+    # a tool shed at the left, with a watering can and a hat on a post
+    sx, sy = 40, 1200
+    d.add(f'<rect x="{sx}" y="{sy - 200}" width="230" height="200" fill="#C9A27A"/>'
+          f'<path d="M{sx - 20},{sy - 196} L{sx + 115},{sy - 270} L{sx + 250},{sy - 196} Z" fill="#5E6F8C"/>'
+          f'<path d="{" ".join(f"M{sx + k * 22},{sy - 196 - (115 - abs(k * 22 - 115)) * 0.64} V{sy - 196}" for k in range(1, 11))}" stroke="#4E5E7A" stroke-width="3"/>'
+          f'<rect x="{sx + 80}" y="{sy - 150}" width="74" height="150" fill="#8A5E4C"/><circle cx="{sx + 140}" cy="{sy - 76}" r="5" fill="#F6C35B"/>'
+          f'<rect x="{sx + 180}" y="{sy - 160}" width="36" height="40" fill="#E8F2F0"/>')
+    d.add(f'<path d="M{sx + 260},{sy} h60 l-8,-56 h-44 Z" fill="#1F9E9A"/><path d="M{sx + 320},{sy - 40} l46,-30" stroke="#1F9E9A" stroke-width="9" stroke-linecap="round"/>'
+          f'<path d="M{sx + 276},{sy - 56} q14,-30 30,0" fill="none" stroke="#1F9E9A" stroke-width="6"/>')
+    # near the viewer: baskets of tomatoes on the grass, and a straw hat hung on a stake
+    near = d.linear([(0, "#6E8A3E", 0), (1, "#4E6E34", 0.7)], 0, 1600, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="1600" width="{W}" height="{H - 1600}" fill="{near}"/>')
+    for bx, by, bw in ((640, 1850, 220), (880, 1800, 170)):
+        d.add(f'<ellipse cx="{bx}" cy="{by + 6}" rx="{bw * 0.62}" ry="18" fill="#1B2440" opacity="0.2"/>')
+        fr = rng(bx)
+        for k in range(int(bw / 18)):
+            fx = bx - bw * 0.4 + fr.uniform(0, bw * 0.8)
+            fy = by - bw * 0.42 + fr.uniform(-14, 8)
+            d.add(f'<circle cx="{n(fx)}" cy="{n(fy)}" r="{n(bw * 0.09)}" fill="{fr.choice(["#E2513F", "#D8463A", "#EE6A4E"])}"/>')
+        d.add(f'<path d="M{bx - bw / 2},{by - bw * 0.4} H{bx + bw / 2} L{bx + bw * 0.4},{by} H{bx - bw * 0.4} Z" fill="#C98B4E"/>'
+              f'<path d="M{bx - bw * 0.46},{by - bw * 0.26} H{bx + bw * 0.46} M{bx - bw * 0.43},{by - bw * 0.12} H{bx + bw * 0.43}" stroke="#A86E3A" stroke-width="5"/>')
+    px = 180
+    d.add(f'<path d="M{px},1900 V1560" stroke="#A07A50" stroke-width="14" stroke-linecap="round"/>'
+          f'<ellipse cx="{px}" cy="1566" rx="96" ry="22" fill="#EBCB7E"/><path d="M{px - 50},1566 Q{px},1490 {px + 50},1566 Z" fill="#F2D890"/>'
+          f'<path d="M{px - 48},1556 Q{px},1540 {px + 48},1556" fill="none" stroke="#F2705B" stroke-width="9"/>')
+    grass_tufts(d, 206, 40, 0, 1640, W, 1920, "#4E7036", h=40, lean=0.1, width=5)
+    glow(d, 250, 330, 900, "#FFF4D8", 0.12)
+    d.save("bg_farm")
 
 
 PLACES = {
-    "park": park,
-    "station": station,
-    "wind_cape": wind_cape,
-    "hill_path": hill_path,
-    "school": school,
-    "post_office": post_office,
-    "clinic": clinic,
-    "lighthouse": lighthouse,
-    "beach": beach,
-    "harbour": harbour,
-    "market": market_street,
-    "cafeteria": cafeteria,
+    "bg_park": park,
+    "bg_cafe": cafe,
+    "bg_farm": farm,
+    "bg_library": library,
+    "bg_beach": beach,
+    "bg_woods": woods,
+    "bg_harbour": harbour,
+    "bg_busstop": bus_stop,
+    "bg_01": general_shop,
+    "bg_02": cafeteria,
+    "bg_windcape": wind_cape,
 }
 
 

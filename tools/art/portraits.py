@@ -1,6 +1,8 @@
-"""Writes the townspeople's portraits: a head-and-shoulders bust on a soft backdrop, 400 x 400.
+"""Writes the townspeople's portraits: a head-and-shoulders bust on a transparent ground, shown
+above the text window, whose top edge hides where the shoulders are cut.
 
-The head sits inside the inscribed circle, so the UI may show a portrait round or square.
+Each person has three faces: 00 plain, 01 happy, 02 troubled. The picture ids are "ID_npc0_" +
+the person's number in two digits + the face's; the number also picks the person's name colour.
 Every face is built from the same parts (head, ears, eyes, brows, nose, mouth) and each person
 adds hair, clothes and one or two things of their own. Run: python3 tools/art/portraits.py
 """
@@ -8,6 +10,10 @@ adds hair, clothes and one or two things of their own. Run: python3 tools/art/po
 import sys
 
 from svg import Doc, mix, n
+
+SIZE = 640  # pixels; the drawing itself is in a 400 x 400 box
+PLAIN, HAPPY, TROUBLED = 0, 1, 2
+EXPRESSIONS = (PLAIN, HAPPY, TROUBLED)
 
 INK = "#2A2430"
 HX, HY = 200, 178  # centre of the face
@@ -25,12 +31,6 @@ class Face:
                 f"C{n(hx - w / 2)},{n(hy - h * 0.62)} {n(hx + w / 2)},{n(hy - h * 0.62)} {n(hx + w / 2)},{n(hy - h * 0.12)} "
                 f"C{n(hx + w / 2)},{n(hy + h * 0.24)} {n(hx + w * 0.26)},{n(hy + h * 0.5)} {n(hx)},{n(hy + h * 0.5)} "
                 f"C{n(hx - w * 0.26)},{n(hy + h * 0.5)} {n(hx - w / 2)},{n(hy + h * 0.24)} {n(hx - w / 2)},{n(hy - h * 0.12)} Z")
-
-
-def backdrop(d, c1, c2):
-    g = d.radial([(0, c1), (1, c2)], cx=0.5, cy=0.42, r=0.7)
-    d.add(f'<rect width="400" height="400" fill="{g}"/>')
-    d.add(f'<circle cx="200" cy="190" r="150" fill="#FFFFFF" opacity="0.22"/>')
 
 
 def neck_and_shoulders(d, f, top, shirt, width=170, neck_w=58, shoulder_y=318):
@@ -78,14 +78,13 @@ def eyes(d, f, kind="open", dy=6, gap=33, color=INK, lids=False):
             d.add(f'<circle cx="{x + 2}" cy="{y}" r="2.2" fill="#FFFFFF"/>')
 
 
-def brows(d, f, color, dy=-18, gap=33, tilt=0, width=5, length=24, arch=5):
+def brows(d, f, color, dy=-18, gap=33, lift=0, width=5, length=24, arch=5):
+    """Both brows; lift raises their inner ends (a worried face) and lowers the outer ones."""
     for s in (-1, 1):
         x, y = f.hx + s * gap, f.hy + dy
-        x0, x1 = x - length / 2, x + length / 2
-        y0 = y + (tilt if s < 0 else -tilt) * 0 + (s * tilt)
-        y1 = y - s * tilt
-        d.add(f'<path d="M{n(x0)},{n(y0 if s < 0 else y1)} Q{n(x)},{n(y - arch)} {n(x1)},{n(y1 if s < 0 else y0)}" fill="none" '
-              f'stroke="{color}" stroke-width="{width}" stroke-linecap="round"/>')
+        inner, outer = x - s * length / 2, x + s * length / 2
+        d.add(f'<path d="M{n(outer)},{n(y + lift * 0.35)} Q{n(x)},{n(y - arch - lift * 0.4)} {n(inner)},{n(y - lift)}" '
+              f'fill="none" stroke="{color}" stroke-width="{width}" stroke-linecap="round"/>')
 
 
 def nose(d, f, dy=32):
@@ -102,6 +101,10 @@ def mouth(d, f, kind="smile", dy=56, width=34):
               f'Q{x - width / 2 + 2},{y + 20} {x - width / 2},{y - 6} Z" fill="#7A2E35"/>')
         d.add(f'<path d="M{x - width / 2 + 4},{y - 5} Q{x},{y - 1} {x + width / 2 - 4},{y - 5} L{x + width / 2 - 6},{y + 2} Q{x},{y + 5} {x - width / 2 + 6},{y + 2} Z" fill="#FFFFFF"/>')
         d.add(f'<path d="M{x - 9},{y + 16} Q{x},{y + 8} {x + 9},{y + 16} Q{x},{y + 20} {x - 9},{y + 16} Z" fill="#E0707A"/>')
+    elif kind == "wavy":
+        # an unsure mouth, pulled a little to one side
+        d.add(f'<path d="M{x - width / 2 + 6},{y + 2} Q{x - width / 4},{y - 5} {x},{y + 1} Q{x + width / 4},{y + 7} {x + width / 2 - 6},{y - 1}" '
+              f'fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>')
     elif kind == "gentle":
         d.add(f'<path d="M{x - width / 2 + 4},{y - 2} Q{x},{y + 8} {x + width / 2 - 4},{y - 2}" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>')
 
@@ -118,13 +121,44 @@ def laugh_lines(d, f, gap=33, dy=6, color=None):
         d.add(f'<path d="M{x},{f.hy + dy - 4} l{s * 7},-3 M{x},{f.hy + dy + 2} l{s * 7},3" stroke="{c}" stroke-width="2.5" stroke-linecap="round" opacity="0.8"/>')
 
 
+def sweat(d, f, s=1):
+    x, y = f.hx + s * (f.w / 2 - 10), f.hy - 40
+    d.add(f'<path d="M{x},{y} q-9,16 0,20 q9,-4 0,-20 Z" fill="#BFE6F2" stroke="#7FB8CC" stroke-width="2"/>')
+
+
+def features(d, f, x, gap=33, eye_dy=6, lids=False, plain_eyes="open", brow=INK, brow_dy=-18, brow_w=5,
+             brow_len=24, arch=5, nose_dy=32, mouth_dy=56, mouth_w=34, plain_mouth="gentle", blush=0.4,
+             blush_dy=36, lines=False, line_col=None):
+    """Eyes, brows, nose, mouth and cheeks for one of the three expressions."""
+    if x == HAPPY:
+        eyes(d, f, "smile", gap=gap, dy=eye_dy)
+        brows(d, f, brow, dy=brow_dy - 4, gap=gap, width=brow_w, length=brow_len, arch=arch + 2)
+        mouth(d, f, "open", dy=mouth_dy, width=mouth_w + 2)
+        blush = max(blush, 0.3) + 0.15
+    elif x == TROUBLED:
+        eyes(d, f, "open", gap=gap, dy=eye_dy + 2, lids=lids)
+        brows(d, f, brow, dy=brow_dy - 2, gap=gap, lift=9, width=brow_w, length=brow_len, arch=1)
+        mouth(d, f, "wavy", dy=mouth_dy, width=mouth_w)
+        blush *= 0.5
+    else:
+        eyes(d, f, plain_eyes, gap=gap, dy=eye_dy, lids=lids)
+        brows(d, f, brow, dy=brow_dy, gap=gap, width=brow_w, length=brow_len, arch=arch)
+        mouth(d, f, plain_mouth, dy=mouth_dy, width=mouth_w)
+    if lines:
+        laugh_lines(d, f, gap=gap, dy=eye_dy, color=line_col)
+    nose(d, f, dy=nose_dy)
+    if blush:
+        cheeks(d, f, dy=blush_dy, op=round(blush, 2))
+    if x == TROUBLED:
+        sweat(d, f)
+
+
 # --- the people ---------------------------------------------------------------------------------
 
 
-def doctor():
+def doctor(x):
     """林醫師: a doctor in her fifties, greying bob, round glasses, white coat, stethoscope."""
-    d = Doc(400, 400)
-    backdrop(d, "#E3F3F0", "#A9D8D2")
+    d = Doc(SIZE, SIZE, 400, 400)
     f = Face("#F1CDB2", w=146, h=176)
     hair, grey = "#57525C", "#B9B4BE"
     # back of the bob
@@ -150,23 +184,18 @@ def doctor():
     d.add(f'<path d="M{hx - 30},{f.hy - 92} C{hx + 10},{f.hy - 90} {hx + 50},{f.hy - 70} {hx + 66},{f.hy - 30}" fill="none" stroke="{grey}" stroke-width="7" stroke-linecap="round" opacity="0.9"/>')
     d.add(f'<path d="M{hx - 10},{f.hy - 98} C{hx + 30},{f.hy - 94} {hx + 62},{f.hy - 62} {hx + 74},{f.hy - 14}" fill="none" stroke="{grey}" stroke-width="4" stroke-linecap="round" opacity="0.7"/>')
     d.add(f'<path d="M{hx - 86},{f.hy + 10} C{hx - 92},{f.hy + 30} {hx - 90},{f.hy + 50} {hx - 84},{f.hy + 64}" fill="none" stroke="{grey}" stroke-width="4" stroke-linecap="round" opacity="0.6"/>')
-    eyes(d, f, "soft")
-    brows(d, f, "#5A535E", dy=-20, width=4.5, arch=4)
-    laugh_lines(d, f)
-    nose(d, f)
-    mouth(d, f, "smile", width=32)
-    cheeks(d, f, op=0.35)
+    features(d, f, x, plain_eyes="soft", brow="#5A535E", brow_dy=-20, brow_w=4.5, arch=4, mouth_w=32,
+             blush=0.35, lines=True)
     # glasses
     for s in (-1, 1):
         d.add(f'<rect x="{hx + s * 33 - 21}" y="{f.hy - 10}" width="42" height="34" rx="14" fill="#FFFFFF" fill-opacity="0.12" stroke="#8A5A46" stroke-width="4"/>')
     d.add(f'<path d="M{hx - 12},{f.hy + 2} Q{hx},{f.hy - 4} {hx + 12},{f.hy + 2} M{hx - 54},{f.hy + 2} L{hx - 72},{f.hy} M{hx + 54},{f.hy + 2} L{hx + 72},{f.hy}" fill="none" stroke="#8A5A46" stroke-width="4" stroke-linecap="round"/>')
-    d.save("npc_doctor")
+    return d
 
 
-def shopkeeper():
+def shopkeeper(x):
     """The grocer: a round-faced man in his forties, striped shirt, coral apron, pencil behind the ear."""
-    d = Doc(400, 400)
-    backdrop(d, "#FFF3D9", "#F4CF8A")
+    d = Doc(SIZE, SIZE, 400, 400)
     f = Face("#E9BC96", w=156, h=176)
     hx = f.hx
     neck_and_shoulders(d, f, "#DDE8F2", None, width=176, neck_w=64)
@@ -195,18 +224,14 @@ def shopkeeper():
           f'<rect x="{px - 38}" y="{py - 5}" width="10" height="10" rx="3" fill="#F29AA0"/></g>')
     d.add(f'<ellipse cx="{hx + 76}" cy="{f.hy + 10}" rx="13" ry="19" fill="{f.skin}"/>'
           f'<ellipse cx="{hx + 78}" cy="{f.hy + 10}" rx="5" ry="10" fill="{f.shade}" opacity="0.5"/>')
-    eyes(d, f, "open", gap=34)
-    brows(d, f, hair, dy=-20, gap=34, width=7, length=28, arch=6)
-    nose(d, f)
-    mouth(d, f, "open", width=40)
-    cheeks(d, f, op=0.4)
-    d.save("npc_shopkeeper")
+    features(d, f, x, gap=34, brow=hair, brow_dy=-20, brow_w=7, brow_len=28, arch=6, mouth_w=40,
+             plain_mouth="smile", blush=0.4)
+    return d
 
 
-def cook():
+def cook(x):
     """The cafeteria cook: a cheerful woman with a dotted headscarf and a white jacket."""
-    d = Doc(400, 400)
-    backdrop(d, "#FFEDE2", "#F5B99C")
+    d = Doc(SIZE, SIZE, 400, 400)
     f = Face("#C98E68", w=148, h=174)
     hx = f.hx
     hair = "#3A2620"
@@ -230,18 +255,14 @@ def cook():
     d.add(f'<path d="M{hx + 52},{f.hy - 96} q30,-30 44,-6 q-10,20 -40,14 Z M{hx + 56},{f.hy - 92} q34,-4 40,22 q-24,6 -42,-16 Z" fill="{scarf}"/>')
     d.add(f'<circle cx="{hx + 56}" cy="{f.hy - 92}" r="10" fill="#D85C48"/>')
     d.add(f'<path d="M{hx - 34},{f.hy - 58} q-18,10 -30,34 M{hx + 30},{f.hy - 58} q16,10 24,26" fill="none" stroke="{hair}" stroke-width="8" stroke-linecap="round"/>')
-    eyes(d, f, "smile", gap=33)
-    brows(d, f, hair, dy=-24, width=5.5, arch=6)
-    nose(d, f)
-    mouth(d, f, "open", width=38)
-    cheeks(d, f, op=0.5)
-    d.save("npc_cook")
+    features(d, f, x, brow=hair, brow_dy=-24, brow_w=5.5, arch=6, mouth_w=38, plain_mouth="smile",
+             blush=0.5)
+    return d
 
 
-def fisher():
+def fisher(x):
     """The fisher: a weathered man with a knit cap, stubble and a yellow oilskin."""
-    d = Doc(400, 400)
-    backdrop(d, "#E4EFF8", "#9FC3DE")
+    d = Doc(SIZE, SIZE, 400, 400)
     f = Face("#B97C58", w=150, h=178)
     hx = f.hx
     neck_and_shoulders(d, f, "#F6C35B", None, width=178, neck_w=62)
@@ -269,18 +290,15 @@ def fisher():
     d.add(f'<path clip-path="{cap_clip}" d="M{hx - 50},{f.hy - 100} Q{hx - 20},{f.hy - 122} {hx + 20},{f.hy - 118}" fill="none" stroke="#4A5E92" stroke-width="8" stroke-linecap="round"/>')
     d.add(f'<rect x="{hx - 88}" y="{f.hy - 52}" width="176" height="38" rx="16" fill="#3A4E7E"/>')
     d.add(f'<path d="{" ".join(f"M{x},{f.hy - 48} V{f.hy - 18}" for x in range(hx - 78, hx + 80, 12))}" stroke="#2E3F66" stroke-width="4"/>')
-    eyes(d, f, "open", gap=33, dy=10)
-    laugh_lines(d, f, dy=10, color="#7C4C34")
-    brows(d, f, "#3A2A22", dy=-12, width=7, length=28, arch=3)
-    nose(d, f, dy=34)
-    mouth(d, f, "smile", dy=58, width=36)
-    d.save("npc_fisher")
+    features(d, f, x, eye_dy=10, brow="#3A2A22", brow_dy=-12, brow_w=7, brow_len=28, arch=3,
+             nose_dy=34, mouth_dy=58, mouth_w=36, plain_mouth="gentle", blush=0, lines=True,
+             line_col="#7C4C34")
+    return d
 
 
-def postmaster():
+def postmaster(x):
     """The postmaster: a woman in uniform cap and jacket, hair in a low ponytail."""
-    d = Doc(400, 400)
-    backdrop(d, "#EEF5EA", "#B9D6B4")
+    d = Doc(SIZE, SIZE, 400, 400)
     f = Face("#F3D2B8", w=144, h=174)
     hx = f.hx
     hair = "#2F2A2E"
@@ -305,19 +323,15 @@ def postmaster():
           f'<rect x="{hx - 11}" y="{f.hy - 107}" width="22" height="15" rx="2" fill="#FBF7F0"/>'
           f'<path d="M{hx - 10},{f.hy - 106} L{hx},{f.hy - 99} L{hx + 10},{f.hy - 106}" fill="none" stroke="#5E8C6E" stroke-width="2.5"/>')
     d.add(f'<path d="M{hx - 50},{f.hy - 116} Q{hx - 10},{f.hy - 132} {hx + 40},{f.hy - 124}" fill="none" stroke="#78A287" stroke-width="7" stroke-linecap="round"/>')
-    eyes(d, f, "open", gap=32, dy=8, lids=True)
-    brows(d, f, hair, dy=-16, gap=32, width=4.5, arch=5)
-    nose(d, f, dy=34)
-    mouth(d, f, "gentle", dy=58, width=34)
-    cheeks(d, f, dy=38, op=0.4)
-    d.save("npc_postmaster")
+    features(d, f, x, gap=32, eye_dy=8, lids=True, brow=hair, brow_dy=-16, brow_w=4.5, arch=5,
+             nose_dy=34, mouth_dy=58, mouth_w=34, blush=0.4, blush_dy=38)
+    return d
 
 
-def student():
+def student(x):
     """A student in his early twenties: messy hair, a gold hoodie, headphones round his neck."""
-    d = Doc(400, 400)
-    backdrop(d, "#F0ECFA", "#C3B6E6")
-    f = Face("#F0C7A4", w=142, h=172)
+    d = Doc(SIZE, SIZE, 400, 400)
+    f = Face("#F0C7A4", w=138, h=186)
     hx = f.hx
     neck_and_shoulders(d, f, "#F6C35B", None, width=168, neck_w=56)
     # hood folded behind the neck, and drawstrings
@@ -334,18 +348,14 @@ def student():
           f'L{hx - 40},{f.hy - 54} L{hx - 52},{f.hy - 26} L{hx - 68},{f.hy - 30} Z" fill="{hair}" stroke="{hair}" stroke-width="6" stroke-linejoin="round"/>')
     d.add(f'<path d="M{hx + 4},{f.hy - 110} q4,-24 26,-22" fill="none" stroke="{hair}" stroke-width="10" stroke-linecap="round"/>')
     d.add(f'<path d="M{hx - 50},{f.hy - 84} Q{hx - 20},{f.hy - 104} {hx + 20},{f.hy - 100}" fill="none" stroke="#5A463E" stroke-width="6" stroke-linecap="round"/>')
-    eyes(d, f, "open", gap=32, dy=8)
-    brows(d, f, hair, dy=-18, gap=32, width=5.5, arch=6)
-    nose(d, f, dy=32)
-    mouth(d, f, "open", dy=54, width=36)
-    cheeks(d, f, op=0.45)
-    d.save("npc_student")
+    features(d, f, x, gap=32, eye_dy=8, brow=hair, brow_dy=-18, brow_w=5.5, arch=6, mouth_dy=54,
+             mouth_w=36, plain_mouth="smile", blush=0.45)
+    return d
 
 
-def oldman():
+def oldman(x):
     """An old man of the town: bald crown, white hair and moustache, smiling eyes, a cardigan."""
-    d = Doc(400, 400)
-    backdrop(d, "#F3E6D2", "#C9B08C")
+    d = Doc(SIZE, SIZE, 400, 400)
     f = Face("#EBC2A0", w=150, h=176)
     hx = f.hx
     neck_and_shoulders(d, f, "#9A6E52", "#EDE7DC", width=172, neck_w=60)
@@ -365,29 +375,128 @@ def oldman():
     head(d, f)
     d.add(f'<path d="M{hx - 34},{f.hy - 84} Q{hx - 10},{f.hy - 96} {hx + 16},{f.hy - 90}" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.6"/>')
     d.add(f'<path d="M{hx - 30},{f.hy - 50} Q{hx},{f.hy - 56} {hx + 30},{f.hy - 50} M{hx - 22},{f.hy - 40} Q{hx},{f.hy - 44} {hx + 22},{f.hy - 40}" fill="none" stroke="{f.shade}" stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
-    eyes(d, f, "smile", gap=33, dy=8)
+    eyes(d, f, "open" if x == TROUBLED else "smile", gap=33, dy=8)
     laugh_lines(d, f, dy=8)
-    # bushy white brows and moustache
+    # bushy white brows, raised in the middle when he worries, and the moustache
+    lift = 10 if x == TROUBLED else 0
     for s in (-1, 1):
-        d.add(f'<path d="M{hx + s * 18},{f.hy - 14} Q{hx + s * 34},{f.hy - 28} {hx + s * 54},{f.hy - 12} Q{hx + s * 36},{f.hy - 18} {hx + s * 18},{f.hy - 8} Z" fill="{white}"/>')
+        d.add(f'<path d="M{hx + s * 18},{f.hy - 14 - lift} Q{hx + s * 34},{f.hy - 28 - lift * 0.5} {hx + s * 54},{f.hy - 12} Q{hx + s * 36},{f.hy - 18 - lift * 0.4} {hx + s * 18},{f.hy - 8 - lift} Z" fill="{white}"/>')
     nose(d, f, dy=34)
     d.add(f'<path d="M{hx},{f.hy + 44} C{hx - 14},{f.hy + 38} {hx - 38},{f.hy + 40} {hx - 44},{f.hy + 60} C{hx - 30},{f.hy + 54} {hx - 12},{f.hy + 56} {hx},{f.hy + 50} '
           f'C{hx + 12},{f.hy + 56} {hx + 30},{f.hy + 54} {hx + 44},{f.hy + 60} C{hx + 38},{f.hy + 40} {hx + 14},{f.hy + 38} {hx},{f.hy + 44} Z" fill="{white}"/>')
-    d.add(f'<path d="M{hx - 14},{f.hy + 66} Q{hx},{f.hy + 74} {hx + 14},{f.hy + 66}" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>')
-    cheeks(d, f, dy=34, gap=52, op=0.5)
-    d.save("npc_oldman")
+    if x == HAPPY:
+        mouth(d, f, "open", dy=68, width=30)
+    elif x == TROUBLED:
+        mouth(d, f, "wavy", dy=68, width=30)
+    else:
+        d.add(f'<path d="M{hx - 14},{f.hy + 66} Q{hx},{f.hy + 74} {hx + 14},{f.hy + 66}" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>')
+    cheeks(d, f, dy=34, gap=52, op=0.6 if x == HAPPY else 0.45)
+    return d
 
 
+def windtech(x):
+    """葉技師: the wind farm's technician in her thirties: a white safety helmet with a teal band,
+    short hair tucked under it, an orange high-visibility jacket with reflective stripes, a radio."""
+    d = Doc(SIZE, SIZE, 400, 400)
+    f = Face("#DDAE8A", w=144, h=172)
+    hx = f.hx
+    hair = "#2B2226"
+    # short hair at the nape, under the helmet
+    d.add(f'<path d="M{hx - 78},{f.hy + 36} C{hx - 90},{f.hy - 30} {hx - 70},{f.hy - 80} {hx},{f.hy - 84} C{hx + 70},{f.hy - 80} {hx + 90},{f.hy - 30} {hx + 78},{f.hy + 36} Z" fill="{hair}"/>')
+    neck_and_shoulders(d, f, "#F08A3C", None, width=176, neck_w=56)
+    # the jacket's high collar, zip and the reflective bands
+    d.add(f'<path d="M{hx - 46},288 L{hx - 40},{f.hy + 84} H{hx + 40} L{hx + 46},288 Q{hx},312 {hx - 46},288 Z" fill="#E27830"/>')
+    d.add(f'<path d="M{hx},300 V410" stroke="#B85E24" stroke-width="5"/>')
+    d.add(f'<path d="M{hx - 176},372 Q{hx - 100},360 {hx - 30},366 M{hx + 30},366 Q{hx + 100},360 {hx + 176},372" fill="none" stroke="#E8EEF2" stroke-width="14"/>')
+    d.add(f'<path d="M{hx - 176},372 Q{hx - 100},360 {hx - 30},366 M{hx + 30},366 Q{hx + 100},360 {hx + 176},372" fill="none" stroke="#B9C6CE" stroke-width="3" stroke-dasharray="10 8"/>')
+    # a radio clipped to her left shoulder, its aerial up
+    d.add(f'<rect x="{hx + 86}" y="302" width="34" height="52" rx="7" fill="#2A3352"/><rect x="{hx + 92}" y="312" width="22" height="12" rx="3" fill="#7FD0CC"/>'
+          f'<path d="M{hx + 112},302 V276" stroke="#2A3352" stroke-width="5" stroke-linecap="round"/>')
+    head(d, f)
+    # a fringe swept to one side, then the helmet
+    d.add(f'<path d="M{hx - 70},{f.hy - 10} C{hx - 70},{f.hy - 50} {hx - 30},{f.hy - 62} {hx + 20},{f.hy - 58} C{hx + 10},{f.hy - 40} {hx - 30},{f.hy - 30} {hx - 70},{f.hy - 10} Z" fill="{hair}"/>')
+    helmet = (f"M{hx - 86},{f.hy - 44} C{hx - 90},{f.hy - 120} {hx - 40},{f.hy - 140} {hx},{f.hy - 140} "
+              f"C{hx + 40},{f.hy - 140} {hx + 90},{f.hy - 120} {hx + 86},{f.hy - 44} Z")
+    d.add(f'<path d="{helmet}" fill="#F4F2EC"/>')
+    hc = d.clip(f'<path d="{helmet}"/>')
+    d.add(f'<rect clip-path="{hc}" x="{hx - 100}" y="{f.hy - 76}" width="200" height="16" fill="#1F9E9A"/>')
+    d.add(f'<path clip-path="{hc}" d="M{hx - 14},{f.hy - 140} H{hx + 14} V{f.hy - 44} H{hx - 14} Z" fill="#E4E0D6"/>')
+    d.add(f'<path d="M{hx - 96},{f.hy - 46} H{hx + 96} Q{hx + 100},{f.hy - 34} {hx + 88},{f.hy - 32} H{hx - 88} Q{hx - 100},{f.hy - 34} {hx - 96},{f.hy - 46} Z" fill="#DCD8CE"/>')
+    d.add(f'<path d="M{hx - 50},{f.hy - 118} Q{hx - 20},{f.hy - 134} {hx + 10},{f.hy - 132}" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>')
+    # the chin strap
+    d.add(f'<path d="M{hx - 72},{f.hy - 34} Q{hx - 70},{f.hy + 40} {hx - 40},{f.hy + 78} M{hx + 72},{f.hy - 34} Q{hx + 70},{f.hy + 40} {hx + 40},{f.hy + 78}" fill="none" stroke="#3A3F55" stroke-width="4" opacity="0.7"/>')
+    features(d, f, x, gap=32, eye_dy=8, brow=hair, brow_dy=-16, brow_w=6, brow_len=26, arch=3, mouth_dy=56,
+             mouth_w=34, plain_mouth="smile", blush=0.3)
+    # a freckle or two from the weather on the cape
+    for px, py in ((-44, 30), (-52, 38), (46, 30), (54, 36)):
+        d.add(f'<circle cx="{hx + px}" cy="{f.hy + py}" r="2.2" fill="#A4704E" opacity="0.7"/>')
+    return d
+
+
+def driver(x):
+    """阿梅: the island's bus driver, fifty: short permed curls going grey at the temples, gold
+    earrings, a navy uniform jacket with gold buttons over a pale blue shirt, a bus badge."""
+    d = Doc(SIZE, SIZE, 400, 400)
+    f = Face("#EDC3A0", w=150, h=174)
+    hx = f.hx
+    hair, grey = "#3A2C30", "#9A9096"
+    curls = [(-70, 40), (-84, 10), (-86, -24), (-76, -58), (-52, -84), (-20, -98), (16, -100), (50, -88), (76, -62),
+             (88, -28), (86, 6), (74, 38)]
+    for cx, cy in curls:
+        d.add(f'<circle cx="{hx + cx}" cy="{f.hy + cy}" r="26" fill="{hair}"/>')
+    neck_and_shoulders(d, f, "#2F3D66", "#CFE2F2", width=176, neck_w=58)
+    d.add(f'<path d="M{hx - 40},296 L{hx - 16},366 L{hx - 64},344 L{hx - 100},308 Z M{hx + 40},296 L{hx + 16},366 L{hx + 64},344 L{hx + 100},308 Z" fill="#263257"/>')
+    d.add(f'<path d="M{hx - 12},318 L{hx},330 L{hx + 12},318 L{hx + 8},372 L{hx},382 L{hx - 8},372 Z" fill="#F2705B"/>')
+    for k in range(2):
+        d.add(f'<circle cx="{hx - 26}" cy="{380 + k * 22}" r="6" fill="#F6C35B"/><circle cx="{hx + 26}" cy="{380 + k * 22}" r="6" fill="#F6C35B"/>')
+    # the badge: a little bus
+    bx, by = hx - 120, 346
+    d.add(f'<rect x="{bx}" y="{by}" width="48" height="30" rx="6" fill="#F6C35B"/><rect x="{bx + 6}" y="{by + 6}" width="36" height="12" rx="3" fill="#263257"/>'
+          f'<circle cx="{bx + 12}" cy="{by + 26}" r="4" fill="#263257"/><circle cx="{bx + 36}" cy="{by + 26}" r="4" fill="#263257"/>')
+    head(d, f)
+    # the fringe of curls over the forehead, grey at the temples
+    for cx, cy, r in ((-50, -62, 24), (-22, -74, 24), (8, -76, 24), (38, -70, 24), (62, -52, 22), (-66, -40, 18)):
+        d.add(f'<circle cx="{hx + cx}" cy="{f.hy + cy}" r="{r}" fill="{hair}"/>')
+    for s in (-1, 1):
+        d.add(f'<path d="M{hx + s * 70},{f.hy - 46} q{s * 14},14 {s * 8},36 M{hx + s * 78},{f.hy - 34} q{s * 8},12 {s * 4},26" '
+              f'fill="none" stroke="{grey}" stroke-width="5" stroke-linecap="round"/>')
+    d.add(f'<path d="M{hx - 40},{f.hy - 92} q14,-8 26,0 M{hx + 10},{f.hy - 96} q14,-8 26,0" fill="none" stroke="#5A4A50" stroke-width="4" stroke-linecap="round"/>')
+    # gold earrings
+    for s in (-1, 1):
+        d.add(f'<circle cx="{hx + s * 76}" cy="{f.hy + 34}" r="7" fill="none" stroke="#F6C35B" stroke-width="4"/>')
+    features(d, f, x, gap=33, eye_dy=8, lids=True, brow=hair, brow_dy=-18, brow_w=5, brow_len=26, arch=6,
+             mouth_dy=58, mouth_w=36, plain_mouth="smile", blush=0.45, lines=True)
+    return d
+
+
+# The townspeople by number, which is also the order of their name colours.
 PEOPLE = {
-    "doctor": doctor,
-    "shopkeeper": shopkeeper,
-    "cook": cook,
-    "fisher": fisher,
-    "postmaster": postmaster,
-    "student": student,
-    "oldman": oldman,
+    0: shopkeeper,  # 大順
+    1: cook,  # 玲姐
+    2: doctor,  # 林醫師
+    3: fisher,  # 阿山
+    4: postmaster,  # 許局長
+    5: student,  # 以安
+    6: oldman,  # 鐘伯
+    7: windtech,  # 葉技師
+    8: driver,  # 阿梅
 }
 
+
+def sprite_id(number, expression):
+    return f"ID_npc0_{number:02d}{expression:02d}"
+
+
+def make_all():
+    for number, draw in PEOPLE.items():
+        for x in EXPRESSIONS:
+            draw(x).save(sprite_id(number, x))
+
+
 if __name__ == "__main__":
-    for name in sys.argv[1:] or list(PEOPLE):
-        PEOPLE[name]()
+    if len(sys.argv) > 1:
+        for arg in sys.argv[1:]:
+            for x in EXPRESSIONS:
+                PEOPLE[int(arg)](x).save(sprite_id(int(arg), x))
+    else:
+        make_all()

@@ -33,6 +33,8 @@ FOLDERS = [
     ("tmp", "Images/Message"),
     ("T_", "UI"),
     ("npc", "Images/NPC"),
+    ("item_ID", "Images/Item"),
+    ("Topic_", "UI"),
 ]
 
 

@@ -121,6 +121,9 @@ bool Driver::Restart(std::string& error) {
   go.seed = options_.seed;
   go.data_dir = options_.data_dir;
   go.first_scene = options_.scene;
+  // The phone as a normal build leaves it: the permission held and the archive in place.
+  platform_->InstallContent((go.data_dir.empty() ? BinaryFolder() + "/data" : go.data_dir) +
+                            "/virir-content.zip");
   game_ = std::make_unique<Game>(*platform_, device_.get(), go);
   if (!game_->Boot(error)) return false;
   game_->GetEngine().GetPresenter().SetPresenting(false);
