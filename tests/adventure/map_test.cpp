@@ -334,6 +334,25 @@ TEST(Map, CapeHidesWithoutAnEventAndNewPlacesShowUnderTheMask) {
   EXPECT_FALSE(g.Shown(g.Icon(Location::Library___))) << "locked stays hidden";
 }
 
+// The cape opens like any place, but with nothing to do there its pin must not stay behind
+// tappable once the openings are over.
+TEST(Map, CapeOpenedWithoutAnEventHidesAfterItsOpening) {
+  MapGame g;
+  g.Adventure().AddAreaVisitNum(Area::WindCape);
+  ASSERT_EQ(g.Adventure().NewAreaList().size(), 1u);
+  ASSERT_FALSE(UIMan::IsEvent(Location::WindCape__));
+  g.Open();
+  Node* dialog = &DialogSystem::GetLatestDialogController()->GetNode();
+  g.Seconds(0.5f);
+  g.Tap(
+      AdventureGame::FindNamed(dialog, "DialogButton1_OK")->Get<UiRect>()->ScreenBounds().Center());
+  g.Seconds(0.3f);
+  EXPECT_TRUE(g.Shown(g.Icon(Location::WindCape__))) << "its opening plays";
+  g.Seconds(2);
+  ASSERT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+  EXPECT_FALSE(g.Shown(g.Icon(Location::WindCape__)));
+}
+
 // The map as the player sees it, at a small and a tall screen.
 TEST(Map, Screens) {
   VIRIR_REQUIRE_GL();
