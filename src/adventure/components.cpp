@@ -10,6 +10,15 @@
 #include "adventure/ui_adventure_name_input_dialog01.h"
 #include "adventure/ui_adventure_select_item.h"
 #include "adventure/ui_adventure_text_area.h"
+#include "adventure/ui_map_arrow.h"
+#include "adventure/ui_map_content.h"
+#include "adventure/ui_map_direction_key.h"
+#include "adventure/ui_map_dyning_panel.h"
+#include "adventure/ui_map_icon.h"
+#include "adventure/ui_map_panel.h"
+#include "adventure/ui_map_scroll.h"
+#include "adventure/ui_map_shop_panel.h"
+#include "adventure/ui_map_system.h"
 #include "engine/scene/registry.h"
 
 namespace virir {
@@ -26,6 +35,15 @@ void RegisterAdventureFolder(ComponentRegistry& r) {
   r.Add<UIAdventureNameInputDialog01>("UIAdventureNameInputDialog01");
   r.Add<UIAdventureSelectItem>("UIAdventureSelectItem");
   r.Add<UIAdventureTextArea>("UIAdventureTextArea");
+  r.Add<UIMapArrow>("UIMapArrow");
+  r.Add<UIMapContent>("UIMapContent");
+  r.Add<UIMapDirectionKey>("UIMapDirectionKey");
+  r.Add<UIMapDyningPanel>("UIMapDyningPanel");
+  r.Add<UIMapICon>("UIMapICon");
+  r.Add<UIMapPanel>("UIMapPanel");
+  r.Add<UIMapScroll>("UIMapScroll");
+  r.Add<UIMapShopPanel>("UIMapShopPanel");
+  r.Add<UIMapSystem>("UIMapSystem");
 }
 
 }  // namespace virir

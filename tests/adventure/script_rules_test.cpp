@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace virir::test {
 namespace {
@@ -150,6 +152,38 @@ TEST(AdventureScriptRules, HoldForEveryCookedScript) {
       ADD_FAILURE() << f;
   }
   EXPECT_GE(files, 2) << "the two opening events";
+}
+
+// The keepers' lines as cooked: each visit's run holds the lines its steps show, in order, and ends
+// on its leaving line, which the reader needs to stop.
+TEST(AdventureShopTexts, HoldEveryLineOfBothVisitsUpToTheirLeavingLine) {
+  std::ifstream in(fs::path(VIRIR_COOKED_FILES) / "Data/02Adventure/AdventureShopText_shop_tx.csv",
+                   std::ios::binary);
+  ASSERT_TRUE(in);
+  std::vector<std::vector<std::string>> rows;
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> cells;
+    std::stringstream cut(line);
+    for (std::string cell; std::getline(cut, cell, ',');) cells.push_back(cell);
+    ASSERT_GE(cells.size(), 2u) << line;
+    cells.resize(3);
+    rows.push_back(cells);
+  }
+  const std::vector<std::vector<std::string>> runs = {
+      {"10000", "10001", "10002a", "10002b", "10003", "10004", "10005", "10006", "10007"},
+      {"20000", "20001", "20002", "20003", "20004", "20005"}};
+  for (const auto& keys : runs) {
+    auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == keys[0]; });
+    for (const std::string& key : keys) {
+      ASSERT_NE(row, rows.end()) << key;
+      EXPECT_EQ((*row)[0], key);
+      EXPECT_FALSE((*row)[1].empty()) << key;
+      const bool last = key == keys.back();
+      EXPECT_EQ((*row)[2].find("退出時") != std::string::npos, last) << key;
+      ++row;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The map's two arrow buttons, each sliding the map one page; an arrow toward the end of the
+// island is off, and both are off while the map moves. The tutorial leaves them as they are.
+
+#include "core/node_component.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/handle.h"
+
+namespace virir {
+
+class UIButton;
+class UIMapScroll;
+
+class UIMapDirectionKey : public NodeComponent {
+ public:
+  static void Describe(Fields<UIMapDirectionKey>&) {}
+
+  UIMapScroll* MapScroll() const { return Scroll_.Get(); }
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  Handle<UIMapScroll> Scroll_;
+  Handle<UIButton> LeftArrowButton_;
+  Handle<UIButton> RightArrowButton_;
+};
+
+}  // namespace virir

@@ -1,0 +1,87 @@
+#pragma once
+// The map app of the phone: the island in three pages with its twelve places. Each time the
+// phone shows it, the day's sub events, goods and dishes are worked out again, the places
+// unlocked since the last look open one by one, and a tapped place asks, in a panel, whether to
+// walk there; the walk is handed to the adventure manager and the Adventure scene opens.
+
+#include "core/base_system.h"
+#include "core/state_machine.h"
+#include "core/ui_def.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/handle.h"
+#include "flow/game_timer.h"
+
+namespace virir {
+
+class UIMapContent;
+class UIMapDirectionKey;
+class UIMapDyningPanel;
+class UIMapPanel;
+class UIMapScroll;
+class UIMapShopPanel;
+
+class UIMapSystem : public BaseSystem {
+ public:
+  enum class State : int {
+    NewOpenDialog = 0,
+    Move = 1,
+    Open = 2,
+    Adventure = 3,
+    AdventureDialog = 4,
+  };
+  /// How long the map holds on a place it has just opened before it moves on to the next one.
+  static constexpr float kOpenHoldSeconds = 1;
+
+  static void Describe(Fields<UIMapSystem>&) {}
+
+  void Activate(bool active) override;
+  /// The next activation opens on the centre page.
+  static void SetMapPosCenter();
+
+  State CurrentState() const { return stateMachine_.CurrentState(); }
+  UIMapContent* Content() const { return Content_.Get(); }
+  UIMapScroll* Scroll() const;
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override { stateMachine_.UpdateState(); }
+
+ private:
+  void SetupComponentAndAction();
+  void SetupContentAction();
+  void SetupPanelAction();
+  void SetupShopPanelAction();
+  void SetupDyningPanelAction();
+  void CheckAdvEvent();
+  void SetActiveHitTest(bool on);
+  void OpenShopPanel();
+  void OpenDyningPanel();
+  void JumpAdventure(UIDef::Location location);
+  void ToMessage();
+  void ReturnMainMenu();
+  /// The place action of the icons.
+  void OnTapPlace(UIDef::Location location);
+  /// A panel's answer is taken: no fade runs, and the OK sound plays.
+  static bool TakeAnswer();
+
+  void SetupStateDialog();
+  void SetupStateMove();
+  void SetupStateOpen();
+  void SetupStateAdventure();
+  void SetupStateAdventureDialog();
+  /// The place of the new-area entry being opened.
+  UIDef::Location NewAreaLocation() const;
+  size_t NewAreaCount() const;
+
+  Handle<UIMapContent> Content_;
+  Handle<UIMapDirectionKey> DirectionKey_;
+  Handle<UIMapPanel> Panel_;
+  Handle<UIMapShopPanel> ShopPanel_;
+  Handle<UIMapDyningPanel> DyningPanel_;
+  StateMachine<State> stateMachine_;
+  int newAreaCnt_ = 0;
+  bool IsDescription_ = false;
+  GameTimer OpenTimer_{kOpenHoldSeconds, false};
+};
+
+}  // namespace virir

@@ -1,0 +1,394 @@
+// The map app in the real game, on the cooked content: the shell's part (making the app under its
+// root panel and activating it) is done by hand, everything after that by taps, drags and the back
+// key on the screen.
+
+#include "../engine/render/gl_test_context.h"
+#include "adventure/ui_map_content.h"
+#include "adventure/ui_map_dyning_panel.h"
+#include "adventure/ui_map_panel.h"
+#include "adventure/ui_map_scroll.h"
+#include "adventure/ui_map_shop_panel.h"
+#include "adventure/ui_map_system.h"
+#include "adventure_game.h"
+#include "collections/item_man.h"
+#include "engine/assets/template.h"
+#include "engine/render/presenter.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/scale_to_screen.h"
+#include "ui/back_log_manager.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_system.h"
+#include "ui/ui_button.h"
+
+#include <filesystem>
+
+namespace virir::test {
+namespace {
+
+using Area = AdventureMan::Area;
+using Location = UIDef::Location;
+using ScrollState = UIMapScroll::State;
+
+constexpr std::string_view kMap = "Phone/UIMap";
+
+/// The game with the map app made under a phone root, as the shell makes it.
+class MapGame : public AdventureGame {
+ public:
+  explicit MapGame(Vec2 screen = {1080, 1920}, bool gl = false) : AdventureGame(screen, gl) {
+    Node* phone = World().CreateNode("Phone");
+    phone->Add<UiRect>();
+    phone->Add<Canvas>();
+    phone->Add<ScaleToScreen>()->SetReferenceResolution({1080, 1920});
+    phone->Add<Raycaster>();
+    // Plain stand-ins where the content lacks the painted island.
+    for (int i = 0; i < 3; ++i) PictureIfMissing("Textures/UI/T_Map_page0" + std::to_string(i));
+    for (int i = 0; i < 12; ++i)
+      PictureIfMissing(std::string("Textures/UI/T_Mapicon") + char('0' + i / 10) +
+                       char('0' + i % 10));
+    auto t = GetGame().GetEngine().GetAssets().Load<Template>("Prefabs/UI/UIMap");
+    EXPECT_TRUE(t) << ::testing::PrintToString(Errors());
+    if (!t) return;
+    Node* map = Instantiate(*t, phone);
+    if (UiRect* r = map->Get<UiRect>()) {
+      r->SetAnchorMin({0, 0});
+      r->SetAnchorMax({1, 1});
+    }
+    system_ = Handle<UIMapSystem>(map->Get<UIMapSystem>());
+    // The first character's tables, and the park open as a new game leaves it.
+    if (ItemMan* items = ItemMan::Ins()) items->OnTriggerInitialize();
+    Adventure().OnTriggerInitialize();
+    Adventure().AddAreaVisitNum(AdventureArea::Park);
+    Adventure().ResetNewAreaList();
+    Frames(2);
+  }
+
+  UIMapSystem* Map() { return system_.Get(); }
+  UIMapScroll* Scroll() { return Map()->Scroll(); }
+  AdventureMan& Adventure() { return *AdventureMan::Ins(); }
+  void Open() {
+    Map()->Activate(true);
+    Frames(2);
+  }
+  std::string Icon(Location l) {
+    const int n = int(l);
+    return std::string(kMap) + "/Content/Btn_MapIcon" + char('0' + n / 10) + char('0' + n % 10);
+  }
+  bool Shown(std::string_view path) {
+    Node* n = Find(path);
+    return n && n->ActiveInTree();
+  }
+  /// Waits until the go, goods or menu panel takes its buttons.
+  void UntilPanelWaits(const UIMapPanelBase* panel) {
+    for (int i = 0; i < 60 && panel->CurrentState() != UIMapPanelBase::State::Wait_; ++i) Frames(1);
+    Frames(2);
+  }
+  /// A drag from the screen's centre across `fraction` of its width in even steps, then a release
+  /// after `last_step` pixels in the final frame (0: held still for a frame first).
+  void Drag(float fraction, float last_step) {
+    const Rect screen = Find(kMap)->Get<UiRect>()->ScreenBounds();
+    const float w = screen.w;
+    const Vec2 start = screen.Center();
+    const float travel = fraction * w;
+    Send(InputEvent::Kind::Down, start);
+    const int steps = 8;
+    const float body = travel - last_step;
+    for (int i = 1; i <= steps; ++i)
+      Send(InputEvent::Kind::Move, {start.x + body * float(i) / steps, start.y});
+    Send(InputEvent::Kind::Move, {start.x + travel, start.y});
+    Send(InputEvent::Kind::Up, {start.x + travel, start.y});
+    Seconds(0.5f);
+  }
+  void Shot(const std::string& name) {
+    const auto image = GetGame().GetEngine().GetPresenter().Shot();
+    ASSERT_TRUE(image);
+    const auto dir = std::filesystem::path(VIRIR_SHOTS_DIR) / "map";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    EXPECT_TRUE(WritePng(*image, (dir / (name + ".png")).string(), &error)) << error;
+  }
+
+ private:
+  Handle<UIMapSystem> system_;
+};
+
+bool Unlocked(MapGame& g, Area area) { return g.Adventure().AreaVisitNumOf(area) != -2; }
+
+TEST(Map, OpensNewPlacesOneByOneThenTakesTaps) {
+  MapGame g;
+  ASSERT_NE(g.Map(), nullptr);
+  ASSERT_FALSE(Unlocked(g, Area::Farm));
+  ASSERT_FALSE(Unlocked(g, Area::WoodedArea));
+  g.Adventure().AddAreaVisitNum(Area::Farm);
+  g.Adventure().AddAreaVisitNum(Area::WoodedArea);
+  ASSERT_EQ(g.Adventure().NewAreaList().size(), 2u);
+
+  g.Open();
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::NewOpenDialog);
+  EXPECT_FALSE(g.Map()->GetNode().Get<Raycaster>()->Enabled()) << "input is off";
+  EXPECT_FALSE(g.Shown(g.Icon(Location::Farm______))) << "hidden until its opening";
+  // While the openings run a tap on a place does nothing.
+  g.Tap(g.Icon(Location::Cafe______));
+  ASSERT_NE(DialogSystem::GetLatestDialogController(), nullptr);
+  Node* ok = AdventureGame::FindNamed(&DialogSystem::GetLatestDialogController()->GetNode(),
+                                      "DialogButton1_OK");
+  ASSERT_NE(ok, nullptr);
+  g.Seconds(0.5f);
+  g.Tap(ok->Get<UiRect>()->ScreenBounds().Center());
+
+  // The farm lies on the left page: the map slides there and the pin pops in.
+  g.Seconds(0.3f);
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Open);
+  EXPECT_TRUE(g.Scroll()->IsLeft());
+  EXPECT_TRUE(g.Shown(g.Icon(Location::Farm______)));
+  // One page at a time: toward the woods it stops on the centre first, then on the right.
+  g.Seconds(1.9f);
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Open);
+  EXPECT_TRUE(g.Scroll()->IsCenter());
+  g.Seconds(1);
+  g.Seconds(2);
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+  EXPECT_TRUE(g.Map()->GetNode().Get<Raycaster>()->Enabled());
+  EXPECT_TRUE(g.Adventure().NewAreaList().empty());
+}
+
+TEST(Map, ConfirmedPlaceStartsTheWalkAndCancelComesBack) {
+  MapGame g;
+  ASSERT_TRUE(Unlocked(g, Area::Park)) << "the park is open from the start";
+  g.Open();
+  ASSERT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+  ASSERT_TRUE(g.Scroll()->IsCenter());
+  auto* panel = g.Find(std::string(kMap) + "/MapDialog")->Get<UIMapPanel>();
+
+  // A pin of a neighbouring page does nothing, even where it shows at the edge.
+  g.Scroll()->SetLeft();
+  g.Frames(2);
+  g.Tap(g.Icon(Location::Park______));
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+  g.Scroll()->SetCenter();
+  g.Frames(2);
+
+  g.Tap(g.Icon(Location::Park______));
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::AdventureDialog);
+  EXPECT_EQ(panel->Location(), Location::Park______);
+  const std::string text = std::string(kMap) + "/MapDialog/panel/Text";
+  EXPECT_NE(g.Find(text)->Get<Text>()->GetText().find(UIDef::ToName(Location::Park______)),
+            std::string::npos);
+  // Until the panel has opened its buttons take no push.
+  g.Tap(std::string(kMap) + "/MapDialog/panel/ButtonSet_0/DialogButton0_Cancel");
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::AdventureDialog);
+  g.UntilPanelWaits(panel);
+  ASSERT_EQ(panel->CurrentState(), UIMapPanelBase::State::Wait_);
+  ASSERT_TRUE(g.Find(std::string(kMap) + "/MapDialog/panel/ButtonSet_0/DialogButton0_Cancel")
+                  ->Get<UIButton>()
+                  ->IsInteractive());
+  // The back key answers Cancel.
+  g.Back();
+  g.Seconds(0.3f);
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+  EXPECT_FALSE(g.Shown(std::string(kMap) + "/MapDialog/panel"));
+
+  const int visits = g.Adventure().AreaVisitNumOf(Area::Park);
+  g.Tap(g.Icon(Location::Park______));
+  g.UntilPanelWaits(panel);
+  g.Tap(std::string(kMap) + "/MapDialog/panel/ButtonSet_0/DialogButton0_OK");
+  EXPECT_EQ(UIMan::LastLocation(), Location::Park______);
+  EXPECT_EQ(g.Adventure().AreaVisitNumOf(Area::Park), visits + 1);
+  EXPECT_EQ(g.Adventure().LoadAdvEventArea(), Area::Park);
+}
+
+TEST(Map, RoomReturnsHomeWithoutAWalk) {
+  MapGame g;
+  g.Open();
+  auto* panel = g.Find(std::string(kMap) + "/MapDialog")->Get<UIMapPanel>();
+  g.Tap(g.Icon(Location::MyRoom____));
+  g.UntilPanelWaits(panel);
+  g.Tap(std::string(kMap) + "/MapDialog/panel/ButtonSet_0/DialogButton0_OK");
+  g.Frames(2);
+  EXPECT_EQ(UIMan::LastLocation(), Location::None______) << "no walk was chosen";
+  EXPECT_EQ(g.Adventure().LoadAdvEventArea(), Area::Num);
+}
+
+// Drags from the centre page; the fraction of the screen width and the last frame's step in
+// pixels (a flick when it is more than 5).
+TEST(Map, DragSettlesOnAPage) {
+  struct Case {
+    float fraction;
+    float last_step;
+    ScrollState from;
+    ScrollState expected;
+  };
+  const Case cases[] = {
+      {0.3f, 0, ScrollState::Center, ScrollState::Center},
+      {0.6f, 0, ScrollState::Center, ScrollState::Left},
+      {-0.6f, 0, ScrollState::Center, ScrollState::Right},
+      {0.2f, 30, ScrollState::Center, ScrollState::Left},     // flick to the right
+      {0.2f, -30, ScrollState::Center, ScrollState::Center},  // moving back at release
+      {-0.2f, -30, ScrollState::Center, ScrollState::Right},  // flick to the left
+      {0.9f, 0, ScrollState::Left, ScrollState::Left},        // nothing lies left of the left
+      {-0.6f, 0, ScrollState::Left, ScrollState::Center},
+  };
+  MapGame g;
+  g.Open();
+  for (const Case& c : cases) {
+    c.from == ScrollState::Left ? g.Scroll()->SetLeft() : g.Scroll()->SetCenter();
+    g.Frames(2);
+    g.Drag(c.fraction, c.last_step);
+    EXPECT_EQ(g.Scroll()->CurrentState(), c.expected) << c.fraction << " last step " << c.last_step;
+  }
+}
+
+TEST(Map, ArrowsSlideAPageAndStopAtTheEnds) {
+  MapGame g;
+  g.Open();
+  const std::string right = std::string(kMap) + "/DirectionKey/ButtonR";
+  const std::string left = std::string(kMap) + "/DirectionKey/ButtonL";
+  g.Tap(right);
+  g.Seconds(0.3f);
+  EXPECT_TRUE(g.Scroll()->IsRight());
+  EXPECT_FLOAT_EQ(g.Scroll()->GetPos(), UIMapScroll::RightPos);
+  EXPECT_FALSE(g.Find(right)->Get<UIButton>()->IsInteractive());
+  g.Tap(right);
+  g.Seconds(0.3f);
+  EXPECT_TRUE(g.Scroll()->IsRight());
+  g.Tap(left);
+  g.Seconds(0.3f);
+  g.Tap(left);
+  g.Seconds(0.3f);
+  EXPECT_TRUE(g.Scroll()->IsLeft());
+  EXPECT_FLOAT_EQ(g.Scroll()->GetPos(), UIMapScroll::LeftPos);
+  EXPECT_FALSE(g.Find(left)->Get<UIButton>()->IsInteractive());
+}
+
+TEST(Map, ShopAndCafeteriaPanelsListTodaysOffer) {
+  MapGame g;
+  g.Adventure().AddAreaVisitNum(Area::GeneralShop);
+  g.Adventure().AddAreaVisitNum(Area::Cafeteria);
+  g.Adventure().ResetNewAreaList();
+  g.Open();
+  ASSERT_FALSE(g.Adventure().SelectShopList().empty()) << "the shop has goods today";
+  auto* go = g.Find(std::string(kMap) + "/MapDialog")->Get<UIMapPanel>();
+  auto* shop = g.Find(std::string(kMap) + "/MapShopDialog")->Get<UIMapShopPanel>();
+  auto* menu = g.Find(std::string(kMap) + "/MapDyningDialog")->Get<UIMapDyningPanel>();
+  const std::string shopCancel =
+      std::string(kMap) + "/MapShopDialog/panel/ButtonSet_0/DialogButton0_Cancel";
+  g.Scroll()->SetLeft();
+  g.Frames(2);
+  g.Tap(g.Icon(Location::Shop______));
+  // With something waiting there the shop asks as every place does; otherwise it lists its goods.
+  if (UIMan::IsEvent(Location::Shop______)) {
+    g.UntilPanelWaits(go);
+    EXPECT_EQ(go->Location(), Location::Shop______);
+    EXPECT_EQ(shop->CurrentState(), UIMapPanelBase::State::None_);
+    g.Back();
+    g.Seconds(0.3f);
+    ASSERT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+    shop->Open();
+  }
+  // Opened twice, it lists the goods once.
+  for (int twice = 0; twice < 2; ++twice) {
+    g.UntilPanelWaits(shop);
+    EXPECT_EQ(shop->RowCount(), g.Adventure().SelectShopList().size());
+    g.Tap(shopCancel);
+    g.Seconds(0.3f);
+    EXPECT_FALSE(g.Shown(std::string(kMap) + "/MapShopDialog/panel"));
+    shop->Open();
+  }
+  g.Tap(shopCancel);
+  g.Seconds(0.3f);
+
+  menu->Open();
+  g.UntilPanelWaits(menu);
+  const auto& dishes = g.Adventure().SelectCafeList().Data();
+  ASSERT_FALSE(dishes.empty());
+  ASSERT_EQ(menu->RowCount(), dishes.size());
+  Node* list = g.Find(std::string(kMap) + "/MapDyningDialog/panel/List/ListPanel");
+  size_t row = 0;
+  for (size_t i = 0; i < list->ChildCount(); ++i) {
+    Node* n = list->Child(i);
+    if (!n->ActiveSelf()) continue;
+    const std::string text = n->Get<Text>()->GetText();
+    EXPECT_EQ(text.find("<color=red>") != std::string::npos, dishes[row].second == 0) << text;
+    ++row;
+  }
+  g.Tap(std::string(kMap) + "/MapDyningDialog/panel/ButtonSet_0/DialogButton0_OK");
+  EXPECT_EQ(UIMan::LastLocation(), Location::Cafeteria_);
+  EXPECT_EQ(g.Adventure().LoadAdvEventArea(), Area::Cafeteria);
+}
+
+TEST(Map, CapeHidesWithoutAnEventAndNewPlacesShowUnderTheMask) {
+  MapGame g;
+  g.Adventure().AddAreaVisitNum(Area::WindCape);
+  g.Adventure().ResetNewAreaList();
+  g.Adventure().AddAreaVisitNum(Area::Beach);
+  g.Open();
+  // A new place waits for its opening; this one never gets there, the icons are judged directly.
+  UIMapContent* content = g.Map()->Content();
+  content->CheckNoticeAndExist();
+  g.Frames(1);
+  EXPECT_FALSE(g.Shown(g.Icon(Location::WindCape__))) << "no event at the cape";
+  EXPECT_FALSE(g.Shown(g.Icon(Location::Beach_____))) << "new, not opened yet";
+  content->AllIconMask();
+  g.Frames(1);
+  EXPECT_TRUE(g.Shown(g.Icon(Location::Beach_____))) << "the mask shows known places";
+  EXPECT_FALSE(g.Shown(g.Icon(Location::Library___))) << "locked stays hidden";
+}
+
+// The cape opens like any place, but with nothing to do there its pin must not stay behind
+// tappable once the openings are over.
+TEST(Map, CapeOpenedWithoutAnEventHidesAfterItsOpening) {
+  MapGame g;
+  g.Adventure().AddAreaVisitNum(Area::WindCape);
+  ASSERT_EQ(g.Adventure().NewAreaList().size(), 1u);
+  ASSERT_FALSE(UIMan::IsEvent(Location::WindCape__));
+  g.Open();
+  Node* dialog = &DialogSystem::GetLatestDialogController()->GetNode();
+  g.Seconds(0.5f);
+  g.Tap(
+      AdventureGame::FindNamed(dialog, "DialogButton1_OK")->Get<UiRect>()->ScreenBounds().Center());
+  g.Seconds(0.3f);
+  EXPECT_TRUE(g.Shown(g.Icon(Location::WindCape__))) << "its opening plays";
+  g.Seconds(2);
+  ASSERT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+  EXPECT_FALSE(g.Shown(g.Icon(Location::WindCape__)));
+}
+
+// The map as the player sees it, at a small and a tall screen.
+TEST(Map, Screens) {
+  VIRIR_REQUIRE_GL();
+  for (Vec2 screen : {Vec2{540, 960}, Vec2{1080, 2340}}) {
+    const std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    MapGame g(screen, true);
+    for (int a = 0; a < int(Area::Num); ++a) g.Adventure().AddAreaVisitNum(Area(a));
+    g.Adventure().ResetNewAreaList();
+    g.Open();
+    g.Seconds(0.5f);
+    g.Shot("center_" + size);
+    g.Tap(std::string(kMap) + "/DirectionKey/ButtonL");
+    g.Seconds(0.5f);
+    g.Shot("left_" + size);
+    g.Tap(std::string(kMap) + "/DirectionKey/ButtonR");
+    g.Seconds(0.3f);
+    g.Tap(std::string(kMap) + "/DirectionKey/ButtonR");
+    g.Seconds(0.5f);
+    g.Shot("right_" + size);
+    g.Tap(std::string(kMap) + "/DirectionKey/ButtonL");
+    g.Seconds(0.5f);
+    g.Tap(g.Icon(Location::Park______));
+    g.Seconds(1);
+    g.Shot("panel_" + size);
+    g.Back();
+    g.Seconds(0.5f);
+    g.Find(std::string(kMap) + "/MapDyningDialog")->Get<UIMapDyningPanel>()->Open();
+    g.Seconds(1);
+    g.Shot("menu_" + size);
+    g.Back();
+    g.Seconds(0.5f);
+    g.Find(std::string(kMap) + "/MapShopDialog")->Get<UIMapShopPanel>()->Open();
+    g.Seconds(1);
+    g.Shot("shop_" + size);
+  }
+}
+
+}  // namespace
+}  // namespace virir::test
