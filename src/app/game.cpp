@@ -4,6 +4,7 @@
 #include "app/key_panel_view.h"
 #include "boot/device_services.h"
 #include "core/text_asset.h"
+#include "core/web_browser.h"
 #include "engine/input/input.h"
 #include "engine/render/null_device.h"
 #include "engine/text/font.h"
@@ -67,6 +68,7 @@ bool Game::Boot(std::string& error) {
   engine_.Boot(std::move(settings));
   engine_.GetWorld().GetInput().SetKeyboardHost(platform_.keyboard.get());
   engine_.GetWorld().AddSystem<SaveStorageSystem>(Phase::Late, *platform_.files, *platform_.log);
+  if (platform_.browser) engine_.GetWorld().AddSystem<WebBrowser>(Phase::Late, *platform_.browser);
   engine_.GetWorld().AddSystem<DeviceServices>(Phase::Late, *platform_.permission,
                                                *platform_.expansion, *platform_.log);
   FitSurface();

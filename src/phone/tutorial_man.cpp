@@ -9,6 +9,7 @@
 #include "core/text_asset_utility.h"
 #include "flow/main_system.h"
 #include "phone/tutorial_overlay_flags.h"
+#include "progress/monitor_quest_man.h"
 #include "progress/scenario_man.h"
 #include "progress/story_records.h"
 #include "save/chara_records.h"
@@ -281,8 +282,10 @@ bool TutorialMan::IsMeetOccurs(const TutorialTableData& row) const {
       return false;
     }
   }
-  // The monitor quests are not part of the game yet: a row that waits for a quest step waits.
-  if (!row.TermMonitorQuestID.empty()) return false;
+  if (!row.TermMonitorQuestID.empty()) {
+    const MonitorQuestMan* quests = MonitorQuestMan::Ins();
+    if (!quests || !quests->IsComplete(row.TermMonitorQuestID)) return false;
+  }
   if (!row.TermGetItemID.empty()) {
     const ItemMan* items = ItemMan::Ins();
     if (!items || items->IsHaveCountZero(row.TermGetItemID)) return false;

@@ -97,22 +97,23 @@ void AdventureMan::SelectEventID(Area area) {
 void AdventureMan::SelectSukaTable(Area area, bool isCave) {
   // The misses are numbered by place, the cave taking the number after the beach.
   const int number = int(area) + (int(area) > int(Area::Beach) || isCave ? 1 : 0);
-  SetMiss(SukaRowID(CharaNo_, number));
+  // Only a walk's misses count towards the misses in a row, not the empty shop or cafeteria.
+  if (SetMiss(SukaRowID(CharaNo_, number))) ++AdventureSukaNum_;
 }
 
 void AdventureMan::SetGeneralShopMiss() { SetMiss(SukaRowID(CharaNo_, 9)); }
 
 void AdventureMan::SetCafeteriaMiss() { SetMiss(SukaRowID(CharaNo_, 10)); }
 
-void AdventureMan::SetMiss(std::string_view rowID) {
+bool AdventureMan::SetMiss(std::string_view rowID) {
   const AdventureTableData* row = FindRow(SheetNameArea::suka_T, rowID);
   if (!row) {
     LogContent(SheetPaths_[size_t(SheetNameArea::suka_T)] + ": no miss row \"" +
                std::string(rowID) + "\"");
-    return;
+    return false;
   }
   Choose(*row);
-  ++AdventureSukaNum_;
+  return true;
 }
 
 void AdventureMan::Choose(const AdventureTableData& row) {

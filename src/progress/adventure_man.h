@@ -239,7 +239,8 @@ class AdventureMan : public InitSingleton<AdventureMan>,
   void SelectSukaTable(Area area, bool isCave);
   void SetGeneralShopMiss();
   void SetCafeteriaMiss();
-  void SetMiss(std::string_view rowID);
+  /// False when the miss sheet lacks the row.
+  bool SetMiss(std::string_view rowID);
   bool SelectUniqueEvent(Area area, bool isCave);
   bool IsMatchEpisodeAndTimeZone(const AdventureTableData& row) const;
   bool SelectGeneralEvent(Area area, bool isCave);

@@ -49,8 +49,10 @@
 #include "ui/ui_button.h"
 #include "ui/ui_color_set.h"
 #include "ui/ui_common_ctrl.h"
+#include "ui/ui_duda_header_tab.h"
 #include "ui/ui_effect.h"
 #include "ui/ui_extensions.h"
+#include "ui/ui_header_time.h"
 #include "ui/ui_ignore_safe_area.h"
 #include "ui/ui_man.h"
 #include "ui/ui_mute_and_slider.h"
@@ -60,6 +62,9 @@
 #include "ui/ui_toggle.h"
 #include "ui/ui_tween_color.h"
 #include "ui/ui_tween_scale.h"
+#include "ui/ui_virir_os_footer.h"
+#include "ui/ui_virir_os_header.h"
+#include "ui/ui_virir_status_bar.h"
 #include "ui/yxk_key_text.h"
 
 namespace virir {
@@ -106,6 +111,15 @@ void RegisterWidgets(ComponentRegistry& r) {
   r.Add<SettingUI>("SettingUI");
 }
 
+// The phone's status bar, drawn on the common screen for every scene.
+void RegisterStatusBar(ComponentRegistry& r) {
+  r.Add<UIVirirStatusBar>("UIVirirStatusBar");
+  r.Add<UIVirirOsHeader>("UIVirirOsHeader");
+  r.Add<UIVirirOsFooter>("UIVirirOsFooter");
+  r.Add<UIDudaHeaderTab>("UIDudaHeaderTab");
+  r.Add<UIHeaderTime>("UIHeaderTime");
+}
+
 // Texts, colours, the UI state, the common UI set-up and the back log.
 void RegisterTexts(ComponentRegistry& r) {
   r.Add<BackLogManager>("BackLogManager");
@@ -134,6 +148,7 @@ void RegisterUiFolder(ComponentRegistry& r) {
   RegisterTexts(r);
   RegisterWidgets(r);
   RegisterDialogs(r);
+  RegisterStatusBar(r);
 }
 
 }  // namespace virir

@@ -12,6 +12,8 @@
 #include "ui/i_tutorial_man.h"
 #include "ui/localization.h"
 #include "ui/text_replace.h"
+#include "ui/ui_virir_os_header.h"
+#include "ui/ui_virir_status_bar.h"
 
 namespace virir {
 
@@ -86,6 +88,11 @@ void UIMan::SetCurrentUnderWearForOurDream(UIDef::UnderWear underwear) {
 }
 
 UIDef::Chara UIMan::CurrentChara() { return MainSystem::CurrentChara(); }
+
+UIDudaHeaderTab* UIMan::DudaHeaderTab() {
+  UIVirirOsHeader* header = UIVirirStatusBar::Header();
+  return header ? header->Tab() : nullptr;
+}
 
 std::string UIMan::ExecTutorialID() {
   const ITutorialMan* tutorial = FindService<ITutorialMan>();

@@ -12,6 +12,8 @@
 
 namespace virir {
 
+class UIDudaHeaderTab;
+
 class UIMan : public Singleton<UIMan> {
  public:
   // --- flags on the object (defaults when there is none; setters then do nothing) ----------
@@ -51,6 +53,8 @@ class UIMan : public Singleton<UIMan> {
   // --- derived values ----------------------------------------------------------------------
   static UIDef::Chara CurrentChara();
   static std::string ExecTutorialID();
+  /// The tab bar of the phone's header, or null while the status bar does not exist.
+  static UIDudaHeaderTab* DudaHeaderTab();
   static bool IsHaveSaveData_Zududi();
   static bool IsHaveSaveData_Duv();
   /// Read from the character's save file, not from the store's copy.

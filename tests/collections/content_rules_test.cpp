@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -93,6 +94,22 @@ Strings RuleFaults(const fs::path& root) {
 TEST(CollectionsContentRules, TheCookedTablesKeepEveryRule) {
   const Strings faults = RuleFaults(VIRIR_COOKED_FILES);
   for (const std::string& f : faults) ADD_FAILURE() << f;
+
+  // Every icon is a sprite of the icons' picture, whose sheet names one sprite a line.
+  std::ifstream sheet(fs::path(VIRIR_COOKED_FILES) / "Textures/UI/T_ItemIcon.sheet.yaml");
+  ASSERT_TRUE(sheet) << "no sheet for the item icons";
+  std::set<std::string> drawn;
+  for (std::string line; std::getline(sheet, line);)
+    if (const size_t colon = line.find(':'); !line.empty() && line[0] != '#' && colon != line.npos)
+      drawn.insert(line.substr(0, colon));
+  TempDir saves;
+  CollectionsGame game(saves.path(), VIRIR_COOKED_FILES);
+  game.store->RefleshAllSaveData(false, true, false);
+  for (int frame = 0; frame < 19; ++frame) game.Step();
+  game.items->OnTriggerInitialize();
+  for (const ItemMan::ItemData& item : game.items->DataList())
+    EXPECT_TRUE(drawn.count(item.IconID))
+        << item.ID << ": its icon " << item.IconID << " is not drawn";
 }
 
 TEST(CollectionsContentRules, EachRuleCatchesItsFault) {

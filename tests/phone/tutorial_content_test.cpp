@@ -46,6 +46,11 @@ const std::map<std::string, F> kHomeButtons = {
     {"Button05", F::Adventure}, {"Button09", F::TimeNoGift}, {"Button08", F::Visit},
     {"Button06", F::Monitor},   {"Button04", F::Message},    {"Button07", F::Dream}};
 
+// The icon that the map lets through at a step, by character: Cafe, Park, Farm and the shop.
+const std::map<std::pair<int, int>, std::string> kMapTargets = {
+    {{0, 101}, "Btn_MapIcon03"}, {{0, 131}, "Btn_MapIcon02"}, {{0, 141}, "Btn_MapIcon01"},
+    {{1, 101}, "Btn_MapIcon02"}, {{1, 131}, "Btn_MapIcon05"}, {{1, 141}, "Btn_MapIcon01"}};
+
 class Tables : public testing::TestWithParam<int> {};
 
 TEST_P(Tables, TheChainReleasesEachFunctionOnceAndBeforeItsButtonIsPressed) {
@@ -78,6 +83,11 @@ TEST_P(Tables, TheChainReleasesEachFunctionOnceAndBeforeItsButtonIsPressed) {
       EXPECT_TRUE(released.insert(row.ReleaseFunction).second) << "released twice";
     }
     if (step == 140) {
+      EXPECT_EQ(row.TermDispScene, "AdvMap");
+    }
+    // The map makes only the place of the step tappable: the row must name that place's icon.
+    if (const auto icon = kMapTargets.find({chara, step}); icon != kMapTargets.end()) {
+      EXPECT_EQ(row.ButtonName[0], icon->second);
       EXPECT_EQ(row.TermDispScene, "AdvMap");
     }
   }

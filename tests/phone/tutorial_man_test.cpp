@@ -182,10 +182,18 @@ TEST_F(TutorialTest, EachTermMustHoldAndAnEmptyProgressCellAsksForNotRun) {
          r.TermScenarioProg = FlagProgress::Completed;
        }),
        false},
+      // An empty state cell asks for Num, which the store answers for a topic it does not have.
+      {"unknown topic", row([](Row& r) { r.TermTopicID = "wzz00001"; }), true},
       {"topic in another state", row([](Row& r) { r.TermTopicID = "t_park"; }), false},
       {"topic not got yet", row([](Row& r) {
          r.TermTopicID = "t_park";
          r.TermTopicState = ITopicStore::TopicState::NotGet;
+       }),
+       true},
+      // The always-available topic is held from the start.
+      {"topic got", row([](Row& r) {
+         r.TermTopicID = "t_always";
+         r.TermTopicState = ITopicStore::TopicState::Get;
        }),
        true},
       {"quest step", row([](Row& r) { r.TermMonitorQuestID = "q0101"; }), false},

@@ -192,6 +192,8 @@ TEST_F(Adventure, AWalkPlaysTheWaitingStoryEventFirstThenTheSubEventThenTheShop)
     EXPECT_EQ(A().RoadAdvTableID(), c.row);
     EXPECT_EQ(A().LoadAdvEventID(), c.event);
   }
+  // Nothing on sale is no miss of a walk: the next walk's chance of a miss stays as it was.
+  EXPECT_EQ(A().AdventureSukaNum(), 0);
 }
 
 TEST_F(Adventure, UniqueEventsGoByPriorityWhileTheyGiveSomethingAndMissesStayRare) {

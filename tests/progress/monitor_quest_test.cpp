@@ -86,6 +86,32 @@ TEST_F(Quests, AStepIdOutOfItsPlaceIsAnErrorWithFileAndLine) {
   EXPECT_NE(game->errors[0].find(":2"), std::string::npos) << game->errors[0];
 }
 
+TEST_F(Quests, BrokenQuestAndPresentTablesNameTheFileAndLine) {
+  const struct {
+    bool quests;
+    std::string rows, file, says;
+  } cases[] = {
+      {true, Step("qa_0000", "差し入れ") + "觀察,qa_0001,差し入れ\n",
+       "MonitoringQuestData1_kansi_quest_1", ":2"},
+      {false, "pr_a,,,pre1_0011,,,,,,\npr_b,,,pre1_0012\n", "MonitoringPresentEventList1_List1",
+       ":2"},
+      {false, "pr_a,,,pre1_0011,,,,,,\npr_a,,,pre1_0012,,,,,,\n",
+       "MonitoringPresentEventList1_List1", "listed twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    SetUp();
+    if (c.quests)
+      QuestTable(c.rows);
+    else
+      PresentTable(c.rows);
+    Boot();
+    ASSERT_FALSE(game->errors.empty());
+    EXPECT_NE(game->errors[0].find(c.file), std::string::npos) << game->errors[0];
+    EXPECT_NE(game->errors[0].find(c.says), std::string::npos) << game->errors[0];
+  }
+}
+
 TEST_F(Quests, PresentsAreReservedOnAMorningAndPlayOneATimeInTableOrder) {
   QuestTable(Step("qa_0000", "差し入れ"));
   // id, name, -, event, scenario term, quest term, flag term, item, -, topic

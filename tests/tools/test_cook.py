@@ -198,6 +198,28 @@ class CookTest(unittest.TestCase):
         self.assertEqual(self.archive()["Data/AssetIndex.byte"][1],
                          b"logo.tga\nwindow.tga,6,7\nwave.anim,1\n")
 
+    def test_an_atlas_draws_its_folder_onto_one_picture_with_a_sheet_of_names(self):
+        square = ('<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">'
+                  '<defs><linearGradient id="g"/></defs><rect width="10" height="10" '
+                  'fill="url(#g)"/></svg>\n')
+        self.write("Textures/Images/Item/item_ID_b.svg", square)
+        self.write("Textures/Images/Item/item_ID_a.svg", square)
+        self.write("Textures/UI/T_Items.atlas.yaml",
+                   "pictures: ../Images/Item\ncell: 10\ncolumns: 1\n")
+        self.assertEqual(self.cook(), [])
+        entries = self.archive()
+        # The members cook only through the atlas: one column, two rows, two pixels a unit.
+        self.assertNotIn("Textures/Images/Item/item_ID_a.png", entries)
+        self.assertEqual(png_size(entries["Textures/UI/T_Items.png"][1]), (20, 40))
+        self.assertIn(b"item_ID_a: {rect: [0, 0, 20, 20]}\nitem_ID_b: {rect: [0, 20, 20, 20]}\n",
+                      entries["Textures/UI/T_Items.sheet.yaml"][1])
+        self.assertIn(b"T_Items.tga\n", entries["Data/AssetIndex.byte"][1])
+
+        self.write("Textures/UI/T_Items.atlas.yaml", "pictures: ../Images/Item\ncell: 0\ncolumns: 1\n")
+        errors = [str(e) for e in self.cook()]
+        self.assertEqual(errors, ["data/Textures/UI/T_Items.atlas.yaml:2: 'cell' is a whole "
+                                  "number above 0"])
+
     def test_binary_files_are_copied_byte_for_byte(self):
         self.write("Data/CDB_Resource.bytes", b"\x00\x01\xff\xfe")
         self.assertEqual(self.cook(), [])

@@ -67,8 +67,11 @@ struct PanelGame {
     if (gl) device = GlDevice::Create().device;
     game = std::make_unique<CookedGame>(device.get());
     World& w = game->world();
+    // The title clears the corner buttons' actions when it starts, so the panel is tried there.
+    for (int frame = 0; frame < 900 && !w.FindPath("Title/Canvas"); ++frame) game->Frames(1);
+    game->Frames(2);
     // A button on the screen behind, where the panel's middle lies.
-    Node* behind = MakeCanvas(w, "Behind", 0);
+    Node* behind = MakeCanvas(w, "Behind", 50);  // over the title
     Node* button = w.CreateNode("Button", behind);
     button->Add<UiRect>()->SetSizeDelta({600, 300});
     button->Add<UiImage>();

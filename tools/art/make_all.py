@@ -11,6 +11,7 @@ import icons
 import island_map
 import items
 import map_marks
+import phone_home
 import places
 import portraits
 import room
@@ -32,6 +33,7 @@ def main():
                  ui_kit.icon_buttons, ui_kit.toggles, ui_kit.slider, ui_kit.badge,
                  ui_kit.scroll_bar, ui_kit.next_mark, ui_kit.gauge):
         step()
+    phone_home.make_all()
     ui_kit.write_slices()
     corner_buttons.corner_buttons()
     corner_buttons.message_marks()

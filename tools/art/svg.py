@@ -33,8 +33,10 @@ FOLDERS = [
     ("tmp", "Images/Message"),
     ("T_", "UI"),
     ("npc", "Images/NPC"),
+    # Drawn one by one, cooked onto one picture each (T_ItemIcon, T_TopicIcon), whose sheet names
+    # every sprite: the interface's cache loads only pictures whose names hold "T_".
     ("item_ID", "Images/Item"),
-    ("Topic_", "UI"),
+    ("Topic_", "UI/Topic"),
 ]
 
 

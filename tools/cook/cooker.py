@@ -25,6 +25,7 @@ ARCHIVE_NAME = "virir-content.zip"
 ASSET_INDEX = "Data/AssetIndex.byte"
 BOOT_LIST = "boot.txt"
 ASSET_IDS = "asset_ids.yaml"
+ATLAS = ".atlas.yaml"
 COLUMNS_DIR = "tables/columns/"
 TEXT_COPIES = (".yaml", ".yml", ".csv", ".txt", ".json")
 BINARY_COPIES = (".bytes", ".byte")
@@ -118,8 +119,18 @@ class Cook:
                     rel, self.display(rel), self.text(rel), os.path.dirname(self.data_dir)))
                 if gen:
                     generated_from.update(gen.data_inputs(self.label))
+        # An atlas draws the pictures of a folder onto one picture, so they cook only through it.
+        atlases = []
+        for rel in files:
+            if rel.endswith(ATLAS):
+                atlas = self.attempt(lambda: self.read_atlas(rel, files))
+                if atlas:
+                    atlases.append(atlas)
+                    generated_from.update(m for _, m in atlas["members"])
         for rel in files:
             if rel.startswith(COLUMNS_DIR) or rel in (BOOT_LIST, ASSET_IDS):
+                continue
+            if rel.endswith(ATLAS):
                 continue
             if not rel.endswith(".gen.yaml") and any(
                     rel == d or rel.startswith(d.rstrip("/") + "/") for d in generated_from):
@@ -164,7 +175,14 @@ class Cook:
             if c.name not in used:
                 self.errors.append(CookError(c.display, "this column list fits no table"))
 
-        pictures_out = sorted(j.out for j in jobs if j.recipe == "svg")
+        for atlas in atlases:
+            sources = [atlas["rel"]] + [m for _, m in atlas["members"]]
+            picture = self.atlas_maker(atlas)
+            jobs.append(Job(atlas["base"] + ".png", "atlas", sources, lambda a=picture: a()[0],
+                            f"scale={self.scale:g}"))
+            jobs.append(Job(atlas["base"] + ".sheet.yaml", "sheet", sources,
+                            lambda a=picture: a()[1], f"scale={self.scale:g}"))
+        pictures_out = sorted(j.out for j in jobs if j.recipe in ("svg", "atlas"))
         # The clips that the clip cache loads by name from Animations/ (Animations/wave.anim.yaml).
         clips_out = sorted(j.out for j in jobs if CLIP.fullmatch(j.out))
         sources = [ASSET_IDS] if ASSET_IDS in files else []
@@ -188,6 +206,57 @@ class Cook:
     def svg_maker(self, rel):
         return lambda: pictures.render_svg(self.source(rel), self.display(rel), self.scale,
                                            self.rsvg_convert)
+
+    def read_atlas(self, rel, files):
+        """An atlas file: `pictures` (a folder beside it), `cell` (each picture's square, in SVG
+        units) and `columns`. Answers its members, (sprite name, path), in name order."""
+        display = self.display(rel)
+        root = mini_yaml.parse(self.text(rel), display)
+        if root is None or root.kind != "map":
+            raise CookError(display, "an atlas is a map of pictures, cell and columns", 1)
+        fields = {key: (line, node) for key, line, node in root.value}
+        for key in fields:
+            if key not in ("pictures", "cell", "columns"):
+                raise CookError(display, f"an atlas has no field '{key}'", fields[key][0])
+
+        def number(key):
+            line, node = fields.get(key, (1, None))
+            if node is None or node.kind != "scalar" or not str(node.value).strip().isdigit() or \
+                    int(node.value) <= 0:
+                raise CookError(display, f"'{key}' is a whole number above 0", line)
+            return int(node.value)
+
+        line, node = fields.get("pictures", (1, None))
+        if node is None or node.kind != "scalar" or not node.value:
+            raise CookError(display, "'pictures' names the folder of the pictures", line)
+        folder = os.path.normpath(os.path.join(os.path.dirname(rel), node.value.strip()))
+        if folder.startswith("..") or os.path.isabs(folder):
+            raise CookError(display, "'pictures' must lie inside the data folder", line)
+        folder = folder.replace(os.sep, "/")
+        members = sorted((os.path.basename(f)[:-4], f) for f in files
+                         if f.endswith(".svg") and os.path.dirname(f) == folder)
+        if not members:
+            raise CookError(display, f"no SVG picture lies in {folder}", line)
+        return {"rel": rel, "base": rel[:-len(ATLAS)], "members": members,
+                "cell": number("cell"), "columns": number("columns")}
+
+    def atlas_maker(self, atlas):
+        made = []
+
+        def make():
+            if not made:
+                members = [(name, self.display(m), self.text(m)) for name, m in atlas["members"]]
+                text, rects = pictures.atlas_svg(members, atlas["cell"], atlas["columns"])
+                png = pictures.render_svg_text(text, self.display(atlas["rel"]), self.scale,
+                                               self.rsvg_convert)
+                lines = [f"# The sprites of {os.path.basename(atlas['base'])}.png, in its pixels."]
+                for name, (x, y, w, h) in rects.items():
+                    r = [round(v * self.scale) for v in (x, y, w, h)]
+                    lines.append(f"{name}: {{rect: [{r[0]}, {r[1]}, {r[2]}, {r[3]}]}}")
+                made.append((png, ("\n".join(lines) + "\n").encode("utf-8")))
+            return made[0]
+
+        return make
 
     def table_maker(self, rel, columns):
         return lambda: tables.cook_table(self.text(rel), self.display(rel), columns)

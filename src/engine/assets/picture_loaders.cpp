@@ -119,17 +119,37 @@ void RegisterPictureLoaders(Assets& assets) {
   };
   assets.RegisterLoader<Sprite>(std::move(sprites));
 
-  // Every sprite of a picture (today one picture makes one sprite), for callers that take a list.
+  // Every sprite of a picture, for callers that take a list: the sprites that its sheet names, in
+  // the sheet's order, or else the whole picture as one sprite.
   AssetLoader sprite_lists;
   sprite_lists.extensions = {".png"};
   sprite_lists.load = [&assets](const std::string& path, std::string_view,
                                 std::string& error) -> std::shared_ptr<void> {
+    auto list = std::make_shared<std::vector<std::shared_ptr<const Sprite>>>();
+    if (auto sheet = assets.ReadFile(path + ".sheet.yaml")) {
+      ParseResult parsed = ParseYaml(*sheet, path + ".sheet.yaml");
+      if (!parsed.error.empty()) return error = parsed.error, nullptr;
+      if (!parsed.value.IsMap()) {
+        error = path + ".sheet.yaml: a sheet maps each sprite's name to its rectangle";
+        return nullptr;
+      }
+      for (const auto& [name, entry] : parsed.value.map) {
+        auto sprite = assets.Load<Sprite>(path + "/" + name);
+        if (!sprite) {
+          error = entry.Where() + ": the sprite " + name + " cannot be cut from the picture";
+          return nullptr;
+        }
+        list->push_back(std::move(sprite));
+      }
+      return list;
+    }
     auto sprite = assets.Load<Sprite>(path);
     if (!sprite) {
       error = "the picture cannot be read";
       return nullptr;
     }
-    return std::make_shared<std::vector<std::shared_ptr<const Sprite>>>(1, std::move(sprite));
+    list->push_back(std::move(sprite));
+    return list;
   };
   assets.RegisterLoader<std::vector<std::shared_ptr<const Sprite>>>(std::move(sprite_lists));
 }

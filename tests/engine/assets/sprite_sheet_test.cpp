@@ -40,6 +40,28 @@ TEST(SpriteSheet, OnePictureHoldsManyNamedSprites) {
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors.back().find("outside the picture"), std::string::npos) << errors.back();
   EXPECT_NE(assets.Load<Sprite>("Icons/Faces"), nullptr);  // the whole picture is a sprite too
+
+  // A caller that takes every sprite of a picture gets the sheet's, in its order; a sprite that
+  // cannot be cut fails the list.
+  using SpriteList = std::vector<std::shared_ptr<const Sprite>>;
+  std::ofstream(dir / "Icons/Faces.sheet.yaml")
+      << "sad: {rect: [32, 0, 32, 32]}\nhappy: {rect: [0, 0, 32, 32]}\n";
+  std::ofstream(dir / "Icons/Broken.sheet.yaml") << "broken: {rect: [48, 0, 32, 32]}\n";
+  ASSERT_TRUE(WritePng(picture, (dir / "Icons/Broken.png").string()));
+  ASSERT_TRUE(WritePng(picture, (dir / "Icons/Plain.png").string()));
+  Assets fresh;
+  RegisterPictureLoaders(fresh);
+  fresh.on_error = [](const std::string&) {};
+  ASSERT_TRUE(fresh.MountFolder(dir.string()));
+  auto list = fresh.Load<SpriteList>("Icons/Faces");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_EQ((*list)[0]->name, "sad");
+  EXPECT_EQ((*list)[1]->name, "happy");
+  EXPECT_EQ(fresh.Load<SpriteList>("Icons/Broken"), nullptr);
+  auto plain = fresh.Load<SpriteList>("Icons/Plain");
+  ASSERT_TRUE(plain && plain->size() == 1u);
+  EXPECT_EQ((*plain)[0]->name, "Plain");
   fs::remove_all(dir);
 }
 

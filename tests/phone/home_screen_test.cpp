@@ -1,0 +1,225 @@
+// The phone's home screen in the real game: what the shell shows, which buttons work, the rest
+// dialog and the turning of the day, Duda, and the apps that the game does not have yet.
+
+#include "phone_game.h"
+
+#include "engine/anim/animator.h"
+#include "engine/ui/text.h"
+#include "phone/duda_man.h"
+#include "phone/generic_duda_controller.h"
+#include "phone/main_menu_button.h"
+#include "phone/setting_system.h"
+#include "phone/timer_dialog.h"
+#include "phone/timer_effect.h"
+#include "ui/corner_button.h"
+#include "ui/ui_header_time.h"
+#include "ui/ui_virir_os_header.h"
+#include "ui/ui_virir_status_bar.h"
+
+namespace virir::test {
+namespace {
+
+using Menu = MainMenuMenu;
+using BtnState = MainMenuButton::State;
+using OS = VIRIR_OS::State;
+
+TimeZone Now() { return MainSystem::Ins()->TimeZoneNow(); }
+
+Node* Child(Component* c, std::string_view path) {
+  return NodeComponent::GetDeepChildObject(&c->GetNode(), path);
+}
+
+TEST(HomeScreen, OpensWithTheClockAndLocksTheAppsThatTheGameLacks) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::MainMenu);
+  g.ReleaseAllFunctions();
+  MainMenuSystem* home = g.Home();
+  // Released by the tutorial, but not in the game yet: locked, and nothing was loaded for them.
+  for (Menu menu : {Menu::Messenger, Menu::Monitoring, Menu::Gallery, Menu::Dream}) {
+    SCOPED_TRACE(int(menu));
+    EXPECT_EQ(home->Button(menu)->GetState(), BtnState::Lock);
+    EXPECT_FALSE(Child(home->Button(menu), "Text")->ActiveSelf()) << "a lock has no label";
+  }
+  EXPECT_EQ(home->Button(Menu::Setting)->GetState(), BtnState::Normal);
+  EXPECT_EQ(home->Button(Menu::TimeWarp)->GetState(), BtnState::Normal);
+  // No visit of the fixture story can be asked for yet.
+  EXPECT_EQ(home->Button(Menu::Visitation)->GetState(), BtnState::UnUse);
+
+  UIVirirOsHeader* header = UIVirirStatusBar::Header();
+  ASSERT_NE(header, nullptr);
+  EXPECT_TRUE(header->TimeZone()->GetNode().ActiveInTree());
+  EXPECT_EQ(header->TimeZone()->CurrentState(), UIHeaderTime::State::Night)
+      << "a game starts at night";
+  // The home screen gives the corners only the menu.
+  CornerButton* corners = CornerButton::Ins();
+  EXPECT_TRUE(corners->HasAction(CornerButton::ButtonType::Log));
+  EXPECT_FALSE(corners->HasAction(CornerButton::ButtonType::Back));
+
+  // A tap on a locked app does nothing; a request for a missing app keeps the shell at home.
+  g.Tap(home->Button(Menu::Messenger)->GetNode());
+  g.Frames(2);
+  EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::MainMenu);
+  VIRIR_OS::Ins()->ChangeState(OS::Gallery);
+  EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::MainMenu);
+  EXPECT_EQ(VIRIR_OS::Ins()->GallerySys(), nullptr);
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+TEST(HomeScreen, RestTurnsTheClockOneStepAndTheNightIntoTheNextMorning) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  g.ReleaseAllFunctions();
+  MainMenuSystem* home = g.Home();
+  ASSERT_EQ(Now(), TimeZone::Night);
+  g.Tap(home->Button(Menu::TimeWarp)->GetNode());
+  EXPECT_EQ(home->CurrentState(), MainMenuSystem::State::Rest);
+  TimerDialog* dialog = home->Dialog();
+  g.Seconds(0.5f);
+  EXPECT_EQ(dialog->CurrentState(), TimerDialog::State::Normal);
+  // No gift chooser in the game: the dialog offers rest and close only.
+  EXPECT_FALSE(Child(dialog, "Window/ButtonSet_5/DialogButton01_0")->ActiveSelf());
+  EXPECT_TRUE(Child(dialog, "Window/CloseBtn")->ActiveSelf());
+
+  g.Tap(*Child(dialog, "Window/ButtonSet_5/DialogButton01_1"));
+  EXPECT_EQ(home->CurrentState(), MainMenuSystem::State::TimeWarp);
+  g.Frames(2);
+  EXPECT_EQ(Now(), TimeZone::Night) << "the time moves on only when the clock's turn has ended";
+  Animator* clock =
+      NodeComponent::GetDeepChildObject(&home->Effect()->GetNode(), "RootPanel/TimerMain")
+          ->Get<Animator>();
+  EXPECT_TRUE(clock->CurrentState(0).IsName("TimerRotMorning"));
+  // A second tap lands on the effect, which covers the screen: nothing is pressed twice.
+  g.Tap(home->Button(Menu::TimeWarp)->GetNode());
+  ASSERT_TRUE(g.RunUntil([&] { return home->CurrentState() == MainMenuSystem::State::Normal; }));
+  EXPECT_EQ(Now(), TimeZone::Morning);
+  EXPECT_TRUE(home->Effect()->IsHide());
+  EXPECT_EQ(dialog->CurrentState(), TimerDialog::State::Hide);
+  Animator* wallpaper =
+      NodeComponent::GetDeepChildObject(&VIRIR_OS::Ins()->GetNode(), "RootPanel/WallPaper")
+          ->Get<Animator>();
+  g.Frames(1);
+  EXPECT_TRUE(wallpaper->CurrentState(0).IsName("ToMorning"));
+  UIHeaderTime* header_clock = UIVirirStatusBar::Header()->TimeZone();
+  EXPECT_EQ(header_clock->CurrentState(), UIHeaderTime::State::NightToMorning);
+  g.Seconds(1);
+  EXPECT_EQ(header_clock->CurrentState(), UIHeaderTime::State::Morning);
+
+  // Morning to afternoon: one step, and the turn played is the one to noon.
+  g.Tap(home->Button(Menu::TimeWarp)->GetNode());
+  g.Seconds(0.5f);
+  g.Tap(*Child(dialog, "Window/ButtonSet_5/DialogButton01_1"));
+  g.Frames(2);
+  EXPECT_TRUE(clock->CurrentState(0).IsName("TimerRotNoon"));
+  ASSERT_TRUE(g.RunUntil([&] { return home->CurrentState() == MainMenuSystem::State::Normal; }));
+  EXPECT_EQ(Now(), TimeZone::Afternoon);
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+TEST(HomeScreen, TheRestDialogClosesByItsButtonTheBackgroundAndTheBackKeyWithoutAChange) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  g.ReleaseAllFunctions();
+  MainMenuSystem* home = g.Home();
+  TimerDialog* dialog = home->Dialog();
+  const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+      {"close button", [&] { g.Tap(*Child(dialog, "Window/CloseBtn")); }},
+      {"background", [&] { g.Tap(Vec2(540, 60)); }},
+      {"back key", [&] { g.Back(); }},
+  };
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
+    g.Tap(home->Button(Menu::TimeWarp)->GetNode());
+    g.Seconds(0.5f);
+    ASSERT_EQ(dialog->CurrentState(), TimerDialog::State::Normal);
+    close();
+    EXPECT_EQ(home->CurrentState(), MainMenuSystem::State::Normal);
+    g.Seconds(0.5f);
+    EXPECT_EQ(dialog->CurrentState(), TimerDialog::State::Hide);
+    EXPECT_EQ(Now(), TimeZone::Night);
+  }
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+TEST(HomeScreen, TheSettingsAppOpensItsPanelAndItsCornersLeadHome) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  g.Tap(g.Home()->Button(Menu::Setting)->GetNode());
+  EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::Setting);
+  auto* settings = dynamic_cast<SettingSystem*>(VIRIR_OS::Ins()->SettingSys());
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(settings->Panel(), nullptr);
+  g.Frames(3);
+  EXPECT_TRUE(settings->Panel()->ActiveInTree());
+  EXPECT_FALSE(g.Home()->Button(Menu::Setting)->GetNode().ActiveInTree()) << "home is hidden";
+  g.Back();
+  EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::MainMenu);
+  EXPECT_FALSE(settings->Panel()->ActiveSelf());
+  g.Frames(3);
+  EXPECT_EQ(g.Home()->CurrentState(), MainMenuSystem::State::Normal);
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+TEST(HomeScreen, AStateAskedForFromAnotherSceneIsCarriedOutAtTheNextFocus) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  // The focus leaves for the room of the same scene and comes back, as after monitoring.
+  auto away_and_back = [&] {
+    SceneMan::Change(SceneMan::Scene::Monitoring, false, SysDef::InGameStartState::NONE);
+    ASSERT_TRUE(g.RunUntil([&] {
+      return g.Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Monitoring;
+    }));
+    EXPECT_FALSE(UIVirirStatusBar::Header()->GetNode().ActiveInTree()) << "the bar closes";
+    SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState::NONE);
+    ASSERT_TRUE(g.RunUntil(
+        [&] { return g.Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::MainMenu; }));
+  };
+  VIRIR_OS::RequestStateChange(OS::Setting);
+  away_and_back();
+  EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::Setting);
+  EXPECT_FALSE(VIRIR_OS::IsNeedStateChange());
+  // A missing app asked for: the shell goes home, and the request is used up.
+  VIRIR_OS::RequestStateChange(OS::Messenger);
+  away_and_back();
+  EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::MainMenu);
+  EXPECT_FALSE(VIRIR_OS::IsNeedStateChange());
+  EXPECT_EQ(g.Home()->CurrentState(), MainMenuSystem::State::Normal);
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+TEST(Duda, SaysOnlyNoticesAtNightAndAnswersATapWithHisLine) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  GenericDudaController* duda = g.Home()->Duda();
+  Text* bubble = Child(duda, "T_Area/Text")->Get<Text>();
+  // At night the night notice is always among the lines, and only notices are spoken.
+  EXPECT_TRUE(DudaMan::Ins()->IsNotice());
+  const std::vector<std::string>& lines = DudaMan::Ins()->SpeakList();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "夜深了。按「休息」就可以等到明天早上。晚安！"),
+            lines.end());
+  EXPECT_EQ(bubble->GetText(), lines.front());
+  Animator* anim = Child(duda, "VIRIRChara")->Get<Animator>();
+  EXPECT_TRUE(anim->GetBool("isNew"));
+
+  const std::string before = bubble->GetText();
+  g.Tap(*Child(duda, "VIRIRChara"));
+  EXPECT_EQ(duda->CurrentState(), GenericDudaController::State::Duda);
+  EXPECT_EQ(bubble->GetText(), "哇！\n別戳我的天線啦～");
+  g.Tap(*Child(duda, "VIRIRChara"));  // a second tap during the reaction changes nothing
+  g.Seconds(0.5f);
+  EXPECT_EQ(duda->CurrentState(), GenericDudaController::State::Duda);
+  g.Seconds(1);
+  EXPECT_EQ(duda->CurrentState(), GenericDudaController::State::Normal);
+  EXPECT_EQ(bubble->GetText(), before);
+
+  // In the tutorial's mode neither the bubble nor the ten seconds change the text.
+  duda->SetTutorialState();
+  const std::string tutorial = bubble->GetText();
+  g.Tap(*Child(duda, "T_Area/Button"));
+  g.Seconds(11);
+  EXPECT_EQ(bubble->GetText(), tutorial);
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+}  // namespace
+}  // namespace virir::test
