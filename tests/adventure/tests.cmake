@@ -21,3 +21,10 @@ add_executable(adventure_name_entry_manual adventure/name_entry_manual.cpp)
 target_link_libraries(adventure_name_entry_manual PRIVATE virir_app)
 target_compile_definitions(adventure_name_entry_manual PRIVATE
   VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+
+# The town's walks as written, every one played to its end through the real Adventure screen.
+virir_test(adventure_walk_test adventure/walk_events_test.cpp engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(adventure_walk_test cook color_table)
+target_compile_definitions(adventure_walk_test PRIVATE VIRIR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
