@@ -10,8 +10,10 @@
 #include "flow/fade_manager.h"
 #include "flow/main_system.h"
 #include "flow/scene_man.h"
+#include "phone/phone_apps.h"
 #include "phone/tutorial_controller.h"
 #include "phone/tutorial_man.h"
+#include "phone/virir_os.h"
 #include "presentation/sound/sound_man.h"
 #include "progress/adventure_man.h"
 #include "progress/scenario_man.h"
@@ -19,7 +21,10 @@
 #include "ui/back_log_manager.h"
 #include "ui/corner_button.h"
 #include "ui/dialog_system.h"
+#include "ui/ui_header_time.h"
 #include "ui/ui_man.h"
+#include "ui/ui_virir_os_header.h"
+#include "ui/ui_virir_status_bar.h"
 
 namespace virir {
 
@@ -137,7 +142,10 @@ void UIMapSystem::Activate(bool active) {
   }
   if (MainSystem* main = MainSystem::Ins()) main->AddSceneHistory("AdvMap");
   if (CornerButton* corner = CornerButton::Ins())
-    corner->SetAction([this] { ReturnMainMenu(); }, nullptr, [this] { ToMessage(); },
+    corner->SetAction([this] { ReturnMainMenu(); }, nullptr,
+                      PhoneApps::IsAvailable(VIRIR_OS_State::Messenger)
+                          ? CornerButton::Action([this] { ToMessage(); })
+                          : CornerButton::Action(),
                       [this] { ReturnMainMenu(); });
   SetActiveChildren(true);
 
@@ -314,6 +322,8 @@ void UIMapSystem::OpenDyningPanel() {
 
 void UIMapSystem::JumpAdventure(UIDef::Location location) {
   UIMan::SetLastLocation(location);
+  if (UIVirirOsHeader* header = UIVirirStatusBar::Header())
+    if (UIHeaderTime* clock = header->TimeZone()) clock->ChangeAnim();
   const AdventureArea area = UIDef::ToArea(location);
   if (AdventureMan* adventure = AdventureMan::Ins()) {
     adventure->SelectEvent(area);
@@ -340,8 +350,11 @@ void UIMapSystem::ToMessage() {
     }
   }
   UIMan::SetLastLocation(shown);
+  if (VIRIR_OS* os = VIRIR_OS::Ins()) os->changeAdvMapToMessage();
 }
 
-void UIMapSystem::ReturnMainMenu() {}
+void UIMapSystem::ReturnMainMenu() {
+  if (VIRIR_OS* os = VIRIR_OS::Ins()) os->ReturnMainMenu();
+}
 
 }  // namespace virir

@@ -136,11 +136,11 @@ bool UIMan::IsSubEvent(UIDef::Location location) {
     if (At(area, location)) result = true;
   const IScenarioRows* story = FindService<IScenarioRows>();
   if (!story) return result;
-  const AdventureArea placeArea = UIDef::ToArea(location);
   for (const auto& [id, area] : events->RunningScenarioEvents()) {
     if (!At(area, location)) continue;
+    // Asked only of a place that has an event: the player's room, which has no area, has none.
     const std::optional<bool> must = story->IsMustIconOfEvent(id);
-    if (!must || events->IsCantRunningGreenFlash(id, placeArea)) continue;
+    if (!must || events->IsCantRunningGreenFlash(id, UIDef::ToArea(location))) continue;
     result = *must;
   }
   return result;
