@@ -8,6 +8,8 @@
 #include "ui/dialog_system.h"
 #include "ui/localization.h"
 #include "ui/ui_button.h"
+#include "ui/ui_virir_os_header.h"
+#include "ui/ui_virir_status_bar.h"
 
 namespace virir {
 
@@ -76,6 +78,13 @@ void UITitleEpisodeLoadList::SetupStates() {
 void UITitleEpisodeLoadList::Open(UIDef::Chara chara, std::function<void()> action) {
   GetNode().SetActive(true);
   Chara_ = chara;
+  localization& texts = localization::GetInstance();
+  UIVirirStatusBar::Open();
+  if (UIVirirOsHeader* header = UIVirirStatusBar::Header())
+    header->OpenCategoryNameAndOneTab(
+        texts.getKey("yxk_cs_UiTitleEpisodeLoadList_backfile"),
+        texts.getKey(chara == UIDef::Chara::Zududi ? "yxk_cs_UiTitleEpisodeLoadList_charaname_01"
+                                                   : "yxk_cs_UiTitleEpisodeLoadList_charaname_02"));
   if (CornerButton* corner = CornerButton::Ins())
     corner->SetAction([this] { Close(); }, nullptr, nullptr, nullptr);
   CreateList(chara);
@@ -84,6 +93,7 @@ void UITitleEpisodeLoadList::Open(UIDef::Chara chara, std::function<void()> acti
 }
 
 void UITitleEpisodeLoadList::Close() {
+  UIVirirStatusBar::Close();
   if (CornerButton* corner = CornerButton::Ins()) corner->ClearAction();
   GetNode().SetActive(false);
   StateMachine_.SetState(State::Init);

@@ -8,6 +8,7 @@
 #include "ui/corner_button.h"
 #include "ui/dialog_system.h"
 #include "ui/ui_button.h"
+#include "ui/ui_duda_header_tab.h"
 #include "ui/ui_man.h"
 #include "ui/ui_mute_and_slider.h"
 #include "ui/ui_slider.h"
@@ -20,6 +21,8 @@ namespace {
 // The sample that a voice volume change plays, in the voice of the character being played.
 constexpr const char* kSampleVoiceFirst = "vo1_tel90_017";
 constexpr const char* kSampleVoiceSecond = "vo2_aa007_06";
+
+constexpr const char* kTabName = "設定";
 
 }  // namespace
 
@@ -92,7 +95,11 @@ void SettingUI::OnCreate() {
 void SettingUI::OnEnable() {
   Info_.LoadFromSaveData();
   ApplayUI();
-  // The phone's header tab bar shows the panel's one tab where there is a bar; the title has none.
+  // The phone's header tab bar shows the panel's one tab wherever there is a bar.
+  if (UIDudaHeaderTab* tab = UIMan::DudaHeaderTab()) {
+    tab->Open();
+    tab->ClearAndCreatePanel(kTabName);
+  }
   if (CornerButton* corner = CornerButton::Ins())
     corner->setButtonLock(CornerButton::ButtonType::Back, false);
 }
@@ -100,6 +107,7 @@ void SettingUI::OnEnable() {
 void SettingUI::OnDisable() {
   Info_.SaveData();
   if (SaveDataManager* store = SaveDataManager::I()) store->Save<Save::Option>("");
+  if (UIDudaHeaderTab* tab = UIMan::DudaHeaderTab()) tab->Close();
 }
 
 SettingUI::ChannelRef SettingUI::Ref(Channel c) {

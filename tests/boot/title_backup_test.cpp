@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "offscreen_gl.h"
 #include "title_game.h"
+#include "ui/ui_virir_status_bar.h"
 
 #include <cstdlib>
 #include <vector>
@@ -75,6 +76,8 @@ TEST(EpisodeBackupList, ListsAsksThreeTimesRestoresAndDeletesTheLaterBackups) {
   ListGame g(home.path(), device.get());
   g.Open();
   ASSERT_TRUE(g.Below("EpLoadList")->ActiveSelf());
+  ASSERT_TRUE(UIVirirStatusBar::HasInstance());
+  EXPECT_TRUE(UIVirirStatusBar::Ins()->GetNode().ActiveSelf()) << "the phone's bar frames the list";
   EXPECT_EQ(g.list().Items().size(), 7u);
   EXPECT_EQ(
       g.Entry(7)->Get<UITitleEpisodeLoadItem>()->GetDeepChildComponent<Text>("Text")->GetText(),
@@ -141,6 +144,7 @@ TEST(EpisodeBackupList, AFailedRestoreDeletesNothingAndComesBackToTheRebuiltList
   g.Tap(&CornerButton::Ins()->Button(CornerButton::ButtonType::Back)->GetNode());
   g.Frames(2);
   EXPECT_FALSE(g.Below("EpLoadList")->ActiveSelf());
+  EXPECT_FALSE(UIVirirStatusBar::Ins()->GetNode().ActiveSelf());
 }
 
 }  // namespace

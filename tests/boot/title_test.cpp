@@ -208,5 +208,17 @@ TEST(TitleHandOver, ChoosingTheOtherManStoresHimInTheSystemRecord) {
   EXPECT_EQ(g.LoggedError(), "");
 }
 
+TEST(TitleHandOver, SetsTheGameWideManEvenWhenTheSystemRecordAlreadyNamesHim) {
+  TempDir home;
+  TitleGame g(home.path());
+  g.ToCharaSelect();
+  ASSERT_EQ(g.store().GetSaveData<Save::SystemData>()->CharacterNoNow, 0);
+  // As after a receive from the cloud: the game-wide state names the other man.
+  MainSystem::Ins()->SetCharacterNoNow(1);
+  g.Tap("CharaSelect/UI/ButtonNewGame");
+  ASSERT_TRUE(g.title().IsPushedStartOrContinue());
+  EXPECT_EQ(MainSystem::Ins()->CharacterNoNow(), 0);
+}
+
 }  // namespace
 }  // namespace virir::test

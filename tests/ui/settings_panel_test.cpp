@@ -23,6 +23,8 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 #include "ui/setting_ui.h"
+#include "ui/ui_duda_header_tab.h"
+#include "ui/ui_man.h"
 
 #include <cstdlib>
 
@@ -177,6 +179,10 @@ TEST(SettingsPanel, ResetsAfterAskingWritesTheFileWhenHiddenAndWorksUnderThePaus
   MainSystem::Ins()->SetConfig(1, true, 2, false, 5, false, true, true);
   g.Root().SetActive(true);
   g.game->Frames(3);
+  UIDudaHeaderTab* tab = UIMan::DudaHeaderTab();
+  ASSERT_NE(tab, nullptr) << "the phone's bar is on the common screen";
+  EXPECT_TRUE(tab->GetNode().ActiveSelf()) << "the panel's own tab shows";
+  EXPECT_EQ(tab->ButtonList().size(), 1u);
   if (const char* dir = std::getenv("VIRIR_SHOTS")) {
     if (auto image = g.game->game().GetEngine().GetPresenter().Shot()) {
       std::string error;
@@ -203,6 +209,7 @@ TEST(SettingsPanel, ResetsAfterAskingWritesTheFileWhenHiddenAndWorksUnderThePaus
 
   g.SetByFinger("Panel/Item01", 2);
   g.Root().SetActive(false);
+  EXPECT_FALSE(tab->GetNode().ActiveSelf()) << "the tab bar closes with the panel";
   const MainSystem::OptionConfig file = g.FromFile();
   EXPECT_EQ(file.VolumeSE, 2);
   EXPECT_EQ(file.VolumeBGM, 4);
