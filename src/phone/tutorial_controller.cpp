@@ -13,7 +13,9 @@
 #include "flow/main_system.h"
 #include "flow/scene_man.h"
 #include "phone/button_tutorial_trigger.h"
+#include "phone/main_menu_system.h"
 #include "phone/tutorial_overlay_flags.h"
+#include "phone/virir_os.h"
 #include "presentation/sound/sound_man.h"
 #include "progress/scenario_man.h"
 #include "ui/text_replace.h"
@@ -100,6 +102,13 @@ void TutorialController::OnCreate() {
   if (!GetNode().Parent()) GetNode().KeepAcrossLoads();
 }
 
+// Duda on the home screen speaks for the overlay between its talks; outside the phone's scene there
+// is no home screen and nothing to do.
+MainMenuSystem* TutorialController::HomeScreen() {
+  VIRIR_OS* shell = VIRIR_OS::Ins();
+  return shell ? shell->MenuSys() : nullptr;
+}
+
 void TutorialController::SetOverlayShown(bool on) {
   if (Canvas* c = _Canvas.Get()) c->SetEnabled(on);
   if (Raycaster* r = _Raycaster.Get()) r->SetEnabled(on);
@@ -137,6 +146,7 @@ void TutorialController::TutorialStart() {
   Flags().isActive = true;
   UIMan::SetIsTutorial(true);
   ClearOperateFase();
+  if (MainMenuSystem* home = HomeScreen()) home->ReapplyButtonLooks();
   const TutorialMan* man = TutorialMan::Ins();
   _TutorialData = man ? man->GetTableData(man->ExecTutorialID()) : TutorialMan::TutorialTableData{};
   switch (_TutorialData.Type) {
@@ -171,6 +181,8 @@ void TutorialController::SetupStateDudaTalk() {
                                           [this](State) {
                                             Flags().IsDescription = true;
                                             _IsEndTriggered = false;
+                                            if (MainMenuSystem* home = HomeScreen())
+                                              home->DispDuda(false);
                                             SetOverlayShown(true);
                                             _TextProgress = 0;
                                             SetText(0);
@@ -200,6 +212,7 @@ void TutorialController::SetupStateSelectOnlyTargetButton() {
                     {.enter =
                          [this](State) {
                            Flags().IsDescription = false;
+                           if (MainMenuSystem* home = HomeScreen()) home->DispTutorialDuda();
                            ClearOperateFase();
                            _TargetButton.clear();
                            for (const std::string& name : _TutorialData.ButtonName)
@@ -223,7 +236,9 @@ void TutorialController::SetupStateEndCheck() {
 }
 
 void TutorialController::SetupStateDispGenericDuda() {
-  _StateMachine.Add(State::DispGenericDuda, nullptr);
+  _StateMachine.Add(State::DispGenericDuda, {.enter = [this](State) {
+                      if (MainMenuSystem* home = HomeScreen()) home->DispGenericDuda();
+                    }});
 }
 
 void TutorialController::SetupStateEndAnim() {
@@ -309,6 +324,7 @@ void TutorialController::SetTextTutorialEnd() {
     _IsEndTriggered = true;
     if (Animator* a = _PanelAnim.Get()) a->SetTrigger(kEndTrigger);
   }
+  if (MainMenuSystem* home = HomeScreen()) home->SetTutorialDudaText();
   Flags().isActive = false;
   TutorialMan* man = TutorialMan::Ins();
   if (man) man->CheckTutoEndProc();
@@ -344,6 +360,12 @@ void TutorialController::FinishRow(State idle) {
   const std::string id = _TutorialData.ID;
   TutorialMan* man = TutorialMan::Ins();
   if (man) man->CheckTutoEndProc();
+  if (MainMenuSystem* home = HomeScreen()) {
+    home->DispDuda(true);
+    // The clean-up gave the buttons back the flags they had when the row began: their looks are
+    // drawn again from their states.
+    home->ReapplyButtonLooks();
+  }
   UIMan::SetIsTutorial(false);
   if (man && man->CheckInprogStartProc()) {
     TutorialStart();
@@ -379,6 +401,8 @@ bool TutorialController::UnlockCheck(const std::string& id) const {
       return chara != 1 || LatestScene() == "Event";
     case 113:  // the day has finished turning
     case 155:
+      if (const MainMenuSystem* home = HomeScreen()) return !home->IsTimeWarp();
+      return true;
     default:
       return true;
   }

@@ -30,6 +30,7 @@ class Button;
 class ButtonTutorialTrigger;
 class Canvas;
 class Control;
+class MainMenuSystem;
 class Raycaster;
 class Text;
 class Toggle;
@@ -118,6 +119,7 @@ class TutorialController : public NodeComponent, public ITutorialController {
   void ButtonControll();
   void ClearOperateFase();
   void SetOverlayShown(bool on);
+  static MainMenuSystem* HomeScreen();
   bool IsFirstRow(const std::string& id) const;
   int CharaNo() const;
 

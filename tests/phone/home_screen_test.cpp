@@ -116,6 +116,39 @@ TEST(HomeScreen, RestTurnsTheClockOneStepAndTheNightIntoTheNextMorning) {
   EXPECT_EQ(g.LoggedError(), "");
 }
 
+TEST(HomeScreen, TheTutorialRowAfterTheRestPressWaitsUntilTheDayHasTurned) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  g.ReleaseAllFunctions();
+  MainMenuSystem* home = g.Home();
+  g.Tap(home->Button(Menu::TimeWarp)->GetNode());
+  g.Seconds(0.5f);
+  g.Tap(*Child(home->Dialog(), "Window/ButtonSet_5/DialogButton01_1"));
+  ASSERT_TRUE(home->IsTimeWarp());
+
+  // The game is taken back to the row that waits for the turn of the day.
+  SaveDataManager* store = SaveDataManager::I();
+  auto record = store->GetSaveData<Save::Tutorial>();
+  record->IsTutorialEnd = false;
+  record->TutorialIndex = 8;  // the ninth row of the first character's chain
+  store->SetSaveData(record);
+  TutorialMan* man = TutorialMan::Ins();
+  man->OnTriggerInitialize();
+  ASSERT_EQ(man->InprogressID(), "tuto1_0113");
+  TutorialController* overlay = TutorialController::Ins();
+  overlay->GetNode().SetActive(true);
+  ASSERT_TRUE(man->CheckInprogStartProc());
+  overlay->TutorialStart();
+  g.Frames(2);
+  EXPECT_EQ(overlay->CurrentState(), TutorialController::State::EndCheck);
+  EXPECT_EQ(man->GetFlagProgress("tuto1_0113"), FlagProgress::Running);
+
+  ASSERT_TRUE(g.RunUntil([&] { return !home->IsTimeWarp(); }));
+  g.Frames(2);
+  EXPECT_EQ(man->GetFlagProgress("tuto1_0113"), FlagProgress::Completed);
+  EXPECT_EQ(Now(), TimeZone::Morning);
+}
+
 TEST(HomeScreen, TheRestDialogClosesByItsButtonTheBackgroundAndTheBackKeyWithoutAChange) {
   PhoneGame g;
   ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
