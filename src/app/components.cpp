@@ -8,6 +8,7 @@
 #include "phone/components.h"
 #include "presentation/components.h"
 #include "progress/components.h"
+#include "story/components.h"
 #include "ui/components.h"
 
 #include "core/asset_bundle_manager.h"
@@ -64,6 +65,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
   RegisterUiFolder(r);
   RegisterCollectionsFolder(r);
   RegisterProgressFolder(r);
+  RegisterStoryFolder(r);
   RegisterPhoneFolder(r);
   RegisterAdventureFolder(r);
   RegisterBootFolder(r);

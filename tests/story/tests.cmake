@@ -1,0 +1,1 @@
+# story/: included from tests/CMakeLists.txt, so paths are relative to tests/.
