@@ -18,10 +18,12 @@
 #include "presentation/sound/sound_man.h"
 #include "progress/scenario_man.h"
 #include "progress/visit_table_man.h"
+#include "story/touch_ui.h"
 #include "story/visit_direct_approach.h"
 #include "story/visit_finish_flow.h"
 #include "story/visitation_event_controller.h"
 #include "story/visitation_message_controller.h"
+#include "story/visitation_pause_controll.h"
 #include "story/visitation_sub_message_controller.h"
 #include "ui/back_log_manager.h"
 #include "ui/color_man.h"
@@ -150,7 +152,10 @@ void VisitController::VisitSetup() {
   SoundMan::RequestStopBGM();
   if (MainSystem* ms = MainSystem::Ins()) ms->AddSceneHistory("Visit");
   if (CornerButton* corner = CornerButton::Ins()) {
-    corner->SetAction(nullptr, nullptr, nullptr, nullptr);
+    CornerButton::Action pause = [] {
+      if (VisitationPauseControll* menu = VisitationPauseControll::Ins()) menu->Pause();
+    };
+    corner->SetAction(nullptr, pause, nullptr, nullptr);
   }
   VisitTableMan* table = VisitTableMan::Ins();
   CurrentMenkaiID = table ? table->NowRequestID() : "";
@@ -169,7 +174,7 @@ void VisitController::VisitSetup() {
   if (!rows.empty()) GroupID = rows.front().ID;
   ProgressIndex = 0;
   isSupportGyro = GetNode().GetWorld().GetInput().Gyro().has_value();
-  finish_flow_->IsEnterTrailer_ = false;
+  IsEnterTrailer_ = false;
   if (BackLogManager* log = BackLogManager::Ins()) log->VisitLogReset();
 }
 
@@ -225,6 +230,7 @@ void VisitController::ComponentCache() {
   EFFECTLAYER_CAM.Reset(find("EFFECT_Camera"));
   if (Node* panel = find("VisitTextArea/RootPanel/FadePanelForMonologue"))
     FadePanelForMonologue_.Reset(panel->Get<UiImage>());
+  TouchUI_.Reset(GetNode().GetWorld().FindFirst<TouchUI>());
 }
 
 void VisitController::InitAnimation(int endIndex) {

@@ -288,6 +288,7 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   Handle<SceneCamera> VisitCamera_;
   bool IsSoundEnd_ = false;
   bool IsVoiceSet_ = false;
+  bool IsEnterTrailer_ = false;
   AccumCache AccumDataForBranch_;
   bool IsTelephoneDialogOpen_ = false;
   Handle<UiImage> FadePanelForMonologue_;

@@ -4,3 +4,6 @@
 virir_test(story_touch_ui_test story/touch_ui_test.cpp LIBS virir_app)
 add_dependencies(story_touch_ui_test cook)
 target_compile_definitions(story_touch_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+
+# The visit event table's reader, on rows that each test builds.
+virir_test(story_test story/visit_man_test.cpp LIBS virir_story)
