@@ -4,6 +4,8 @@
 #include "story/temp_visit_setup.h"
 #include "story/touch_ui.h"
 #include "story/trailer_event_receiver.h"
+#include "story/visit_controller.h"
+#include "story/visit_man.h"
 #include "story/visitation_event_controller.h"
 #include "story/visitation_sub_message_controller.h"
 
@@ -14,6 +16,8 @@ void RegisterStoryFolder(ComponentRegistry& r) {
   r.Add<TempVisitSetup>("TempVisitSetup");
   r.Add<TouchUI>("TouchUI");
   r.Add<TrailerEventReceiver>("TrailerEventReceiver");
+  r.Add<VisitController>("VisitController");
+  r.Add<VisitMan>("VisitMan");
   r.Add<VisitationEventController>("VisitationEventController");
   r.Add<VisitationSubMessageController>("VisitationSubMessageController");
 }
