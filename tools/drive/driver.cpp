@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/inspector.h"
+#include "auto_player.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/null_device.h"
 #include "engine/render/presenter.h"
@@ -336,8 +337,25 @@ bool Driver::Run(std::string_view line, std::string& error) {
     return true;
   }
   if (cmd == "play") {
-    error = "play: the game has no screens to play yet";
-    return false;
+    auto chara = number(1);
+    if (!chara || (*chara != 1 && *chara != 2) || w.size() != 4 || w[2] != "until")
+      return usage("play 1|2 until SCENARIO_ID");
+    AutoPlayer::Hands hands;
+    hands.look = [this] { return Inspect(*game_); };
+    hands.tap = [this](Vec2 p) { return Tap(p); };
+    hands.keyboard_open = [this] { return platform_->scripted_keyboard->IsOpen(); };
+    hands.type = [this](std::string_view text) {
+      return platform_->scripted_keyboard->Type(text) && Frames(1 / Fps()) &&
+             platform_->scripted_keyboard->Finish() && Frames(1 / Fps());
+    };
+    hands.wait = [this](double s) { return Frames(s); };
+    hands.back = [this] {
+      std::string ignored;
+      return Run("back", ignored);
+    };
+    hands.logged_error = [this] { return LoggedError(); };
+    hands.game = [this]() -> Game& { return *game_; };
+    return AutoPlayer(std::move(hands), options_.seed).Play(int(*chara), w[3], error);
   }
   error = "unknown command \"" + cmd + "\"";
   return false;
