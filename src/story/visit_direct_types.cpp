@@ -258,38 +258,6 @@ int DirectApproachTypeData::ResultOf(std::string_view name) const {
   return Otherwise;
 }
 
-std::vector<std::string> DirectApproachTableProblems(
-    const std::vector<VisitMan::VisitCommandData>& rows) {
-  using Command = VisitMan::EventCommand;
-  std::vector<std::string> problems;
-  bool frost = false;  // a frost effect has been started and not yet removed
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const VisitMan::VisitCommandData& r = rows[i];
-    const std::string at = "row " + std::to_string(i) + ": ";
-    if (r.EffectType.starts_with("INIT_Frosted")) frost = true;
-    if (r.EffectType.starts_with("END_Frosted")) frost = false;
-    if (r.Command != Command::BranchAuto || r.BranchDirectID.empty()) continue;
-    const DirectApproachTypeData* type = FindDirectApproachType(r.BranchDirectID);
-    if (!type) {
-      problems.push_back(at + "no touch interaction has the id \"" + r.BranchDirectID + "\"");
-      continue;
-    }
-    int branches = 0;
-    while (i + 1 + size_t(branches) < rows.size() &&
-           rows[i + 1 + size_t(branches)].Command == Command::BranchTarget)
-      ++branches;
-    if (branches != type->Rows) {
-      problems.push_back(at + "touch interaction " + r.BranchDirectID + " needs " +
-                         std::to_string(type->Rows) + " branch rows, not " +
-                         std::to_string(branches));
-    }
-    if (type->Kind == DirectApproachTypeData::Mechanism::LongPress && !frost)
-      problems.push_back(at + "touch interaction " + r.BranchDirectID +
-                         " needs a frost effect started before it");
-  }
-  return problems;
-}
-
 void DirectApproachTypeData::Install(VisitDirectApproach& da, bool leave) const {
   switch (Kind) {
     case Mechanism::Touch:

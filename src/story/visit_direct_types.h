@@ -4,8 +4,6 @@
 // rows the event table must give it. A row names the mechanism that plays it; the mechanisms live
 // in VisitDirectApproach.
 
-#include "story/visit_man.h"
-
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,10 +60,5 @@ struct DirectApproachTypeData {
 std::span<const DirectApproachTypeData> DirectApproachTypes();
 /// The type with this id, compared as text; null for any other id.
 const DirectApproachTypeData* FindDirectApproachType(std::string_view id);
-/// What keeps the touch rows of a visit's table from playing as written, one line each with the
-/// row's index: an id that names no type, branch rows that do not match the type's results, a
-/// long press while no frost effect shows (in table order).
-std::vector<std::string> DirectApproachTableProblems(
-    const std::vector<VisitMan::VisitCommandData>& rows);
 
 }  // namespace virir
