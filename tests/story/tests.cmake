@@ -16,3 +16,8 @@ virir_test(story_visit_ui_test story/visit_text_windows_test.cpp story/visit_pro
            LIBS virir_app)
 add_dependencies(story_visit_ui_test cook)
 target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+
+# The visit controller in the real game, on test tables over the cooked content.
+virir_test(story_scene_test story/visit_controller_test.cpp LIBS virir_app)
+add_dependencies(story_scene_test cook color_table)
+target_compile_definitions(story_scene_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")

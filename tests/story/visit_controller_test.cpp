@@ -1,0 +1,185 @@
+// The visit controller on test tables in the real game: rows in order, page turns by real presses,
+// every branch kind, the points, the commands and end terms, and the broken tables that must
+// neither hang nor crash.
+
+#include "engine/ui/button.h"
+#include "flow/fade_manager.h"
+#include "flow/main_system.h"
+#include "flow/player_man.h"
+#include "story/visitation_event_controller.h"
+#include "visit_game.h"
+
+namespace virir::test {
+namespace {
+
+using State = VisitController::State;
+using VState = VisitTableMan::VisitState;
+
+const std::string kFadeIn =
+    VisitLine("a", "フェードイン(黒)", "フェードしたら次へ", {{kVTime, "0.2"}});
+const std::string kFadeOut =
+    VisitLine("", "フェードアウト(黒)", "フェードしたら次へ", {{kVTime, "0.2"}});
+
+// Presses the window until the row index has moved past `row`.
+void PageOn(VisitGame& v, int row) {
+  for (int i = 0; i < 6 && v.Row() == row && v.State() == State::ExecuteExcel; ++i) {
+    v.TapWindow();
+    v.Frames(3);
+  }
+}
+
+bool Shows(VisitGame& v, const std::string& text) {
+  return v.Message() && v.Message()->ShownText().find(text) != std::string::npos;
+}
+
+std::vector<std::string> ChoiceTexts(VisitGame& v) {
+  std::vector<std::string> out;
+  for (const auto& c : v.Message()->Choice())
+    if (c.Object && c.Object->ActiveInTree()) out.push_back(c.Text->GetText());
+  return out;
+}
+
+TEST(VisitPlay, RowsRunInOrderThePlayerPagesOnAndTheLastRowEndsTheVisit) {
+  VisitGame v;
+  v.Open({kFadeIn, TextLine("", "今天也來了啊。"), VisitLine("", "待機", "", {{kVTime, "0.5"}}),
+          TextLine("", "那就坐吧。"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  // The first press completes the typing; the next one turns the page.
+  v.TapWindow();
+  v.Frames(2);
+  EXPECT_TRUE(v.Message()->IsTextEnd());
+  EXPECT_EQ(v.Row(), 1);
+  v.Seconds(0.3f);
+  v.TapWindow();
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 2; }, 5));
+  // The wait ends by itself after half a second.
+  v.Seconds(0.2f);
+  EXPECT_EQ(v.Row(), 2);
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 3; }, 40));
+  ASSERT_TRUE(v.Until([&] { return v.Message()->IsTextEnd(); }));
+  EXPECT_TRUE(Shows(v, "那就坐吧。"));
+  PageOn(v, 3);
+  ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
+  EXPECT_EQ(VisitTableMan::Ins()->GetVisitState(VisitGame::kVisitID), VState::Completed);
+  EXPECT_EQ(v.Errors(), std::vector<std::string>{});
+}
+
+TEST(VisitPlay, AFixedChoiceOffersItsTargetsInReverseAndGoesToTheOneChosen) {
+  VisitGame v;
+  v.Open({kFadeIn, VisitLine("", "固定選択", ""),
+          VisitLine("", "分岐先", "", {{kVText, "甲"}, {kVTarget, "ga"}}),
+          VisitLine("", "分岐先", "", {{kVText, "乙"}, {kVTarget, "gb"}}),
+          VisitLine("", "分岐先", "", {{kVText, "丙"}, {kVTarget, "gc"}}), TextLine("ga", "選了甲"),
+          kFadeOut, TextLine("gb", "選了乙", "zav"), kFadeOut, TextLine("gc", "選了丙"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return ChoiceTexts(v).size() == 3; }));
+  EXPECT_EQ(ChoiceTexts(v), (std::vector<std::string>{"丙", "乙", "甲"}));
+  v.TapChoice(1);
+  ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "gb"; }, 10));
+  EXPECT_EQ(v.Row(), 7);
+}
+
+// A loop of three topics that ends after two have been heard; each topic jumps back to the loop.
+TEST(VisitPlay, ALoopOfTwoRoundsTakesItsExitAfterTwoTopicsAndAddsEachPointOnce) {
+  VisitGame v;
+  MainSystem* ms = MainSystem::Ins();
+  v.Open({kFadeIn, TextLine("", "想聊什麼？"), VisitLine("loop", "周回分岐(２回)", ""),
+          VisitLine("", "分岐先", "", {{kVText, "星星"}, {kVTarget, "t1"}, {kVAccu3Kan, "感情"}}),
+          VisitLine("", "分岐先", "", {{kVText, "海"}, {kVTarget, "t2"}, {kVAccu3Kan, "感情"}}),
+          VisitLine("", "分岐先", "", {{kVText, "書"}, {kVTarget, "t3"}}),
+          VisitLine("", "周回終了", "", {{kVTarget, "out"}}), TextLine("t1", "星星很遠。"),
+          VisitLine("", "ジャンプ", "", {{kVJunction, "loop"}}), TextLine("t2", "海很深。"),
+          VisitLine("", "ジャンプ", "", {{kVJunction, "loop"}}), TextLine("t3", "書很厚。"),
+          VisitLine("", "ジャンプ", "", {{kVJunction, "loop"}}), TextLine("out", "聊夠了。"),
+          kFadeOut});
+  const float before = ms->Accum().Pers3Kan[0];
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  PageOn(v, 1);
+  ASSERT_TRUE(v.Until([&] { return ChoiceTexts(v).size() == 3; }));
+  EXPECT_EQ(ChoiceTexts(v), (std::vector<std::string>{"星星", "海", "書"}));
+  v.TapChoice(0);
+  ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "t1"; }, 10));
+  PageOn(v, v.Row());
+  // Back at the loop: the topic heard stays on the list but can't be chosen again.
+  ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "loop" && ChoiceTexts(v).size() == 3; }));
+  EXPECT_FALSE(v.Message()->Choice()[0].Button->Interactable());
+  v.TapChoice(1);
+  ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "t2"; }, 10));
+  PageOn(v, v.Row());
+  ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "out"; }, 30));
+  EXPECT_FLOAT_EQ(ms->Accum().Pers3Kan[0] - before, 2);
+}
+
+TEST(VisitPlay, AnAutomaticBranchFollowsTheLeadingValueAPlayerFlagOrTheExtendedMark) {
+  struct Case {
+    const char* name;
+    VisitCells first;
+    std::function<void()> arrange;
+    std::string group;
+  };
+  const std::vector<Case> cases = {
+      {"emotion leads",
+       {{kV3Kan, "感情"}},
+       [] { MainSystem::Ins()->AddAccum3Kan(MainSystem::Persona3Kan::Emotion, 50); },
+       "g1"},
+      {"sensation leads",
+       {{kV3Kan, "感情"}},
+       [] { MainSystem::Ins()->AddAccum3Kan(MainSystem::Persona3Kan::Sensation, 50); },
+       "g2"},
+      {"flag set",
+       {{kVFlag, "PF_test"}},
+       [] { PlayerMan::Ins()->OnPlayerFlag("PF_test", true); },
+       "g1"},
+      {"flag unknown", {{kVFlag, "PF_none"}}, [] {}, "g2"},
+      {"extended ON", {{kVExtend, "ON"}}, [] {}, "g1"},
+      {"extended mark", {{kVExtend, "延長"}}, [] {}, "g2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VisitGame v;
+    c.arrange();
+    VisitCells first = c.first;
+    first[kVTarget] = "g1";
+    v.Open({kFadeIn, TextLine("", "嗯……"), VisitLine("", "分岐", ""),
+            VisitLine("", "分岐先", "", first), VisitLine("", "分岐先", "", {{kVTarget, "g2"}}),
+            TextLine("g1", "一"), kFadeOut, TextLine("g2", "二"), kFadeOut});
+    ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+    PageOn(v, 1);
+    ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == c.group; }, 10));
+  }
+}
+
+TEST(VisitPlay, BrokenTablesEndOrGoOnButNeverWaitForGood) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"no rows", {}, "has no rows"},
+      {"jump to nowhere",
+       {kFadeIn, VisitLine("", "ジャンプ", "", {{kVJunction, "nowhere"}}), kFadeOut},
+       "no row has the group id \"nowhere\""},
+      {"a circle of jumps",
+       {kFadeIn, VisitLine("x", "ジャンプ", "", {{kVJunction, "y"}}),
+        VisitLine("y", "ジャンプ", "", {{kVJunction, "x"}}), kFadeOut},
+       "run in a circle"},
+      {"a sound row without sound",
+       {kFadeIn, VisitLine("", "SE", "音を流したら次へ"), kFadeOut},
+       "plays none"},
+      {"a choice of one",
+       {kFadeIn, VisitLine("", "選択分岐", ""),
+        VisitLine("", "分岐先", "", {{kVText, "唯一"}, {kVTarget, "z"}}), VisitLine("z", "", ""),
+        kFadeOut},
+       "two or three target rows"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VisitGame v;
+    v.Open(c.rows);
+    ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
+    EXPECT_NE(v.ErrorText().find(c.error), std::string::npos) << v.ErrorText();
+  }
+}
+
+}  // namespace
+}  // namespace virir::test
