@@ -7,6 +7,9 @@
 #include "flow/main_system.h"
 #include "flow/player_man.h"
 #include "story/visitation_event_controller.h"
+#include "ui/corner_button.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_system.h"
 #include "visit_game.h"
 
 namespace virir::test {
@@ -179,6 +182,119 @@ TEST(VisitPlay, BrokenTablesEndOrGoOnButNeverWaitForGood) {
     ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
     EXPECT_NE(v.ErrorText().find(c.error), std::string::npos) << v.ErrorText();
   }
+}
+
+// Each end term holds its row until what it names has happened, and no longer.
+TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
+  struct Case {
+    const char* name;
+    std::string row;
+    // Acts on the row once it runs; answers false when the row ended too early.
+    std::function<bool(VisitGame&)> act;
+  };
+  auto still_at = [](VisitGame& v, float s) {
+    v.Seconds(s);
+    return v.Row() == 1;
+  };
+  const std::vector<Case> cases = {
+      {"a motion's end", VisitLine("", "彼モーション", "モーションが終わったら", {{kVBody, "nod"}}),
+       [&](VisitGame& v) { return still_at(v, 0.5f); }},
+      {"a skipped motion",
+       VisitLine("", "", "モーションが終わったら",
+                 {{kVBody, "nod"}, {kVSpeaker, "zav"}, {kVText, "嗯。"}, {kVTextDisp, "ON"}}),
+       [&](VisitGame& v) {
+         if (!v.Until([&] { return v.Message()->IsTextEnd(); }, 60)) return false;
+         v.TapWindow();
+         return v.Until([&] { return v.Row() == 2; }, 5);
+       }},
+      {"a motion that may not be skipped",
+       VisitLine("", "", "スキップ禁止モーションが終わったら",
+                 {{kVBody, "nod"},
+                  {kVCanSkip, "×"},
+                  {kVSpeaker, "zav"},
+                  {kVText, "嗯。"},
+                  {kVTextDisp, "ON"}}),
+       [&](VisitGame& v) {
+         v.Seconds(0.3f);
+         v.TapWindow();
+         v.TapWindow();
+         return still_at(v, 0.2f);
+       }},
+      {"the monologue fade",
+       VisitLine("", "フェードアウト(黒)テキスト", "フェードしたら次へ", {{kVTime, "0.5"}}),
+       [&](VisitGame& v) {
+         if (!still_at(v, 0.3f)) return false;
+         return v.Until([&] { return v.Row() == 2; }, 30) && v.C()->FadeTextAlpha() == 1;
+       }},
+      {"a monologue fade of no time",
+       VisitLine("", "フェードアウト(黒)テキスト", "フェードしたら次へ", {{kVTime, "0"}}),
+       [&](VisitGame& v) { return v.Until([&] { return v.Row() == 2; }, 4); }},
+      {"a screen fade",
+       VisitLine("", "フェードアウト(白)", "フェードしたら次へ", {{kVTime, "0.5"}}),
+       [&](VisitGame& v) { return still_at(v, 0.3f); }},
+      {"a sound's end", VisitLine("", "SE", "音を流したら次へ", {{kVSE, "81"}}),
+       [&](VisitGame& v) { return still_at(v, 0.05f); }},
+      {"event text",
+       VisitLine("", "イベント", "タップすると次",
+                 {{kVText, "那天晚上，海上起了霧，燈塔整夜都亮著。"}}),
+       [&](VisitGame& v) {
+         v.Frames(3);
+         v.TapScene();  // completes the typing
+         if (!v.C()->EventMessage->IsFinished() || !still_at(v, 0.1f)) return false;
+         v.TapScene();
+         return v.Until([&] { return v.Row() == 2; }, 5);
+       }},
+      {"an event picture",
+       VisitLine("", "イベント絵表示", "タップすると次", {{kVImage, "ID_bg_sea_memory"}}),
+       [&](VisitGame& v) {
+         if (!still_at(v, 0.5f)) return false;
+         v.TapScene();
+         return v.Until([&] { return v.Row() == 2; }, 5);
+       }},
+      {"a dialog", VisitLine("", "UI", "", {{kVUI, "dia_1503"}}),
+       [&](VisitGame& v) {
+         DialogController* d = nullptr;
+         if (!v.Until(
+                 [&] {
+                   return (d = DialogSystem::GetLatestDialogController()) &&
+                          d->IsOpenAnimationEnd();
+                 },
+                 120) ||
+             !still_at(v, 0.2f))
+           return false;
+         v.G().Tap(d->ButtonAt(0)->GetNode().Get<UiRect>()->ScreenBounds().Center());
+         return v.Until([&] { return v.Row() == 2; }, 60);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VisitGame v;
+    v.Open({kFadeIn, c.row, TextLine("z", "後來呢？"), kFadeOut});
+    ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+    EXPECT_TRUE(c.act(v)) << "at row " << v.Row();
+    EXPECT_TRUE(v.Until([&] { return v.Row() == 2; }, 150)) << "the row never ended";
+    EXPECT_EQ(v.ErrorText(), "");
+  }
+}
+
+TEST(VisitPlay, APictureStaysWhileRowsRepeatItAndSpecialTermsSwitchTheMenu) {
+  VisitGame v;
+  const VisitCells picture = {{kVImage, "ID_bg_sea_memory"}};
+  v.Open({kFadeIn, VisitLine("", "", "-", picture),
+          VisitLine("", "待機", "",
+                    {{kVTime, "0.3"}, {kVImage, "ID_bg_sea_memory"}, {kVSPTerm, "cantOpenMenu"}}),
+          VisitLine("", "待機", "", {{kVTime, "0.3"}, {kVSPTerm, "canOpenMenu"}}), kFadeOut});
+  auto log_shown = [] { return CornerButton::Ins()->IsShown(CornerButton::ButtonType::Log); };
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 2; })) << v.ErrorText();
+  Node* shown = v.C()->EventImage.Get();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Name(), "ID_bg_sea_memory");
+  EXPECT_EQ(shown->Parent(), v.C()->EFFECTLAYER_OV.Get());
+  EXPECT_FALSE(log_shown());
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 3; }));
+  EXPECT_EQ(v.C()->EventImage.Get(), nullptr);
+  v.Frames(2);
+  EXPECT_TRUE(log_shown());
 }
 
 }  // namespace
