@@ -76,7 +76,7 @@ TEST(VisitPlay, AFixedChoiceOffersItsTargetsInReverseAndGoesToTheOneChosen) {
           kFadeOut, TextLine("gb", "選了乙", "zav"), kFadeOut, TextLine("gc", "選了丙"), kFadeOut});
   ASSERT_TRUE(v.Until([&] { return ChoiceTexts(v).size() == 3; }));
   EXPECT_EQ(ChoiceTexts(v), (std::vector<std::string>{"丙", "乙", "甲"}));
-  v.TapChoice(1);
+  v.TapChoice("乙");
   ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "gb"; }, 10));
   EXPECT_EQ(v.Row(), 7);
 }
@@ -99,13 +99,14 @@ TEST(VisitPlay, ALoopOfTwoRoundsTakesItsExitAfterTwoTopicsAndAddsEachPointOnce) 
   PageOn(v, 1);
   ASSERT_TRUE(v.Until([&] { return ChoiceTexts(v).size() == 3; }));
   EXPECT_EQ(ChoiceTexts(v), (std::vector<std::string>{"星星", "海", "書"}));
-  v.TapChoice(0);
+  v.TapChoice("星星");
   ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "t1"; }, 10));
   PageOn(v, v.Row());
   // Back at the loop: the topic heard stays on the list but can't be chosen again.
   ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "loop" && ChoiceTexts(v).size() == 3; }));
-  EXPECT_FALSE(v.Message()->Choice()[0].Button->Interactable());
-  v.TapChoice(1);
+  ASSERT_TRUE(v.Choice("星星"));
+  EXPECT_FALSE(v.Choice("星星")->Button->Interactable());
+  v.TapChoice("海");
   ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "t2"; }, 10));
   PageOn(v, v.Row());
   ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "out"; }, 30));

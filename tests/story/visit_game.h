@@ -72,6 +72,8 @@ class VisitGame {
   static constexpr const char* kVisitID = "menkai1_ID_0101";
 
   VisitGame() { StandIns(); }
+  /// Drawn with the real renderer on a screen of that size.
+  VisitGame(Vec2 screen, bool gl) : g_(screen, gl) { StandIns(); }
 
   /// Plain stand-ins for the character and the room, only where the cooked content has none: a
   /// model with its two roots and the controllers a visit drives, and an empty room.
@@ -147,10 +149,18 @@ class VisitGame {
   }
   /// A press on the screen away from the windows: the upper part, where the character stands.
   void TapScene() { g_.Tap(Vec2{540, 300}); }
-  void TapChoice(int slot) {
-    const auto& choice = Message()->Choice()[size_t(slot)];
-    ASSERT_TRUE(choice.Object);
-    g_.Tap(choice.Object->Get<UiRect>()->ScreenBounds().Center());
+  /// The shown choice button that reads `text`; null when none does.
+  const VisitationMessageController::SelectUI* Choice(const std::string& text) {
+    for (const auto& choice : Message()->Choice())
+      if (choice.Object && choice.Object->ActiveInTree() && choice.Text->GetText() == text)
+        return &choice;
+    return nullptr;
+  }
+  /// A press on the choice button that reads `text`.
+  void TapChoice(const std::string& text) {
+    const auto* choice = Choice(text);
+    ASSERT_TRUE(choice) << "no choice reads " << text;
+    g_.Tap(choice->Object->Get<UiRect>()->ScreenBounds().Center());
   }
   std::string ErrorText() {
     std::string out;
