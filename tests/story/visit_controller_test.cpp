@@ -298,5 +298,59 @@ TEST(VisitPlay, APictureStaysWhileRowsRepeatItAndSpecialTermsSwitchTheMenu) {
   EXPECT_TRUE(log_shown());
 }
 
+// The commands that the other tests leave out, in one visit: the white fade, music, the eyes
+// closing and opening, a picture over closed eyes, a UI effect, the effects in front of the
+// camera and in the room, the extended part, a shuffled choice and the end of the visit.
+TEST(VisitPlay, TheOtherCommandsRunInOneVisit) {
+  VisitGame v;
+  v.Open({VisitLine("a", "フェードイン(白)", "フェードしたら次へ", {{kVTime, "0.2"}}),
+          VisitLine("", "BGM", "-", {{kVBGM, "2"}}),
+          VisitLine("", "目閉じフェードアウト", "フェードしたら次へ"),
+          VisitLine("", "イベント絵表示", "-", {{kVImage, "ID_bg_sea_memory"}}),
+          VisitLine("", "目開きフェードイン", "フェードしたら次へ"),
+          VisitLine("", "UI", "表示したら次へ", {{kVUI, "TestFlash"}}),
+          VisitLine("", "EFFECT", "-", {{kVEffect, "INIT_Frosted00"}}),
+          VisitLine("", "EFFECT", "-", {{kVEffect, "Frosted00"}, {kVEffectNum, "1"}}),
+          VisitLine("", "EFFECT", "-", {{kVEffect, "END_Frosted00"}}),
+          VisitLine("", "EFFECT", "-", {{kVEffect, "INIT_Stars01"}}),
+          VisitLine("", "延長面会開始", "-"), VisitLine("", "選択分岐", ""),
+          VisitLine("", "分岐先", "", {{kVText, "走吧"}, {kVTarget, "end"}}),
+          VisitLine("", "分岐先", "", {{kVText, "再待一下"}, {kVTarget, "end"}}),
+          VisitLine("end", "面会終了", "-"), TextLine("", "這一行不會出現。")});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 2; })) << v.ErrorText();
+  // The eyes close over 0.6 s and stay closed; the row waits for the closed state's end.
+  ASSERT_TRUE(v.C()->Eyefade);
+  Handle<Node> eyes(&v.C()->Eyefade->GetNode());
+  EXPECT_EQ(eyes->Parent(), v.C()->EFFECTLAYER_CAM.Get());
+  v.Seconds(1);
+  EXPECT_EQ(v.Row(), 2);
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 4; }, 120));
+  // The picture took the closed eyes away; opening them makes a new overlay.
+  EXPECT_EQ(v.C()->EventImage.Get(), nullptr);
+  EXPECT_FALSE(eyes);
+  ASSERT_TRUE(v.C()->Eyefade);
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 5; }, 150));
+  Node* flash = v.C()->EFFECTLAYER_OV->FindChild("TestFlash");
+  ASSERT_NE(flash, nullptr);
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 6; }, 60));
+  EXPECT_EQ(v.C()->EFFECTLAYER_OV->FindChild("TestFlash"), nullptr);
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 7; }, 3));
+  ASSERT_TRUE(v.C()->EffectObject);
+  EXPECT_EQ(v.C()->EffectObject->Name(), "Frosted00");
+  EXPECT_EQ(v.C()->EffectObject->Parent(), v.C()->EFFECTLAYER_CAM.Get());
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 8; }, 3));
+  EXPECT_FALSE(v.C()->EffectObject);
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 9; }, 3));
+  ASSERT_TRUE(v.C()->EffectObject);
+  EXPECT_EQ(v.C()->EffectObject->Parent(), v.C()->BackGroundModel.Get());
+  ASSERT_TRUE(v.Until([&] { return v.Choice("走吧") && v.Choice("再待一下"); }, 30));
+  v.TapChoice("再待一下");
+  ASSERT_TRUE(v.Until([&] { return v.State() != State::ExecuteExcel; }, 10));
+  EXPECT_EQ(v.Row(), 14);
+  EXPECT_FALSE(Shows(v, "這一行不會出現。"));
+  ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
+  EXPECT_EQ(v.ErrorText(), "");
+}
+
 }  // namespace
 }  // namespace virir::test

@@ -86,6 +86,24 @@ class VisitGame {
              "  - type: PlayerController", "  - type: LipController",
              "children:", "  - {node: hm001, children: [{node: \"null\"}]}",
              "  - {node: hm101, children: [{node: \"null\"}]}"});
+    if (!assets.Exists("Prefabs/Effects/EyeFade.yaml"))
+      Write("Prefabs/Effects/EyeFade.yaml",
+            {"node: EyeFade", "components:",
+             "  - {type: UiRect, anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}",
+             "  - {type: Group, alpha: 0, blocksInput: false}",
+             "  - {type: Animator, controller: Animations/Animator/EyeFade}"});
+    for (const char* effect : {"Frosted00", "Stars01"})
+      if (!assets.Exists(std::string("Prefabs/Effects/") + effect + ".yaml"))
+        Write(std::string("Prefabs/Effects/") + effect + ".yaml",
+              {std::string("node: ") + effect, "components: [{type: UiRect}]"});
+    // A UI effect of the tests' own, which plays for 0.3 s and then removes itself.
+    Write("Prefabs/Effects/TestFlash.controller.yaml",
+          {"layers:", "  - name: Base Layer",
+           "    states:", "      - {name: Flash, motion: {length: 0.3}}"});
+    Write("Prefabs/Effects/TestFlash.yaml",
+          {"node: TestFlash", "components:", "  - type: UiRect",
+           "  - {type: Animator, controller: Prefabs/Effects/TestFlash}",
+           "  - {type: UIEffect, TargetAnimator: ., TargetState: Base Layer.Flash}"});
     if (!assets.Exists("Prefabs/Visit/r000.yaml"))
       Write("Prefabs/Visit/r000.yaml",
             {"node: r000",
