@@ -2,6 +2,7 @@
 // every branch kind, the points, the commands and end terms, and the broken tables that must
 // neither hang nor crash.
 
+#include "collections/telephone_table_man.h"
 #include "engine/ui/button.h"
 #include "flow/fade_manager.h"
 #include "flow/main_system.h"
@@ -10,6 +11,7 @@
 #include "ui/corner_button.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
+#include "ui/ui_man.h"
 #include "visit_game.h"
 
 namespace virir::test {
@@ -350,6 +352,89 @@ TEST(VisitPlay, TheOtherCommandsRunInOneVisit) {
   EXPECT_FALSE(Shows(v, "這一行不會出現。"));
   ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
   EXPECT_EQ(v.ErrorText(), "");
+}
+
+TEST(VisitPlay, AutoPlayTurnsAReadyPageAfterThreeSecondsAndKeepsTimeCountedOnARowTurnedByHand) {
+  VisitGame v;
+  MainSystem* ms = MainSystem::Ins();
+  const auto& o = ms->Option();
+  ms->SetConfig(o.VolumeBGM, o.IsMuteBGM, o.VolumeSE, o.IsMuteSE, o.VolumeVoice, o.IsMuteVoice,
+                true, o.IsNoSleep);
+  v.Open({kFadeIn, TextLine("", "嗯。"), TextLine("", "好。"), TextLine("", "走吧。"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1 && v.Message()->IsTextEnd(); })) << v.ErrorText();
+  v.Seconds(2.8f);
+  EXPECT_EQ(v.Row(), 1);
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 2; }, 30));
+  // 1.5 s of readiness on this row, then the player turns it: the next row needs only the rest.
+  ASSERT_TRUE(v.Until([&] { return v.Message()->IsTextEnd(); }));
+  v.Seconds(1.5f);
+  v.TapWindow();
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 3; }, 10));
+  ASSERT_TRUE(v.Until([&] { return v.Message()->IsTextEnd(); }));
+  v.Seconds(1.1f);
+  EXPECT_EQ(v.Row(), 3);
+  EXPECT_TRUE(v.Until([&] { return v.Row() == 4; }, 40));
+}
+
+TEST(VisitPlay, TheVisitsCallIsOfferedAfterItsLastRowAndDecliningCompletesTheVisit) {
+  for (const bool take : {false, true}) {
+    SCOPED_TRACE(take ? "taken" : "declined");
+    VisitGame v;
+    v.Write("Data/08Telephone/TelephoneTable1_TE1.csv",
+            {std::string("tel_test,") + VisitGame::kVisitID + ",,"});
+    TelephoneTableMan::Ins()->SetDatData();
+    // With an after-event, only declining the call completes the visit in this scene.
+    v.Open({kFadeIn, kFadeOut}, VisitGame::kVisitID, "adv_after");
+    DialogController* d = nullptr;
+    ASSERT_TRUE(v.Until([&] {
+      return (d = DialogSystem::GetLatestDialogController()) && d->IsOpenAnimationEnd();
+    })) << v.ErrorText();
+    EXPECT_EQ(v.State(), State::Finish);
+    EXPECT_EQ(VisitTableMan::Ins()->GetVisitState(VisitGame::kVisitID), VState::Requested);
+    v.G().Tap(d->ButtonAt(take ? 0 : 1)->GetNode().Get<UiRect>()->ScreenBounds().Center());
+    ASSERT_TRUE(v.Until([&] { return v.State() == State::None; }));
+    EXPECT_EQ(UIMan::Static().IsRequestTelephoneFromVisit, take);
+    EXPECT_EQ(VisitTableMan::Ins()->GetVisitState(VisitGame::kVisitID),
+              take ? VState::Requested : VState::Completed);
+    UIMan::Static().IsRequestTelephoneFromVisit = false;
+  }
+}
+
+TEST(VisitPlay, ARowPassedTwiceAddsItsPointsOnceAndAReplayAddsNone) {
+  for (const bool replay : {false, true}) {
+    SCOPED_TRACE(replay ? "replay" : "story");
+    VisitGame v;
+    MainSystem* ms = MainSystem::Ins();
+    const float before = ms->Accum().Pers3Kan[1];
+    const std::vector<std::string> rows = {
+        kFadeIn,
+        VisitLine("b", "", "-", {{kVAccu3Kan, "感覚"}, {kVAccuFlag, "PF_visit_test"}}),
+        VisitLine("", "待機", "", {{kVTime, "0.1"}}),
+        VisitLine("", "分岐", "", {{kVTarget, "c"}}),
+        VisitLine("", "分岐先", "", {{kVTarget, "b"}}),
+        kFadeOut};
+    if (!replay) {
+      // The branch goes back to "b" for good; the points of "b" still count once.
+      v.Open(rows);
+      v.Seconds(1);
+      EXPECT_FLOAT_EQ(ms->Accum().Pers3Kan[1] - before, 1);
+      EXPECT_TRUE(PlayerMan::Ins()->PlayerFlag("PF_visit_test"));
+      continue;
+    }
+    v.Write("Data/05Visit/VisitTable1_menkai1.csv",
+            {std::string(VisitGame::kVisitID) + ",監視クエ," + VisitGame::kVisitID +
+             ",,,,名字,內容,Pure"});
+    v.Write(std::string("Data/05Visit/VisitEvent1_sp_") + VisitGame::kVisitID + ".csv",
+            {kFadeIn, VisitLine("b", "", "-", {{kVAccu3Kan, "感覚"}}), kFadeOut});
+    VisitTableMan* table = VisitTableMan::Ins();
+    table->OnTriggerInitialize();
+    table->ChangeVisitStateDebug(VisitGame::kVisitID, VState::Completed);
+    table->StartGalleryVisit(VisitGame::kVisitID);
+    ASSERT_TRUE(v.Until([&] { return v.C() && v.Row() == 2; })) << v.ErrorText();
+    EXPECT_FLOAT_EQ(ms->Accum().Pers3Kan[1] - before, 0);
+    ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
+    EXPECT_EQ(table->GetVisitState(VisitGame::kVisitID), VState::Completed);
+  }
 }
 
 }  // namespace

@@ -113,15 +113,17 @@ class VisitGame {
   AdventureGame& G() { return g_; }
   World& W() { return g_.World(); }
   void Frames(int n) { g_.Frames(n); }
-  void Seconds(float s) { g_.Seconds(s); }
+  /// At the frame rate the game asks for (the visit runs at 60).
+  void Seconds(float s) { Frames(int(s * float(W().GetTime().target_fps)) + 1); }
 
   /// Writes the visit table (one visit, `id`, of `type`, with `after` as its after-event) and the
-  /// visit's event table, requests the visit and opens the screen; returns once row 0 has run.
+  /// visit's event table, requests the visit and opens the screen; returns once row 0 has run. A
+  /// monitoring visit by default, which the story engine leaves alone.
   void Open(const std::vector<std::string>& rows, const std::string& id = kVisitID,
-            const std::string& after = "", const std::string& type = "シナリオ") {
+            const std::string& after = "", const std::string& type = "監視クエ") {
     Write("Data/05Visit/VisitTable1_menkai1.csv",
-          {id + "," + type + "," + id + ",adv_before," + after + ",,名字,內容,Pure"});
-    const std::string infix = type == "エンディング" ? "ed" : "ep";
+          {id + "," + type + "," + id + ",," + after + ",,名字,內容,Pure"});
+    const std::string infix = type == "エンディング" ? "ed" : type == "シナリオ" ? "ep" : "sp";
     Write("Data/05Visit/VisitEvent1_" + infix + "_" + id + ".csv", rows);
     log_from_ = g_.Platform().scripted_log->Lines().size();
     VisitTableMan* table = VisitTableMan::Ins();
@@ -129,7 +131,8 @@ class VisitGame {
     table->OnTriggerInitialize();
     table->ChangeVisitStateDebug(id, VisitTableMan::VisitState::CanRequest);
     ASSERT_TRUE(table->RequestVisit(id));
-    SceneMan::Change(SceneMan::Scene::Visitation, false, SysDef::InGameStartState::NONE);
+    // Without a before-event the visit table opens the screen itself.
+    ASSERT_TRUE(table->StartRequestVisit());
     for (int i = 0;
          i < 900 && !(C() && C()->CurrentState() >= VisitController::State::ExecuteExcel); ++i)
       Frames(1);
