@@ -3,6 +3,7 @@
 // neither hang nor crash.
 
 #include "collections/telephone_table_man.h"
+#include "engine/scene3d/light.h"
 #include "engine/ui/button.h"
 #include "flow/fade_manager.h"
 #include "flow/main_system.h"
@@ -286,7 +287,8 @@ TEST(VisitPlay, APictureStaysWhileRowsRepeatItAndSpecialTermsSwitchTheMenu) {
   v.Open({kFadeIn, VisitLine("", "", "-", picture),
           VisitLine("", "待機", "",
                     {{kVTime, "0.3"}, {kVImage, "ID_bg_sea_memory"}, {kVSPTerm, "cantOpenMenu"}}),
-          VisitLine("", "待機", "", {{kVTime, "0.3"}, {kVSPTerm, "canOpenMenu"}}), kFadeOut});
+          VisitLine("", "待機", "", {{kVTime, "0.3"}, {kVSPTerm, "canOpenMenu"}}),
+          VisitLine("", "待機", "", {{kVTime, "1"}, {kVSPTerm, "light_off"}}), kFadeOut});
   auto log_shown = [] { return CornerButton::Ins()->IsShown(CornerButton::ButtonType::Log); };
   ASSERT_TRUE(v.Until([&] { return v.Row() == 2; })) << v.ErrorText();
   Node* shown = v.C()->EventImage.Get();
@@ -298,6 +300,13 @@ TEST(VisitPlay, APictureStaysWhileRowsRepeatItAndSpecialTermsSwitchTheMenu) {
   EXPECT_EQ(v.C()->EventImage.Get(), nullptr);
   v.Frames(2);
   EXPECT_TRUE(log_shown());
+  // The lamp goes out over 0.3 s.
+  Light* lamp = v.W().FindPath("Visitation/Directional light")->Get<Light>();
+  const float lit = lamp->intensity;
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 4; }));
+  v.Seconds(0.6f);
+  EXPECT_LT(lamp->intensity, lit / 4);
+  EXPECT_EQ(v.ErrorText(), "");
 }
 
 // The commands that the other tests leave out, in one visit: the white fade, music, the eyes
