@@ -16,3 +16,12 @@ virir_test(story_visit_ui_test story/visit_text_windows_test.cpp story/visit_pro
            LIBS virir_app)
 add_dependencies(story_visit_ui_test cook)
 target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+
+# The visit controller in the real game, on test tables over the cooked content.
+# Screenshots of it go to shots/visit.
+virir_test(story_scene_test story/visit_controller_test.cpp story/visit_scene_shots_test.cpp
+           engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(story_scene_test cook color_table)
+target_compile_definitions(story_scene_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
+                           VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
