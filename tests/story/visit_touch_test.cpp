@@ -2,8 +2,11 @@
 // results through a finger that presses where the moving character's parts are on screen, and
 // through the scripted gyroscope; the feedback, the colliders and the broken tables around them.
 
+#include "../engine/render/gl_test_context.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/render/image.h"
+#include "engine/render/presenter.h"
 #include "engine/scene3d/collider.h"
 #include "engine/scene3d/scene_camera.h"
 #include "platform/scripted_gyroscope.h"
@@ -120,6 +123,8 @@ struct TouchVisit : VisitGame {
     if (gyro) G().Platform().scripted_gyroscope->Set(Vec3{*gyro, 0, 0});
     WriteStandInsIfMissing(*this);
   }
+  /// Drawn with the real renderer on a screen of that size.
+  TouchVisit(Vec2 screen, bool gl) : VisitGame(screen, gl) { WriteStandInsIfMissing(*this); }
 
   void OpenTouch(const std::string& id, int rows, const std::vector<int>& successes = {},
                  const std::string& visit = kVisitID, std::vector<std::string> before = {}) {
@@ -555,6 +560,28 @@ TEST(VisitTouch, BrokenTouchRowsAreReportedAndNeverHang) {
     EXPECT_EQ(v.WaitResult(1), 1);
     EXPECT_FALSE(v.Errors().empty());
   }
+}
+
+TEST(VisitTouch, DrawsThePromptAndTheSuccessMarker) {
+  VIRIR_REQUIRE_GL();
+  TouchVisit v({540, 960}, true);
+  v.OpenTouch("3200", 3, {0});
+  ASSERT_TRUE(v.WaitOpen()) << v.ErrorText();
+  v.Wait(0.3f);
+  auto shot = [&](const std::string& name) {
+    const auto image = v.G().GetGame().GetEngine().GetPresenter().Shot();
+    ASSERT_TRUE(image);
+    const auto dir = std::filesystem::path(VIRIR_SHOTS_DIR) / "visit";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    EXPECT_TRUE(WritePng(*image, (dir / (name + ".png")).string(), &error)) << error;
+  };
+  shot("touch_prompt");
+  v.Down(v.At("DACollider002"));
+  v.Up(v.At("DACollider002"));
+  v.Wait(0.25f);
+  EXPECT_EQ(v.Result(), 0);
+  shot("touch_success");
 }
 
 }  // namespace
