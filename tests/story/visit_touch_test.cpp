@@ -324,8 +324,14 @@ TEST(VisitTouch, EachRayTypeTellsThePartsApartAndWaitsFiveSecondsWhenLeftAlone) 
   };
   for (const Case& c : cases) Play(c, std::nullopt);
   // Left alone: 5 s after the icon, and for 1101, whose count starts when it is armed, 4.2 s.
-  for (const auto& [id, rows] : std::vector<std::pair<const char*, int>>{
-           {"1101", 3}, {"3200", 3}, {"5200", 4}, {"0491", 5}, {"1091", 4}}) {
+  struct Alone {
+    const char* id;
+    int rows;
+  };
+  const Alone alone[] = {{"1101", 3}, {"3200", 3}, {"3300", 3}, {"5100", 3}, {"5200", 4},
+                         {"7010", 3}, {"7020", 3}, {"8501", 3}, {"0391", 3}, {"0392", 3},
+                         {"0491", 5}, {"0492", 5}, {"0791", 3}, {"1091", 4}};
+  for (const auto& [id, rows] : alone) {
     SCOPED_TRACE(id);
     TouchVisit v;
     v.OpenTouch(id, rows, {}, id == std::string("1091") ? "menkai1_ID_2015" : VisitGame::kVisitID);
@@ -374,6 +380,12 @@ TEST(VisitTouch, TheTiltTypesReadTheGyroscopeAgainstTheAttitudeWhenArmed) {
       {"6300", 3, TouchBeside(), 1, "no gyroscope"},
   };
   for (const Case& c : without_gyro) Play(c, std::nullopt);
+  const Case alone[] = {
+      {"4200", 5, LeaveAlone(), 4, "left alone"},
+      {"4300", 5, LeaveAlone(), 4, "left alone"},
+      {"6300", 3, LeaveAlone(), 2, "left alone"},
+  };
+  for (const Case& c : alone) Play(c, kStill, 15.5f);
 
   // Held still, 4100 uses touches up with no result, and gives up after 15 s.
   TouchVisit v(kStill);
@@ -460,13 +472,14 @@ TEST(VisitTouch, TheLongPressHoldsItsSuccessBackForTheFrost) {
 
 TEST(VisitTouch, TheRhythmTypeCountsOneTapPerBeatWindow) {
   // The beat clock starts on the next whole second of the body motion; windows open half a
-  // second after each beat second for 2/3 s.
+  // second after each beat second for 2/3 s. Six presses, of which one shares a window and one
+  // falls in a gap, are four taps on the beat.
   struct Beat {
     std::vector<float> taps;  // seconds of the beat clock
     int want;
   };
-  for (const Beat& b :
-       {Beat{{0.6f, 1.6f, 2.6f, 3.6f, 4.6f}, 0}, Beat{{0.6f, 0.9f, 1.3f, 1.7f}, 1}, Beat{{}, 2}}) {
+  for (const Beat& b : {Beat{{0.6f, 1.6f, 2.6f, 3.6f, 4.6f}, 0},
+                        Beat{{0.6f, 0.9f, 2.3f, 2.6f, 3.6f, 4.6f}, 1}, Beat{{}, 2}}) {
     SCOPED_TRACE(b.taps.size());
     TouchVisit v;
     v.OpenTouch("3400", 3);
