@@ -16,3 +16,11 @@ virir_test(story_visit_ui_test story/visit_text_windows_test.cpp story/visit_pro
            LIBS virir_app)
 add_dependencies(story_visit_ui_test cook)
 target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+
+# The same screens drawn by the real renderer over the visiting room (skipped without an OpenGL ES
+# 3 context); the pictures land in shots/visit_ui/ of the build folder.
+virir_test(story_visit_ui_shots_test story/visit_ui_shots_test.cpp engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(story_visit_ui_shots_test cook color_table)
+target_compile_definitions(story_visit_ui_shots_test PRIVATE
+  VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")

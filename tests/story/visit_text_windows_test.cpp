@@ -56,9 +56,12 @@ TEST(VisitationMessage, TheSpeakerChoosesTheWindowAndItsNamePlate) {
     const char* logged;  // the name in the back log
   };
   const Case cases[] = {
-      {"祖杜迪", "pre_txt_his", true, "祖杜迪"}, {"杜夫", "pre_txt_his", true, "杜夫"},
-      {"<PL_N>", "pre_txt_player", true, "?"},  // the player's name, none in this game
-      {"none", "pre_txt_player", false, ""},     {"林醫師", "pre_txt_general", true, "林醫師"},
+      {"祖杜迪", "pre_txt_his", true, "祖杜迪"},
+      {"杜夫", "pre_txt_his", true, "杜夫"},
+      // The player's name: none has been given here, so no empty plate shows.
+      {"<PL_N>", "pre_txt_player", false, "?"},
+      {"none", "pre_txt_player", false, ""},
+      {"林醫師", "pre_txt_general", true, "林醫師"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speaker);
