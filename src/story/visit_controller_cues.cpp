@@ -19,7 +19,11 @@ Node* VisitController::CreateCue(std::string_view folder, const std::string& nam
   const std::string path = std::string(folder) + name;
   Node* made = CreateFromResources(path, parent, false);
   if (!made) {
-    ReportRow(ProgressIndex, "no template \"" + path + "\"");
+    const std::string what = "no template \"" + path + "\"";
+    if (StateMachine_.CurrentState() == State::ExecuteExcel)
+      ReportRow(ProgressIndex, what);
+    else
+      PlatformLogError("Visitation: visit " + CurrentMenkaiID + ": " + what);
     return nullptr;
   }
   made->SetName(name);

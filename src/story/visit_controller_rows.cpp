@@ -5,6 +5,7 @@
 #include "core/platform_log.h"
 #include "engine/scene/node.h"
 #include "flow/fade_manager.h"
+#include "flow/scene_man.h"
 #include "presentation/character/camera_animator.h"
 #include "presentation/character/costume_change.h"
 #include "presentation/character/lip_controller.h"
@@ -42,6 +43,13 @@ void VisitController::ExecuteExcelLine() {
 
   const std::vector<Row>& rows = Rows();
   if (rows.empty() || ProgressIndex < 0 || size_t(ProgressIndex) >= rows.size()) {
+    VisitMan* man = VisitMan::Ins();
+    if (!man || man->HasLoadError()) {
+      // The table could not be read (and said so): leave, and keep the visit for a later try.
+      StateMachine_.SetState(State::None);
+      SceneMan::Change(SceneMan::Scene::MainMenu, false, SysDef::InGameStartState::NONE);
+      return;
+    }
     // Nothing to play: the visit ends rather than waiting on a row that isn't there.
     if (rows.empty()) ReportRow(0, "the visit " + CurrentMenkaiID + " has no rows to play");
     StateMachine_.SetState(State::Finish);
