@@ -13,7 +13,7 @@ target_compile_definitions(story_test PRIVATE VIRIR_COOKED_FILES="${CMAKE_BINARY
 
 # The visit's text windows, pause menu, room props and finish flow, on the cooked templates.
 virir_test(story_visit_ui_test story/visit_text_windows_test.cpp story/visit_props_and_trailers_test.cpp
-           LIBS virir_app)
+           story/visit_finish_flow_test.cpp LIBS virir_app)
 add_dependencies(story_visit_ui_test cook)
 target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
 
