@@ -15,7 +15,8 @@ target_compile_definitions(story_test PRIVATE VIRIR_COOKED_FILES="${CMAKE_BINARY
 virir_test(story_visit_ui_test story/visit_text_windows_test.cpp story/visit_props_and_trailers_test.cpp
            story/visit_finish_flow_test.cpp LIBS virir_app)
 add_dependencies(story_visit_ui_test cook)
-target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
+                           VIRIR_COOKED_FILES="${CMAKE_BINARY_DIR}/cook/files")
 
 # The same screens drawn by the real renderer over the visiting room (skipped without an OpenGL ES
 # 3 context); the pictures land in shots/visit_ui/ of the build folder.
