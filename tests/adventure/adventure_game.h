@@ -84,6 +84,9 @@ class AdventureGame {
     WriteScript(scripts_.path(), file, lines);
   }
 
+  /// The test's own folder, mounted above the cooked content.
+  std::filesystem::path Folder() const { return scripts_.path(); }
+
   /// A small plain picture at `path` (without extension) below the test's folder, for scripts that
   /// name pictures the cooked content does not have.
   void Picture(const std::string& path) {

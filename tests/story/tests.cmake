@@ -25,3 +25,12 @@ virir_test(story_visit_ui_shots_test story/visit_ui_shots_test.cpp engine/render
 add_dependencies(story_visit_ui_shots_test cook color_table)
 target_compile_definitions(story_visit_ui_shots_test PRIVATE
   VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
+
+# The visit controller in the real game, on test tables over the cooked content.
+# Screenshots of it go to shots/visit.
+virir_test(story_scene_test story/visit_controller_test.cpp story/visit_scene_shots_test.cpp
+           engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(story_scene_test cook color_table)
+target_compile_definitions(story_scene_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
+                           VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
