@@ -434,7 +434,8 @@ namespace virir::test {
 namespace {
 
 // The dialogs of this screen have the layouts whose buttons the screen binds: a notice with one
-// button that goes on, the menus with their two or three choices and a close mark.
+// button that goes on, the shop's and the cafeteria's questions with a no that the back key or the
+// close mark presses, the menus with their two or three choices and a close mark.
 TEST(AdventureContent, DialogsHaveTheLayoutsTheScreenBinds) {
   AdventureGame g;
   const auto rows = DialogSystem::ReadTable();
@@ -445,6 +446,8 @@ TEST(AdventureContent, DialogsHaveTheLayoutsTheScreenBinds) {
        {DialogType::Type01, DialogType::Type03, DialogType::Type11, DialogType::Type13}},
       {"dia_0002",
        {DialogType::Type01, DialogType::Type03, DialogType::Type11, DialogType::Type13}},
+      {"dia_1300", {DialogType::Type00, DialogType::Type02}},
+      {"dia_1301", {DialogType::Type41}},
       {"dia_1500", {DialogType::Type51}},
       {"dia_1401", {DialogType::Type53}}};
   for (const auto& [id, types] : expected) {
