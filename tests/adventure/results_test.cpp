@@ -1,11 +1,13 @@
-// The end of an event in the real game: a present's topic and item, each in its dialog, and the
-// app that the phone reopens on after a walk.
+// The end of an event in the real game: a present's topic and item, each in its dialog, the app
+// that the phone reopens on after a walk or a replay from a message, and a visit's before-event
+// going on to the visit.
 
 #include "adventure_game.h"
 #include "collections/item_man.h"
 #include "flow/main_system.h"
 #include "progress/monitor_present_man.h"
 #include "progress/topic_man.h"
+#include "progress/visit_table_man.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 
@@ -122,6 +124,86 @@ TEST(AdventureResults, AfterAWalkThePhoneOpensOnTheMapOnlyForTheAfternoon) {
     EXPECT_EQ(g.PhoneOpensOn(), c.expected);
     for (const auto& e : g.Errors()) ADD_FAILURE() << e;
   }
+}
+
+// Plays on by taps, taking the first answer of each choice, until `done`.
+template <class F>
+bool PlayUntil(AdventureGame& g, F done) {
+  for (int i = 0; i < 400 && !done(); ++i) {
+    Node* answer = g.Find("Adventure/UI/RootPanel/SelectAnswers/List/Button00");
+    if (answer && answer->ActiveInTree())
+      g.Tap("Adventure/UI/RootPanel/SelectAnswers/List/Button00");
+    else if (g.Find("Adventure/UI/RootPanel/TextAreaPanel/BG"))
+      g.TapWindow();
+    g.Frames(4);
+  }
+  return done();
+}
+
+/// A visit of its own, open to be requested, whose before-event is a short test script.
+std::string TestVisit(AdventureGame& g, VisitTableMan& visits) {
+  g.File("Data/05Visit/VisitTable1_menkai1.csv",
+         {"menkai1_ID_9004,監視クエ,v1_9004,te1_0009,,,測試,測試的面會。,Pure"});
+  g.Script("ScenarioEvent1_te1_0_S",
+           {Row("009000", "フェードイン（黒）", {{kTime, "0.2"}}),
+            Row("009001", "会話", {{kText, "走廊很安靜。"}}),
+            Row("009002", "会話", {{kText, "窗口的燈亮了。"}, {kEnd, "終了"}})});
+  visits.OnTriggerInitialize();
+  EXPECT_TRUE(visits.ChangeVisitState("menkai1_ID_9004", VisitTableMan::VisitState::CanRequest));
+  return "menkai1_ID_9004";
+}
+
+// A visit's before-event hands out nothing, and its end goes on to the visit.
+TEST(AdventureResults, ABeforeVisitEventGivesNothingAndGoesOnToTheVisit) {
+  AdventureGame g;
+  VisitTableMan& visits = *VisitTableMan::Ins();
+  const std::string id = TestVisit(g, visits);
+  ASSERT_TRUE(visits.RequestVisit(id));
+  ASSERT_TRUE(visits.StartRequestVisit());
+  ASSERT_TRUE(WaitUntil(g, [&] { return g.Player() != nullptr; }));
+  EXPECT_EQ(AdventureEventMan::Ins()->CurrentLoadEventType(),
+            AdventureEventMan::EventType::PreVisit);
+  bool rewarded = false;
+  // The event is over once the visit manager has taken it back; what the visit itself makes of
+  // this test visit is not this screen's concern.
+  EXPECT_TRUE(PlayUntil(g, [&] {
+    rewarded = rewarded || DialogSystem::GetLatestDialogController() != nullptr;
+    return visits.NowRequestPreID().empty();
+  }));
+  EXPECT_FALSE(rewarded);
+  for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+  EXPECT_TRUE(
+      WaitUntil(g, [] { return SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Visitation; }));
+}
+
+// A replay started from a message and ended from the menu: nothing is given, and the phone is
+// asked to reopen on the messenger it came from.
+TEST(AdventureResults, AReplayEndedFromTheMenuReturnsToTheMessenger) {
+  AdventureGame g;
+  VisitTableMan& visits = *VisitTableMan::Ins();
+  const std::string id = TestVisit(g, visits);
+  UIMan::SetIsSpVisitFromMessage(true);
+  visits.StartGalleryVisit(id);
+  ASSERT_TRUE(WaitUntil(g, [&] { return g.Player() != nullptr; }));
+  g.Seconds(1.5f);
+  g.Tap(AdventureGame::FindNamed(g.Find("Common"), "Btn_Log")
+            ->Get<UiRect>()
+            ->ScreenBounds()
+            .Center());
+  DialogController* menu = Dialog(g);
+  ASSERT_NE(menu, nullptr);
+  g.Frames(10);
+  Node* end = AdventureGame::FindNamed(&menu->GetNode(), "DialogButton4_T3");
+  ASSERT_NE(end, nullptr);
+  g.Tap(end->Get<UiRect>()->ScreenBounds().Center());
+  // The phone has no messenger app yet to open, so the request itself is what shows.
+  ASSERT_TRUE(WaitUntil(g, [&] {
+    return g.Player() && g.Player()->CurrentState() == AdvEventController::State::None;
+  }));
+  EXPECT_TRUE(VIRIR_OS::IsNeedStateChange());
+  EXPECT_EQ(VIRIR_OS::NextState(), VIRIR_OS::State::Messenger);
+  EXPECT_FALSE(visits.IsPlayGallery());
+  for (const auto& e : g.Errors()) ADD_FAILURE() << e;
 }
 
 }  // namespace
