@@ -82,6 +82,12 @@ TEST_P(Tables, TheChainReleasesEachFunctionOnceAndBeforeItsButtonIsPressed) {
     if (row.ReleaseFunction != F::Num) {
       EXPECT_TRUE(released.insert(row.ReleaseFunction).second) << "released twice";
     }
+    // A row that waits for the day to turn starts while the rest dialog opens: unless it waits
+    // for the rest button first, it ends before the player has rested.
+    if (step == 113 || step == 155) {
+      EXPECT_EQ(row.ButtonName[0], "DialogButton01_1");
+      EXPECT_TRUE(row.IsUnlockTerm);
+    }
     if (step == 140) {
       EXPECT_EQ(row.TermDispScene, "AdvMap");
     }

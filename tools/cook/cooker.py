@@ -172,7 +172,9 @@ class Cook:
                 self.errors.append(CookError(
                     self.display(rel), f"the cook has no recipe for '{ext or rel}' files"))
         for c in column_lists:
-            if c.name not in used:
+            # A list that names file patterns may wait for its first table; one that fits only
+            # its own name and no file is a typo.
+            if c.name not in used and not c.patterns:
                 self.errors.append(CookError(c.display, "this column list fits no table"))
 
         for atlas in atlases:

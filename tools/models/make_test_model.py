@@ -9,6 +9,7 @@ over one second). Its material uses the toon extras. The same model is written t
   tube_external.gltf + tube_external.bin + tube_base.png + tube_blush.png
   tube_embedded.gltf   (buffer and pictures as data URIs)
   tube_binary.glb
+  tube_figure.gltf     (the embedded one under a parent node "Figure")
 
 Usage: make_test_model.py OUT_DIR
 """
@@ -225,6 +226,11 @@ def main():
     doc["images"] = [{"uri": data_uri("image/png", BASE_PNG)},
                      {"uri": data_uri("image/png", BLUSH_PNG)}]
     write(os.path.join(out, "tube_embedded.gltf"), json.dumps(doc).encode())
+
+    # The same tube under one parent node, as a character's file holds its models.
+    doc["nodes"].append({"name": "Figure", "children": [0, 4]})
+    doc["scenes"] = [{"nodes": [len(doc["nodes"]) - 1]}]
+    write(os.path.join(out, "tube_figure.gltf"), json.dumps(doc).encode())
 
     doc, b = document()
     doc["images"] = [{"bufferView": b.view(BASE_PNG), "mimeType": "image/png"},

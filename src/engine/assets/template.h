@@ -18,6 +18,13 @@
 //   add:                            # more children under a path
 //     Window: [{node: Extra}]
 //
+// A node may hold a model's nodes, built into the template itself, so that paths, `set:`, `add:`
+// and references reach its joints and parts like any other node:
+//
+//   node: Figure
+//   model: Models/tube                      # the file's roots become Figure's children
+//   model: {file: Models/man, node: man}    # or: Figure stands for the file's node "man"
+//
 // Node and component references are paths from the node that holds the field ("." is that node,
 // ".." its parent); `set:` and `add:` paths start at the node that says them. Asset references are
 // asset paths.

@@ -3,6 +3,8 @@
 #include "engine/assets/template_scene_source.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/scene3d/model.h"
+#include "engine/scene3d/model_instance.h"
 
 #include <set>
 
@@ -91,8 +93,10 @@ class Builder final : public LoadContext {
       node = parent ? world_.CreateNode(n, parent) : world_.CreateTemplateNode(n);
     }
     if (!root_ && !parent) root_ = node;
+    // First, so that the node's other keys can reach into the model.
+    if (const Value* model = v.Find("model")) BuildModel(node, *model);
     for (const auto& [key, value] : v.map) {
-      if (key == include_key || key == "template") continue;
+      if (key == include_key || key == "template" || key == "model") continue;
       if (key == "components") {
         AddComponents(node, value);
       } else if (key == "children" || key == "roots") {
@@ -114,6 +118,21 @@ class Builder final : public LoadContext {
       }
     }
     return node;
+  }
+
+  // `model: Models/x` builds the file's nodes under the node; `model: {file: Models/x, node: n}`
+  // makes the node stand for the file's node n, whose children it gets.
+  void BuildModel(Node* node, const Value& v) {
+    const Value* file = v.IsMap() ? v.Find("file") : &v;
+    const Value* from = v.IsMap() ? v.Find("node") : nullptr;
+    if (!file || (from && !from->IsScalar())) {
+      Error(v, "expected a model path, or {file: PATH, node: NAME}");
+      return;
+    }
+    auto model = std::static_pointer_cast<const Model>(LoadAsset(typeid(Model), *file));
+    if (!model) return;
+    if (!BuildModelNodes(world_, model, *node, from ? from->scalar : std::string_view{}))
+      Error(*from, "no node \"" + from->scalar + "\" in " + file->scalar);
   }
 
   bool ApplyNodeKey(Node* node, const std::string& key, const Value& value) {

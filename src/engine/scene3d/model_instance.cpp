@@ -11,7 +11,9 @@ namespace {
 
 class Builder {
  public:
-  Builder(World& world, const std::shared_ptr<const Model>& model) : world_(world), model_(model) {}
+  /// `prefix` is the path of the file's node that the root stands for, with its slash.
+  Builder(World& world, const std::shared_ptr<const Model>& model, std::string prefix = {})
+      : world_(world), model_(model), prefix_(std::move(prefix)) {}
 
   void Build(int index, Node* parent) {
     const ModelNode& src = model_->nodes[size_t(index)];
@@ -36,7 +38,7 @@ class Builder {
       if (src.skin >= 0) {
         const ModelSkin& skin = model_->skins[size_t(src.skin)];
         s->skin = std::shared_ptr<const ModelSkin>(model_, &skin);
-        for (int j : skin.joints) s->joint_paths.push_back(model_->PathOf(j));
+        for (int j : skin.joints) s->joint_paths.push_back(JointPath(j));
       }
       s->weights = mesh.default_weights;
       skinned_.push_back(s.get());
@@ -57,8 +59,16 @@ class Builder {
     n.AddComponent(std::move(r), type);
   }
 
+  // A joint outside the part that is built keeps its whole path, and so stays unbound.
+  std::string JointPath(int joint) const {
+    std::string path = model_->PathOf(joint);
+    if (!prefix_.empty() && path.starts_with(prefix_)) path.erase(0, prefix_.size());
+    return path;
+  }
+
   World& world_;
   const std::shared_ptr<const Model>& model_;
+  std::string prefix_;
   std::vector<SkinnedMesh*> skinned_;
 };
 
@@ -82,6 +92,25 @@ Node* InstantiateModel(World& world, const std::shared_ptr<const Model>& model, 
   b.BindJoints(*root);
   root->SetActive(true);
   return root;
+}
+
+bool BuildModelNodes(World& world, const std::shared_ptr<const Model>& model, Node& into,
+                     std::string_view from) {
+  if (!model) return false;
+  if (from.empty()) {
+    Builder b(world, model);
+    for (int r : model->roots) b.Build(r, &into);
+    b.BindJoints(into);
+    return true;
+  }
+  for (size_t i = 0; i < model->nodes.size(); ++i) {
+    if (model->nodes[i].name != from) continue;
+    Builder b(world, model, model->PathOf(int(i)) + "/");
+    for (int c : model->nodes[i].children) b.Build(c, &into);
+    b.BindJoints(into);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace virir

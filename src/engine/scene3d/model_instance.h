@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace virir {
 
@@ -17,5 +18,12 @@ struct Model;
 /// hooks run once the whole tree exists, before this returns.
 Node* InstantiateModel(World& world, const std::shared_ptr<const Model>& model,
                        Node* parent = nullptr, std::string name = {});
+
+/// Builds the model's nodes as children of `into`, which then stands for the file's node `from`
+/// (empty: for the whole file, whose roots become its children). Joint paths start at `into`.
+/// Meant for a template's dormant node, where no hooks run: the template can then refer to the
+/// model's joints and parts like to its own nodes. False when the file has no node `from`.
+bool BuildModelNodes(World& world, const std::shared_ptr<const Model>& model, Node& into,
+                     std::string_view from = {});
 
 }  // namespace virir

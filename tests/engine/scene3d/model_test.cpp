@@ -1,6 +1,9 @@
 #include "engine/scene3d/model.h"
 
+#include "engine/assets/template.h"
+#include "engine/scene3d/collider.h"
 #include "engine/scene3d/model_instance.h"
+#include "engine/scene3d/physics.h"
 #include "engine/scene3d/skinned_mesh.h"
 #include "engine/scene3d/skinning.h"
 #include "scene3d_fixture.h"
@@ -161,6 +164,69 @@ TEST(Model, ACloneOfAnInstanceBendsWithItsOwnJoints) {
   EXPECT_EQ(body->joints.at(1).Get(), copy->Find("Armature/Root/Mid"));
   EXPECT_FLOAT_EQ(body->Shape("Bulge"), 0.5f);
   EXPECT_EQ(body->materials.at(0).texture, f.Tube()->materials[0].texture);
+}
+
+// A template that holds a model: a character's template puts colliders on his joints.
+struct ModelTemplateFixture : Scene3dFixture {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("virir-model-templates-" + std::to_string(::getpid()));
+  ModelTemplateFixture() {
+    std::filesystem::create_directories(dir);
+    RegisterTemplateLoader(assets, *world);
+    assets.MountFolder(dir.string());
+  }
+  ~ModelTemplateFixture() { std::filesystem::remove_all(dir); }
+  std::shared_ptr<const Template> Load(const std::string& text) {
+    std::ofstream(dir / "Man.yaml") << text;
+    return assets.Load<Template>("Man");
+  }
+};
+
+TEST(Model, ATemplateStandsForAFileNodeAndPutsItsOwnNodesOnTheJoints) {
+  ModelTemplateFixture f;
+  auto t = f.Load(R"(node: Man
+model: {file: tube_figure, node: Figure}
+add:
+  Armature/Root/Mid:
+    - node: Grip
+      position: [0, 0.5, 0]
+      components: [{type: SphereCollider, radius: 0.25}]
+)");
+  ASSERT_TRUE(t) << (f.errors.empty() ? "" : f.errors.back());
+  Node* a = Instantiate(*t);
+  Node* b = Instantiate(*t);
+  // The parent node of the file is this node: its models are this node's children.
+  ASSERT_TRUE(a->Find("Armature/Root/Mid/Grip"));
+  EXPECT_EQ(a->Find("Figure"), nullptr);
+  auto* body = a->Find("Body")->Get<SkinnedMesh>();
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->joints.at(1).Get(), a->Find("Armature/Root/Mid"));
+  EXPECT_EQ(b->Find("Body")->Get<SkinnedMesh>()->joints.at(1).Get(), b->Find("Armature/Root/Mid"));
+
+  // Bending one copy carries its collider along, and leaves the other copy standing.
+  b->SetLocalPosition({5, 0, 0});
+  a->Find("Armature/Root/Mid")->SetLocalEuler({0, 0, 90});
+  ExpectNear(a->Find("Armature/Root/Mid/Grip")->WorldPosition(), {-0.5f, 1, 0});
+  ExpectNear(b->Find("Armature/Root/Mid/Grip")->WorldPosition(), {5, 1.5f, 0});
+  auto hit = Physics::Raycast(*f.world, Ray{{-0.5f, 1, 5}, {0, 0, -1}}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit->collider->GetNode(), a->Find("Armature/Root/Mid/Grip"));
+  EXPECT_TRUE(f.errors.empty()) << f.errors.front();
+}
+
+TEST(Model, ATemplateBuildsAWholeFileOrRefusesANodeItLacks) {
+  ModelTemplateFixture f;
+  auto whole = f.Load("node: Man\nmodel: tube_binary\n");
+  ASSERT_TRUE(whole);
+  Node* man = Instantiate(*whole);
+  EXPECT_EQ(man->Find("Body")->Get<SkinnedMesh>()->joints.at(2).Get(),
+            man->Find("Armature/Root/Mid/Tip"));
+
+  ModelTemplateFixture g;
+  EXPECT_FALSE(g.Load("node: Man\nmodel: {file: tube_figure, node: Nobody}\n"));
+  ASSERT_FALSE(g.errors.empty());
+  EXPECT_NE(g.errors[0].find("Man.yaml:2: no node \"Nobody\" in tube_figure"), std::string::npos)
+      << g.errors[0];
 }
 
 /// Vertex indices of the tube: ring i (0 at 0 m, 0.5 m apart) and segment k (45 degrees apart,
