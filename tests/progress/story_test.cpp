@@ -119,6 +119,13 @@ class Player {
       return;
     }
     g_.store->SaveMainMenu();
+    // Duda's first talk ends: the tutorial asks for the row that waits for it.
+    if (S().GetTableData(S().InProgressID(), ScenarioSheet::Must).Command ==
+            ScenarioCommand::ManualOccurs &&
+        S().CheckCommandProc(true)) {
+      Started();
+      return;
+    }
     if (const auto waiting = TownDouble::Waiting(); !waiting.empty()) {
       // The map: the player walks to the first area with a story event.
       const AdventureArea area = waiting.front().second;
@@ -408,6 +415,24 @@ TEST_P(StoryEnding, StoppedAfterEachSaveAndContinuedItReachesTheSameEndingWithTh
     const StoryRun resumed = Play(files, tables.path(), GetParam());
     EXPECT_EQ(resumed.outcome, reference.outcome);
     if (HasFailure()) break;  // one stranded run says enough
+  }
+}
+
+TEST_P(StoryEnding, TheFirstMansCookedStoryReachesThisEndingAndTheEndlessMode) {
+  const fs::path cooked(VIRIR_COOKED_FILES);
+  if (!fs::exists(cooked / (ScenarioTable::GetPath(0, 0) + ".csv")))
+    GTEST_SKIP() << "no scenario table has been written yet";
+  TempDir saves("cooked_story_saves");
+  const StoryRun run = Play(saves.path(), cooked, GetParam());
+  EXPECT_EQ(run.outcome.row, "ev1_0695");
+  const std::string ending = std::string("visit menkai1_ID_068") + "012"[int(GetParam())];
+  EXPECT_NE(std::find(run.scenes.begin(), run.scenes.end(), ending), run.scenes.end())
+      << Joined(run.scenes);
+  // Every week's visit, in order, before the ending.
+  auto at = run.scenes.begin();
+  for (char week = '0'; week <= '6'; ++week) {
+    at = std::find(at, run.scenes.end(), std::string("visit menkai1_ID_0") + week + "04");
+    EXPECT_NE(at, run.scenes.end()) << "week " << week << "\n" << Joined(run.scenes);
   }
 }
 
