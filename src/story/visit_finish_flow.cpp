@@ -68,7 +68,9 @@ void VisitFinishFlow::SetupFinFlow() {
   SetupFinStateReturnMainMenu();
 }
 
-void VisitFinishFlow::SetupFinStateInit() { FinStateMachine_.Add(FinFlow::Init, StateMachine<FinFlow>::Actions{}); }
+void VisitFinishFlow::SetupFinStateInit() {
+  FinStateMachine_.Add(FinFlow::Init, StateMachine<FinFlow>::Actions{});
+}
 
 void VisitFinishFlow::SetupFinStateStart() {
   FinStateMachine_.Add(FinFlow::Start, {.update = [this] {

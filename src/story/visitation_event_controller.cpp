@@ -15,7 +15,6 @@ namespace {
 // The box's placement, in logical screen units: 10 from the sides, 150 from top and bottom.
 constexpr float kMarginX = 10;
 constexpr float kMarginY = 150;
-constexpr float kFontSize = 20;
 
 }  // namespace
 
@@ -72,7 +71,6 @@ void VisitationEventController::Draw() {
     rect->SetOffsetMax({-kMarginX / scale, -kMarginY / scale});
   }
   if (Label_) {
-    Label_->SetFontSize(kFontSize / scale);
     Label_->SetText(Utf16Prefix(Text_, int(TextCount_)));
   }
 }

@@ -105,7 +105,9 @@ class AdventureGame {
   /// Plays `eventID` as the story's scenario event: the scene changes to the Adventure screen.
   void OpenScenarioEvent(const std::string& eventID) {
     setup_lines_ = platform_->scripted_log->Lines().size();
+    // As the story engine does: the adventure manager names the event too.
     ScenarioMan::Ins()->SetLoadScenarioEventID(eventID);
+    AdventureMan::Ins()->SetLoadEventID(eventID);
     SceneMan::Change(SceneMan::Scene::Adventure, false, SysDef::InGameStartState::NONE);
     for (int i = 0; i < 600 && !Player(); ++i) Frames(1);
     ASSERT_NE(Player(), nullptr) << "the event player runs";

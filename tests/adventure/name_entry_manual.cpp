@@ -18,6 +18,7 @@
 #include "platform/frame_runner.h"
 #include "platform/instance_lock.h"
 #include "platform/platform.h"
+#include "progress/adventure_man.h"
 #include "progress/scenario_man.h"
 #include "ui/i_obb_loader.h"
 #include "ui/text_replace.h"
@@ -43,6 +44,7 @@ class OpenFirstEvent : public Component {
     if (!opened_ && ScenarioMan::Ins() && SceneMan::Ins()) {
       opened_ = true;
       ScenarioMan::Ins()->SetLoadScenarioEventID("so1_0001");
+      if (AdventureMan* adventure = AdventureMan::Ins()) adventure->SetLoadEventID("so1_0001");
       SceneMan::Change(SceneMan::Scene::Adventure, false, SysDef::InGameStartState::NONE);
     }
     if (opened_ && !seen_ && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Adventure)

@@ -4,3 +4,15 @@
 virir_test(story_touch_ui_test story/touch_ui_test.cpp LIBS virir_app)
 add_dependencies(story_touch_ui_test cook)
 target_compile_definitions(story_touch_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+
+# The visit event table's reader, on rows that each test builds, and the visits' authoring rules
+# on broken tables and on the cooked ones, loose as the cook leaves them.
+virir_test(story_test story/visit_man_test.cpp story/visit_rules_test.cpp LIBS virir_story)
+add_dependencies(story_test cook)
+target_compile_definitions(story_test PRIVATE VIRIR_COOKED_FILES="${CMAKE_BINARY_DIR}/cook/files")
+
+# The visit's text windows, pause menu, room props and finish flow, on the cooked templates.
+virir_test(story_visit_ui_test story/visit_text_windows_test.cpp story/visit_props_and_trailers_test.cpp
+           LIBS virir_app)
+add_dependencies(story_visit_ui_test cook)
+target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")

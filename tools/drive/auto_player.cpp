@@ -18,6 +18,7 @@ namespace {
 constexpr double kStepSeconds = 0.25;  // a patient player: one press, then a look
 constexpr double kStuckSeconds = 600;  // game seconds without the story moving: give up
 constexpr int kMaxSteps = 200000;
+constexpr uint64_t kRandomRestartOdds = 700;  // about one kill for each three minutes of play
 
 bool Has(std::string_view s, std::string_view part) { return s.find(part) != s.npos; }
 
@@ -82,7 +83,9 @@ std::string AutoPlayer::Progress() {
   return story->InProgressID() + "|" + story->ExecutionID();
 }
 
-bool AutoPlayer::Play(int chara, std::string_view until, std::string& error) {
+bool AutoPlayer::Play(int chara, std::string_view until, Style style, std::string& error) {
+  style_ = style;
+  saves_ = hands_.saves();
   std::string last_progress;
   std::string last_scene;
   double still = 0;
@@ -105,14 +108,32 @@ bool AutoPlayer::Play(int chara, std::string_view until, std::string& error) {
         if (c.pressable) error += "\n  control " + c.path;
       return false;
     }
-    if (!StepOnce(chara, error)) return false;
+    if (!StepOnce(chara) || !MaybeRestart(error)) {
+      if (error.empty()) error = "the game could not go on";
+      return false;
+    }
   }
   error = "the story did not end within the step limit";
   return false;
 }
 
+// A kill right after each save shows that the save alone carries the story on; one now and then
+// shows the same for whatever moment it lands in.
+bool AutoPlayer::MaybeRestart(std::string& error) {
+  if (!style_.restarts) return true;
+  const std::string saves = hands_.saves();
+  const bool saved = saves != saves_;
+  saves_ = saves;
+  if (!saved && Next() % kRandomRestartOdds != 0) return true;
+  ++restarts_;
+  typed_ = false;
+  if (hands_.restart()) return true;
+  error = "the game did not start again after a kill";
+  return false;
+}
+
 // One look and at most one press. The first rule that knows the screen acts.
-bool AutoPlayer::StepOnce(int chara, std::string& error) {
+bool AutoPlayer::StepOnce(int chara) {
   const Seen seen = hands_.look();
   auto press = [&](const SeenControl* c) {
     if (!c) return false;
@@ -133,6 +154,17 @@ bool AutoPlayer::StepOnce(int chara, std::string& error) {
       for (const SeenControl* c : dialog)
         if (Has(c->label, yes)) return press(c), wait();
     return press(dialog.front()), wait();
+  }
+
+  // A choice: the player's leaning, or the seed's.
+  std::vector<const SeenControl*> choices;
+  for (const SeenControl& c : seen.controls)
+    if (c.pressable && (Has(c.path, "SelectAnswers") || Has(c.path, "pre_txt_select")))
+      choices.push_back(&c);
+  if (!choices.empty()) {
+    const size_t pick = style_.lean >= 0 ? std::min<size_t>(size_t(style_.lean), choices.size() - 1)
+                                         : Next() % choices.size();
+    return press(choices[pick]), wait();
   }
 
   // The title: start, pick the character, continue when there is something to continue.
@@ -165,7 +197,6 @@ bool AutoPlayer::StepOnce(int chara, std::string& error) {
     for (const SeenControl& c : seen.controls)
       if (c.pressable) options.push_back(&c);
   if (!options.empty()) press(options[Next() % options.size()]);
-  (void)error;
   return wait();
 }
 

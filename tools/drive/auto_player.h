@@ -33,24 +33,37 @@ class AutoPlayer {
     std::function<bool()> back;
     std::function<std::string()> logged_error;
     std::function<Game&()> game;
+    std::function<bool()> restart;       // kill and start again, as a player's phone would
+    std::function<std::string()> saves;  // changes whenever the game has saved
+  };
+
+  struct Style {
+    int lean = -1;          // the choice a player always takes (0 the first); -1: by the seed
+    bool restarts = false;  // kill the game after each new save and now and then, then go on
   };
 
   AutoPlayer(Hands hands, uint64_t seed);
 
   /// Plays character `chara` (1 or 2) until the story has passed `until` (a scenario id); false
   /// with the reason and the last screen when the game logs an error or the story stops moving.
-  bool Play(int chara, std::string_view until, std::string& error);
+  bool Play(int chara, std::string_view until, Style style, std::string& error);
+  /// How many times the game was killed and started again.
+  int Restarts() const { return restarts_; }
 
  private:
   struct Step;
-  bool StepOnce(int chara, std::string& error);
+  bool StepOnce(int chara);
+  bool MaybeRestart(std::string& error);
   bool Arrived(std::string_view until);
   std::string Progress();
   uint64_t Next();
 
   Hands hands_;
   uint64_t state_;
+  Style style_;
   bool typed_ = false;  // into the keyboard that is open now
+  std::string saves_;
+  int restarts_ = 0;
 };
 
 }  // namespace virir

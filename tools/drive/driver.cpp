@@ -191,6 +191,20 @@ bool Driver::WaitFor(const std::string& target, bool pressable, double limit, st
   }
 }
 
+// Sizes and times of every file in the saves' folder: it changes whenever the game saves.
+std::string Driver::SavesStamp() const {
+  std::string stamp;
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::path(options_.home) / "storage";
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    stamp += fmt::format("{}:{}:{};", it->path().string(), it->file_size(ec),
+                         it->last_write_time(ec).time_since_epoch().count());
+  }
+  return stamp;
+}
+
 std::string Driver::Look() {
   const Seen seen = Inspect(*game_);
   std::string out = "scene: " + seen.scene + "\n";
@@ -338,8 +352,19 @@ bool Driver::Run(std::string_view line, std::string& error) {
   }
   if (cmd == "play") {
     auto chara = number(1);
-    if (!chara || (*chara != 1 && *chara != 2) || w.size() != 4 || w[2] != "until")
-      return usage("play 1|2 until SCENARIO_ID");
+    const auto play_usage = [&] { return usage("play 1|2 until SCENARIO_ID [lean N] [restarts]"); };
+    if (!chara || (*chara != 1 && *chara != 2) || w.size() < 4 || w[2] != "until")
+      return play_usage();
+    AutoPlayer::Style style;
+    for (size_t i = 4; i < w.size(); ++i) {
+      if (w[i] == "restarts") {
+        style.restarts = true;
+      } else if (w[i] == "lean" && i + 1 < w.size() && number(i + 1)) {
+        style.lean = int(*number(++i));
+      } else {
+        return play_usage();
+      }
+    }
     AutoPlayer::Hands hands;
     hands.look = [this] { return Inspect(*game_); };
     hands.tap = [this](Vec2 p) { return Tap(p); };
@@ -355,7 +380,15 @@ bool Driver::Run(std::string_view line, std::string& error) {
     };
     hands.logged_error = [this] { return LoggedError(); };
     hands.game = [this]() -> Game& { return *game_; };
-    return AutoPlayer(std::move(hands), options_.seed).Play(int(*chara), w[3], error);
+    hands.restart = [this] {
+      std::string ignored;
+      return Restart(ignored);
+    };
+    hands.saves = [this] { return SavesStamp(); };
+    AutoPlayer player(std::move(hands), options_.seed);
+    const bool played = player.Play(int(*chara), w[3], style, error);
+    if (style.restarts) std::printf("play: %d restarts\n", player.Restarts());
+    return played;
   }
   error = "unknown command \"" + cmd + "\"";
   return false;
