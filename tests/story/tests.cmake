@@ -30,6 +30,7 @@ target_compile_definitions(story_visit_ui_shots_test PRIVATE
 # The visit controller in the real game, on test tables over the cooked content.
 # Screenshots of it go to shots/visit.
 virir_test(story_scene_test story/visit_controller_test.cpp story/visit_scene_shots_test.cpp
+           story/visit_story_test.cpp
            engine/render/gl_test_context.cpp
            LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(story_scene_test cook color_table)
