@@ -1,7 +1,10 @@
-// Every visit of the first character's story as written, played to its end through the real
-// screen by a player who presses on, takes the first choice and leaves every touch alone.
+// Every visit of both characters' stories as written, played to its end through the real screen
+// by a player who presses on, takes the first choice and leaves every touch alone.
 
 #include "engine/ui/button.h"
+#include "flow/main_system.h"
+#include "save/save_data_manager.h"
+#include "save/system_records.h"
 #include "story/visitation_event_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
@@ -38,27 +41,42 @@ bool PlayThrough(VisitGame& v, float patience = 30) {
   return true;
 }
 
-TEST(VisitStory, EveryVisitOfTheFirstCharacterPlaysToItsEnd) {
-  std::vector<std::string> ids;
-  {
-    VisitGame v;
-    VisitTableMan::Ins()->OnTriggerInitialize();
-    for (const auto& row : VisitTableMan::Ins()->TableDataList()) ids.push_back(row.ID);
+// The game of that character, as a new game would have it.
+void PlayAs(int chara) {
+  SaveDataManager* store = SaveDataManager::I();
+  auto system = store->GetSaveData<Save::SystemData>();
+  system->CharacterNoNow = chara;
+  store->SetSaveData(system);
+  MainSystem::Ins()->SetCharacterNoNow(chara);
+}
+
+TEST(VisitStory, EveryVisitOfBothStoriesPlaysToItsEnd) {
+  int played = 0;
+  for (int chara : {0, 1}) {
+    std::vector<std::string> ids;
+    {
+      VisitGame v;
+      PlayAs(chara);
+      VisitTableMan::Ins()->OnTriggerInitialize();
+      for (const auto& row : VisitTableMan::Ins()->TableDataList()) ids.push_back(row.ID);
+    }
+    for (const std::string& id : ids) {
+      SCOPED_TRACE(id);
+      VisitGame v;
+      PlayAs(chara);
+      v.OpenCooked(id);
+      ++played;
+      ASSERT_NE(v.C(), nullptr);
+      EXPECT_TRUE(PlayThrough(v)) << "stood still on row " << v.Row() << "\n" << v.ErrorText();
+      std::string visit_errors;
+      for (const std::string& e : v.Errors())
+        if (e.find("05Visit") != std::string::npos || e.find("Visitation") != std::string::npos ||
+            e.find("Prefabs/") != std::string::npos)
+          visit_errors += e + "\n";
+      EXPECT_EQ(visit_errors, "");
+    }
   }
-  if (ids.empty()) GTEST_SKIP() << "no visit table has been written yet";
-  for (const std::string& id : ids) {
-    SCOPED_TRACE(id);
-    VisitGame v;
-    v.OpenCooked(id);
-    ASSERT_NE(v.C(), nullptr);
-    EXPECT_TRUE(PlayThrough(v)) << "stood still on row " << v.Row() << "\n" << v.ErrorText();
-    std::string visit_errors;
-    for (const std::string& e : v.Errors())
-      if (e.find("05Visit") != std::string::npos || e.find("Visitation") != std::string::npos ||
-          e.find("Prefabs/") != std::string::npos)
-        visit_errors += e + "\n";
-    EXPECT_EQ(visit_errors, "");
-  }
+  if (played == 0) GTEST_SKIP() << "no visit table has been written yet";
 }
 
 }  // namespace
