@@ -492,5 +492,20 @@ TEST(VisitPlay, ALoopUntilEveryTopicStartsAfreshWhenItsBreakTopicIsChosen) {
   EXPECT_TRUE(v.Choice("先不聊了")->Button->Interactable());
 }
 
+// The pause menu leaves a replay with a delay; once the visit has ended meanwhile, that late call
+// must not run the end a second time.
+TEST(VisitPlay, LeavingFromTheMenuEndsAPlayingVisitOnlyOnce) {
+  VisitGame v;
+  v.Open({kFadeIn, TextLine("", "再聊一下吧。"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  v.C()->ExitFromMenu();
+  EXPECT_EQ(v.State(), State::Finish);
+  EXPECT_EQ(VisitTableMan::Ins()->GetVisitState(VisitGame::kVisitID), VState::Completed);
+  v.Frames(1);
+  ASSERT_EQ(v.State(), State::None);
+  v.C()->ExitFromMenu();
+  EXPECT_EQ(v.State(), State::None);
+}
+
 }  // namespace
 }  // namespace virir::test
