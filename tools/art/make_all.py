@@ -17,6 +17,7 @@ import portraits
 import room
 import stills
 import ui_kit
+import visit_effects
 
 
 def main():
@@ -44,6 +45,7 @@ def main():
     map_marks.make_all()
     island_map.make_all()
     stills.make_all()
+    visit_effects.make_all()
 
 
 if __name__ == "__main__":
