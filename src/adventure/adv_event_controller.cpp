@@ -1,5 +1,6 @@
 #include "adventure/adv_event_controller.h"
 
+#include "adventure/adv_fade_wait.h"
 #include "adventure/adventure_system.h"
 #include "adventure/ui_adventure_mini_window.h"
 #include "adventure/ui_adventure_text_area.h"
@@ -17,15 +18,6 @@
 #include "ui/ui_man.h"
 
 namespace virir {
-
-namespace {
-// A fade row waits for its own fade: the fade manager starts a queued fade in its own step, so
-// between two fades no fade runs for a frame, and the queue must be empty as well.
-bool IsFadeOver() {
-  FadeManager* fade = FadeManager::Ins();
-  return !FadeManager::IsFade() && (!fade || fade->IsTaskComplete());
-}
-}  // namespace
 
 void AdvEventController::OnStart() {
   if (AdventureSystem* system = AdventureSystem::Ins()) system->AddController(this);
@@ -212,7 +204,7 @@ void AdvEventController::RunCommand() {
       if (row.Command == Cmd::FadeInW) FadeManager::setWhiteIn(row.GeneralTime, false);
       if (row.Command == Cmd::FadeOutB) FadeManager::setBlackOut(row.GeneralTime, false);
       if (row.Command == Cmd::FadeOutW) FadeManager::setWhiteOut(row.GeneralTime, false);
-      CheckCommand_ = IsFadeOver;
+      CheckCommand_ = IsAdvFadeOver;
       break;
     case Cmd::FadeFlash:
       // The flashing outlasts the row: the rows after it play during the rest of it.
@@ -282,24 +274,7 @@ void AdvEventController::StartChoice(bool shuffle) {
   std::vector<AdventureSystem::ChoicesPair> pairs;
   for (const Row& option : BranchList_)
     pairs.push_back({option.ID, TextReplace::ReplaceStr(option.Text), true});
-  AdventureSystem* system = AdventureSystem::Ins();
-  if (system) system->CreateChoicesUI("", pairs);
-  CheckCommand_ = [] {
-    const AdventureSystem* s = AdventureSystem::Ins();
-    return s && s->IsChoiceComplete();
-  };
-  AddExecFinished([this] {
-    AdventureSystem* s = AdventureSystem::Ins();
-    const std::string chosen = s ? s->LastChoice() : std::string();
-    if (s) s->SetLastChoice("");
-    for (const Row& option : BranchList_)
-      if (option.ID == chosen) {
-        ApplyStoredInfo(option);
-        JumpTo(option.BranchTargetID, "the option's branch");
-        return;
-      }
-    EndWithError("the choice \"" + chosen + "\" is none of the options");
-  });
+  WaitForChoice(pairs, BranchList_, [](const Row&) {});
 }
 
 void AdvEventController::StartLoopChoice() {
@@ -341,23 +316,31 @@ void AdvEventController::StartLoopChoice() {
   for (const Row& option : BranchLoopList_)
     pairs.push_back({option.ID, TextReplace::ReplaceStr(option.Text),
                      !BranchLoopFlags_[option.BranchTargetID]});
+  WaitForChoice(pairs, BranchLoopList_,
+                [this](const Row& option) { BranchLoopFlags_[option.BranchTargetID] = true; });
+}
+
+void AdvEventController::WaitForChoice(std::span<const AdventureSystem::ChoicesPair> pairs,
+                                       const std::vector<Row>& options,
+                                       std::function<void(const Row&)> taken) {
   if (AdventureSystem* system = AdventureSystem::Ins()) system->CreateChoicesUI("", pairs);
   CheckCommand_ = [] {
     const AdventureSystem* s = AdventureSystem::Ins();
     return s && s->IsChoiceComplete();
   };
-  AddExecFinished([this] {
+  // The options are read when the answer comes: a member list, which lives as long as the player.
+  AddExecFinished([this, &options, taken = std::move(taken)] {
     AdventureSystem* s = AdventureSystem::Ins();
     const std::string chosen = s ? s->LastChoice() : std::string();
     if (s) s->SetLastChoice("");
-    for (const Row& option : BranchLoopList_)
+    for (const Row& option : options)
       if (option.ID == chosen) {
         ApplyStoredInfo(option);
-        BranchLoopFlags_[option.BranchTargetID] = true;
+        taken(option);
         JumpTo(option.BranchTargetID, "the option's branch");
         return;
       }
-    EndWithError("the choice \"" + chosen + "\" is none of the loop's options");
+    EndWithError("the choice \"" + chosen + "\" is none of the options");
   });
 }
 

@@ -6,6 +6,7 @@
 // hands out the event's rewards and leaves the scene as the kind of event asks.
 
 #include "adventure/adventure_event_man.h"
+#include "adventure/adventure_system.h"
 #include "core/node_component.h"
 #include "core/state_machine.h"
 #include "engine/scene/fields.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,10 @@ class AdvEventController : public NodeComponent {
   void EndWithError(const std::string& what);
   void StartChoice(bool shuffle);
   void StartLoopChoice();
+  /// Offers the choices and, once one is taken, applies its option row, lets `taken` note it and
+  /// jumps to its branch.
+  void WaitForChoice(std::span<const AdventureSystem::ChoicesPair> pairs,
+                     const std::vector<Row>& options, std::function<void(const Row&)> taken);
   /// The option rows that follow the row at `index`, at most three.
   std::vector<Row> ReadOptions(size_t index);
   void StartNameRequest();
@@ -79,6 +85,8 @@ class AdvEventController : public NodeComponent {
   void InitFinish();
   void ExecFinish();
   void FinishEndProc();
+  void ReturnMessageReplay();
+  void SetMainMenuState();
 
   StateMachine<State> StateMachine_;
   Handle<UIAdventureTextArea> TextArea_;

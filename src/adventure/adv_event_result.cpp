@@ -2,6 +2,7 @@
 // the way out of the scene that the kind of event asks for.
 
 #include "adventure/adv_event_controller.h"
+#include "adventure/adv_fade_wait.h"
 #include "adventure/adventure_system.h"
 #include "adventure/ui_adventure_text_area.h"
 #include "collections/item_man.h"
@@ -9,9 +10,12 @@
 #include "flow/fade_manager.h"
 #include "flow/main_system.h"
 #include "flow/scene_man.h"
+#include "phone/virir_os.h"
 #include "presentation/sound/sound_man.h"
 #include "progress/adventure_man.h"
+#include "progress/monitor_present_man.h"
 #include "progress/scenario_man.h"
+#include "progress/topic_man.h"
 #include "progress/visit_table_man.h"
 #include "save/chara_records.h"
 #include "save/save_data_manager.h"
@@ -20,17 +24,12 @@
 #include "ui/ui_man.h"
 
 #include <regex>
+#include <utility>
 
 namespace virir {
 
 namespace {
 constexpr float kNoRewardSeconds = 1;
-
-// Waits on the black-out itself, not only on a fade running: a queued fade has not begun yet.
-bool IsFadeOver() {
-  FadeManager* fade = FadeManager::Ins();
-  return !FadeManager::IsFade() && (!fade || fade->IsTaskComplete());
-}
 }  // namespace
 
 void AdvEventController::InitResult() {
@@ -72,6 +71,14 @@ void AdvEventController::GetRewardItem() {
     GetTopicIDOnResult_ = row.GetTopicID;
     if (!row.GetItemID.empty()) GetItemIDListOnResult_.push_back(row.GetItemID);
     if (ItemMan* items = ItemMan::Ins()) items->UseItem(row.ID);
+    return;
+  }
+  if (events && events->IsLoadingPresent()) {
+    const MonitorPresentMan* presents = MonitorPresentMan::Ins();
+    const MonitorPresentMan::PresentTableData row =
+        presents ? presents->GetTableData() : MonitorPresentMan::PresentTableData{};
+    GetTopicIDOnResult_ = row.GetTopicID;
+    if (!row.GetItemID.empty()) GetItemIDListOnResult_.push_back(row.GetItemID);
     return;
   }
   if (visit && !visit->NowRequestPreID().empty()) return;
@@ -117,29 +124,42 @@ void AdvEventController::CreateGetDialog() {
   CheckCommand_ = [] { return false; };  // only the dialog's button goes on
   const DialogSystem::ButtonEvents next([this] { CreateGetDialog(); }, nullptr, nullptr,
                                         [this] { CreateGetDialog(); });
-  if (!GetItemIDListOnResult_.empty()) {
-    const std::string id = GetItemIDListOnResult_.front();
-    GetItemIDListOnResult_.erase(GetItemIDListOnResult_.begin());
-    ItemMan* items = ItemMan::Ins();
-    const ItemMan::ItemData* data = items ? items->GetItemData(id) : nullptr;
-    if (!data) {
-      PlatformLogError("adventure reward: the item \"" + id + "\" is in no item table");
-      CreateGetDialog();
-      return;
-    }
-    items->GetItem(id, 1);
-    SoundMan::RequestSE(SoundDefine::SEList::UI_GET);
-    DialogSystem::CreateDialog("dia_0002", next, data->IconID, {data->Name});
+  const auto sounds = [](bool isKey) {
     if (DialogController* dialog = DialogSystem::GetLatestDialogController()) {
       dialog->SetButtonSE(SoundDefine::SEList::UI_OK, SoundDefine::SEList::UI_OK,
                           SoundDefine::SEList::UI_OK, SoundDefine::SEList::UI_MENUBEEP);
-      dialog->SetKey(data->IsKey);
+      dialog->SetKey(isKey);
     }
+  };
+  // The topic first, then the items in their order.
+  if (!GetTopicIDOnResult_.empty()) {
+    const std::string id = std::exchange(GetTopicIDOnResult_, std::string());
+    TopicMan* topics = TopicMan::Ins();
+    if (!topics) {
+      PlatformLogError("adventure reward: no topic store to hand \"" + id + "\" to");
+      CreateGetDialog();
+      return;
+    }
+    topics->AddStockTopic(id);
+    const TopicMan::TopicTableData row = topics->GetTopicData(id);
+    SoundMan::RequestSE(SoundDefine::SEList::UI_GET);
+    DialogSystem::CreateDialog("dia_0001", next, topics->GetSpriteName(id), {row.Name});
+    sounds(false);
     return;
   }
-  // Topics are handed out by the topic store; without one there is nobody to hand it to.
-  GetTopicIDOnResult_.clear();
-  CreateGetDialog();
+  const std::string id = GetItemIDListOnResult_.front();
+  GetItemIDListOnResult_.erase(GetItemIDListOnResult_.begin());
+  ItemMan* items = ItemMan::Ins();
+  const ItemMan::ItemData* data = items ? items->GetItemData(id) : nullptr;
+  if (!data) {
+    PlatformLogError("adventure reward: the item \"" + id + "\" is in no item table");
+    CreateGetDialog();
+    return;
+  }
+  items->GetItem(id, 1);
+  SoundMan::RequestSE(SoundDefine::SEList::UI_GET);
+  DialogSystem::CreateDialog("dia_0002", next, data->IconID, {data->Name});
+  sounds(data->IsKey);
 }
 
 void AdvEventController::InitFinish() {
@@ -155,7 +175,7 @@ void AdvEventController::InitFinish() {
   }
   FadeManager::TaskClear();
   FadeManager::setBlackOut(ScenarioEndTime, false);
-  CheckCommand_ = IsFadeOver;
+  CheckCommand_ = IsAdvFadeOver;
 }
 
 void AdvEventController::ExecFinish() {
@@ -166,7 +186,9 @@ void AdvEventController::ExecFinish() {
   Scene next = Scene::MainMenu;
   if (IsRequestVIRIRAnimation_) {
     if (AdventureMan* adventure = AdventureMan::Ins()) adventure->CheckEventEndProc();
+    VIRIR_OS::RequestStateChange(VIRIR_OS::State::MainMenu);
   } else if (UIMan::IsForceEndGalleryVisit()) {
+    ReturnMessageReplay();
   } else if (visit && visit->CheckPreVisitEndProc()) {
     StateMachine_.SetState(State::None);  // the visit manager changes the scene itself
     return;
@@ -177,8 +199,10 @@ void AdvEventController::ExecFinish() {
     auto record = store ? store->GetSaveData<Save::Scenario>() : nullptr;
     next = record && record->IsEndlessDialog ? Scene::Title : Scene::MainMenu;
   } else if (visit && visit->CheckAfterVisitEndProc()) {
+    ReturnMessageReplay();
   } else {
     FinishEndProc();
+    SetMainMenuState();
   }
   SceneMan::Change(next, IsRequestVIRIRAnimation_, SysDef::InGameStartState::NONE);
   StateMachine_.SetState(State::None);
@@ -195,8 +219,26 @@ void AdvEventController::FinishEndProc() {
     if (AdventureMan* adventure = AdventureMan::Ins()) adventure->CheckEventEndProc();
     return;
   }
-  if (type == Type::Present) return;  // the present manager completes the present
+  if (type == Type::Present) {
+    if (MonitorPresentMan* presents = MonitorPresentMan::Ins()) presents->CheckEventEndProc();
+    return;
+  }
   if (MainSystem* main = MainSystem::Ins()) main->ProgressTimeZone(true);
+}
+
+void AdvEventController::ReturnMessageReplay() {
+  if (UIMan::IsSpVisitFromMessage()) VIRIR_OS::RequestStateChange(VIRIR_OS::State::Messenger);
+}
+
+// A walk in the morning leaves the afternoon's walk to take: the phone reopens on the map. After
+// the room, or once the day is past its afternoon, it opens on the home screen.
+void AdvEventController::SetMainMenuState() {
+  const AdventureSystem* system = AdventureSystem::Ins();
+  const bool room = system && system->BgId().rfind("bg_00", 0) == 0;
+  const MainSystem* main = MainSystem::Ins();
+  const bool afternoon = main && main->TimeZoneNow() == TimeZone::Afternoon;
+  VIRIR_OS::RequestStateChange(!room && afternoon ? VIRIR_OS::State::AdvMap
+                                                  : VIRIR_OS::State::MainMenu);
 }
 
 }  // namespace virir

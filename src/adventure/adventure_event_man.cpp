@@ -5,6 +5,7 @@
 #include "core/text_asset_utility.h"
 #include "core/utility.h"
 #include "progress/adventure_man.h"
+#include "progress/monitor_present_man.h"
 #include "progress/scenario_man.h"
 #include "progress/visit_table_man.h"
 #include "save/edit_record.h"
@@ -60,7 +61,12 @@ void AdventureEventMan::EventLoad() {
       return;
     }
   }
-  // The present manager's events come before the map's choice once it plays them here.
+  if (const MonitorPresentMan* presents = MonitorPresentMan::Ins();
+      presents && !presents->LoadPresentEventID().empty()) {
+    IsLoadingPresent_ = true;
+    LoadEventCommand(presents->LoadPresentEventID(), EventType::Present);
+    return;
+  }
   const AdventureMan* adventure = AdventureMan::Ins();
   if (!adventure) return;
   const std::string& id = adventure->LoadAdvEventID();

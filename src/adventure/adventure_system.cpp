@@ -40,9 +40,9 @@ void AdventureSystem::OnStart() {
   miniWindow_.Reset(GetSafeDeepChildComponent<UIAdventureMiniWindow>("RootPanel/2DMiniWindow"));
   textArea_.Reset(GetSafeDeepChildComponent<UIAdventureTextArea>("RootPanel/TextAreaPanel"));
   selectItem_.Reset(GetSafeDeepChildComponent<UIAdventureSelectItem>("RootPanel/SelectAnswers"));
-  shopDialog_.Reset(GetDeepChildObject("RootPanel/Dialog_Shop0"));
+  shopDialog_.Reset(GetSafeDeepChildComponent<UIAdventureShopDialog>("RootPanel/Dialog_Shop0"));
   if (selectItem_) selectItem_->GetNode().SetActive(false);
-  if (Node* shop = shopDialog_.Get()) shop->SetActive(false);
+  if (shopDialog_) shopDialog_->GetNode().SetActive(false);
 }
 
 void AdventureSystem::AddController(AdvEventController* controller) {
@@ -180,6 +180,32 @@ void AdventureSystem::SetLastChoice(std::string id) {
 }
 
 bool AdventureSystem::IsChoiceComplete() const { return selectItem_ && selectItem_->IsChoice(); }
+
+void AdventureSystem::CreateCafeteriaShopUI() {
+  DispShopUI(true);
+  if (shopDialog_) shopDialog_->CreateCafeteriaShopUI();
+}
+
+void AdventureSystem::CreateGeneralShopUI() {
+  DispShopUI(true);
+  if (shopDialog_) shopDialog_->CreateGeneralShopUI();
+}
+
+void AdventureSystem::DispShopUI(bool flag) {
+  if (shopDialog_) shopDialog_->GetNode().SetActive(flag);
+}
+
+void AdventureSystem::ShopUIReset() {
+  if (shopDialog_) shopDialog_->SetButtonEnabled(true);
+}
+
+std::optional<UIAdventureShopDialog::Item> AdventureSystem::SelectedItem() const {
+  return shopDialog_ ? shopDialog_->SelectItem() : std::nullopt;
+}
+
+bool AdventureSystem::IsBackButton() const {
+  return !shopDialog_ || !shopDialog_->GetNode().ActiveSelf();
+}
 
 void AdventureSystem::SetNameDialog() {
   if (Node* old = nameUIObject_.Get()) GetNode().GetWorld().Destroy(old);

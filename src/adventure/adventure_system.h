@@ -5,9 +5,11 @@
 
 #include "adventure/adventure_event_man.h"
 #include "adventure/ui_adventure_select_item.h"
+#include "adventure/ui_adventure_shop_dialog.h"
 #include "core/singleton.h"
 #include "engine/scene/handle.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -47,6 +49,19 @@ class AdventureSystem : public Singleton<AdventureSystem> {
   UIAdventureSelectItem* SelectItem() const { return selectItem_.Get(); }
   UIAdventureMiniWindow* MiniWindow() const { return miniWindow_.Get(); }
 
+  // --- the shop's and the cafeteria's list ------------------------------------------------------
+  /// Each shows the list window, then fills it.
+  void CreateCafeteriaShopUI();
+  void CreateGeneralShopUI();
+  void DispShopUI(bool flag);
+  /// Enables the rows and clears the selection.
+  void ShopUIReset();
+  /// The row the player tapped; none while nothing is chosen.
+  std::optional<UIAdventureShopDialog::Item> SelectedItem() const;
+  /// True while the list window is hidden, which its close mark does.
+  bool IsBackButton() const;
+  UIAdventureShopDialog* ShopDialog() const { return shopDialog_.Get(); }
+
   // --- name input ----------------------------------------------------------------------------
   void SetNameDialog();
   void CloseNameDialog();
@@ -74,7 +89,7 @@ class AdventureSystem : public Singleton<AdventureSystem> {
   Handle<UIAdventureMiniWindow> miniWindow_;
   Handle<UIAdventureTextArea> textArea_;
   Handle<UIAdventureSelectItem> selectItem_;
-  Handle<Node> shopDialog_;
+  Handle<UIAdventureShopDialog> shopDialog_;
   Handle<Node> settingInstance_;
   AdventureEventMan::BGDirection bgDirection_ = AdventureEventMan::BGDirection::Num;
   Handle<AdvEventController> AdvEventController_;

@@ -2,6 +2,7 @@
 
 #include "adventure/adv_controll_create.h"
 #include "adventure/adv_event_controller.h"
+#include "adventure/adv_shop_controller.h"
 #include "adventure/adventure_event_man.h"
 #include "adventure/adventure_system.h"
 #include "adventure/ui_adventure_mini_window.h"
@@ -9,6 +10,7 @@
 #include "adventure/ui_adventure_name_input_dialog00.h"
 #include "adventure/ui_adventure_name_input_dialog01.h"
 #include "adventure/ui_adventure_select_item.h"
+#include "adventure/ui_adventure_shop_dialog.h"
 #include "adventure/ui_adventure_text_area.h"
 #include "adventure/ui_map_arrow.h"
 #include "adventure/ui_map_content.h"
@@ -27,6 +29,7 @@ namespace virir {
 void RegisterAdventureFolder(ComponentRegistry& r) {
   r.Add<AdvControllCreate>("AdvControllCreate");
   r.Add<AdvEventController>("AdvEventController");
+  r.Add<AdvShopController>("AdvShopController");
   r.Add<AdventureEventMan>("AdventureEventMan");
   r.Add<AdventureSystem>("AdventureSystem");
   r.Add<UIAdventureMiniWindow>("UIAdventureMiniWindow");
@@ -34,6 +37,7 @@ void RegisterAdventureFolder(ComponentRegistry& r) {
   r.Add<UIAdventureNameInputDialog00>("UIAdventureNameInputDialog00");
   r.Add<UIAdventureNameInputDialog01>("UIAdventureNameInputDialog01");
   r.Add<UIAdventureSelectItem>("UIAdventureSelectItem");
+  r.Add<UIAdventureShopDialog>("UIAdventureShopDialog");
   r.Add<UIAdventureTextArea>("UIAdventureTextArea");
   r.Add<UIMapArrow>("UIMapArrow");
   r.Add<UIMapContent>("UIMapContent");

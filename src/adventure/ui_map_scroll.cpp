@@ -43,6 +43,11 @@ UIDef::LocationPos UIMapScroll::LocationPos() const {
 }
 
 void UIMapScroll::SetPosFromLastLocation() {
+  // Before the first walk there is no last place, which is no error: the map opens in its middle.
+  if (UIMan::LastLocation() == UIDef::Location::None______) {
+    SetCenter();
+    return;
+  }
   switch (UIDef::ToPos(UIMan::LastLocation())) {
     case UIDef::LocationPos::Left:
       SetLeft();

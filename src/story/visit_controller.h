@@ -184,7 +184,8 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   void SetupStateExecuteExcel();
   void SetupStateFinish();
   void SetupStateNone();
-  void InitModel();
+  /// False, reported, when the character or the room can't be made.
+  bool InitModel();
   void ComponentCache();
   void InitFadePanel();
   void InitAnimation(int endIndex);
@@ -199,7 +200,7 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   void ExecuteExcelLine();
   void ExecuteEndCheck();
   void SetMotion(const Row& r);
-  void ExecMainCommand(const Row& r, bool& ended, bool& dialog);
+  void ExecMainCommand(const Row& r, bool& dialog);
   void ExecUICommand(const Row& r, bool& dialog);
   void ExecGenericDialog(const std::string& id);
   void ExecWait(const Row& r);
@@ -297,8 +298,7 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   Handle<Animator> lightaniamtor_;
 
   // Not of the data model: guards of this implementation.
-  int JumpDepth_ = 0;              // nesting of synchronous jumps inside one call
-  bool IsVisitEndedHere_ = false;  // this scene has already completed the visit
+  int JumpDepth_ = 0;  // nesting of synchronous jumps inside one call
 
   std::unique_ptr<VisitDirectApproach> direct_approach_;
   std::unique_ptr<VisitFinishFlow> finish_flow_;

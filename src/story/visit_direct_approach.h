@@ -23,6 +23,7 @@
 
 namespace virir {
 
+class Input;
 class Node;
 struct DirectApproachTypeData;
 
@@ -131,6 +132,7 @@ class VisitDirectApproach {
   bool HasResult() const { return DirectApproachType_ != DirectApproach::None; }
   float FrameTime() const;
   /// Pointer 0 as the press types poll it.
+  const Input& Pointer() const;
   bool PointerDown() const;
   bool PointerWentDown() const;
   bool PointerWentUp() const;
@@ -149,6 +151,7 @@ class VisitDirectApproach {
   std::vector<int> DA_Number;  // 1 for a success branch
   std::vector<Handle<Node>> DA_Colliders;
   std::map<std::string, int, std::less<>> DACindex;
+  int BranchRowIndex_ = 0;  // the touch row, for messages and a table without branch rows
   Vec3 TapPosition_{0};
   bool RequestRayCast_ = false;
   float GyroOKDegree = 15;  // degrees

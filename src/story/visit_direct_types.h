@@ -23,12 +23,12 @@ struct DirectApproachTypeData {
   };
   /// How a touch of the Touch mechanism is judged.
   enum class Decision {
-    Nearest,       // the nearest collider under the touch, by the rules
-    AllHits,       // every collider along the ray; the first rule with any hit wins
-    TiltOnly,      // 4100: tilted (or no gyroscope) gives 0, else the touch is used up
-    TiltOrNot,     // 6300: tilted (or no gyroscope) 1, else 0
-    TiltAndRay,    // 4200: the forehead and the tilt, four results
-    TiltFirst,     // 4300: a tilt decides 3 before any ray
+    Nearest,     // the nearest collider under the touch, by the rules
+    AllHits,     // every collider along the ray; the first rule with any hit wins
+    TiltOnly,    // 4100: tilted (or no gyroscope) gives 0, else the touch is used up
+    TiltOrNot,   // 6300: tilted (or no gyroscope) 1, else 0
+    TiltAndRay,  // 4200: the forehead and the tilt, four results
+    TiltFirst,   // 4300: a tilt decides 3 before any ray
   };
   /// Names of which one hit gives `result`.
   struct Rule {
@@ -39,16 +39,20 @@ struct DirectApproachTypeData {
   std::string_view Id;     // the event table's `BranchDirectID`, leading zeros included
   std::string_view SetUp;  // the set-up's name, for messages
   Mechanism Kind;
-  bool Leave;  // what the start passes as `leave`
-  std::vector<std::string> Colliders;  // switched on at the set-up, in this order
+  bool Leave;                               // what the start passes as `leave`
+  std::vector<std::string> Colliders = {};  // switched on at the set-up, in this order
   Decision Decide = Decision::Nearest;
-  std::vector<Rule> Rules;  // tried in order
-  int Otherwise = 0;        // a touch that no rule takes
-  float LeaveSec = 0;       // left alone this long gives the last result; 0: no such branch
-  int Rows = 0;             // branch rows the type needs: its results run from 0 to Rows - 1
+  std::vector<Rule> Rules = {};  // tried in order
+  int Otherwise = 0;             // a touch that no rule takes
+  float LeaveSec = 0;            // left alone this long gives the last result; 0: no such branch
+  int Rows = 0;                  // branch rows the type needs: its results run from 0 to Rows - 1
   bool LeaveCountsWhileArmed = false;  // 1101 counts its left-alone time before the icon shows
 
   int LeaveResult() const { return Rows - 1; }
+  /// Every name of the rules, in order.
+  std::vector<std::string> RuleNames() const;
+  /// The result of the first rule that holds `name`; Otherwise for "" or a name no rule holds.
+  int ResultOf(std::string_view name) const;
   void Install(VisitDirectApproach& da, bool leave) const;
 };
 

@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace virir {
 
@@ -45,8 +47,8 @@ class VisitFinishFlow {
   /// Registers the controller's own Trailer state.
   void SetupStateTrailer();
 
-  /// False once the Trailer state has been entered in this scene, else whether the story engine
-  /// has reserved the trailer.
+  /// False once the controller's Trailer state has been entered in this scene, else whether the
+  /// story engine has reserved the trailer.
   bool IsRunTrailer() const;
   /// Prepares the flow and sets the first save point; the caller then switches the controller to
   /// its Trailer state.
@@ -72,7 +74,6 @@ class VisitFinishFlow {
   FinFlow CurrentFinState() const { return FinStateMachine_.CurrentState(); }
 
   StateMachine<FinFlow> FinStateMachine_;
-  bool IsEnterTrailer_ = false;
   bool IsFromContinue_ = false;
   bool IsCreateTrailerEnd_ = false;
   bool isTrailerPlayEnd = false;
@@ -91,6 +92,9 @@ class VisitFinishFlow {
   void HandBack();
   Routine TrailerRoutine();
   bool IsScreenBusy() const;
+  /// Opens a dialog whose first button ends the dialog state; a dialog that can't be opened ends
+  /// it at once, so that the flow never waits for a window that is not there.
+  void OpenFlowDialog(std::string_view id, std::vector<std::string> args);
 
   VisitController& controller_;
   bool IsDialogEnd_ = false;

@@ -303,6 +303,7 @@ void VisitMan::EventLoad() {
   LoadedPath_ = GetPath(ms ? ms->CharacterNoNow() : 0, CurrentTableData_);
   const auto rows = TextAssetUtility::ReadRows(LoadedPath_);
   if (!rows) {
+    HasLoadError_ = true;
     PlatformLogError(LoadedPath_ + ": no such visit event table (visit " + table->NowRequestID() +
                      ")");
     return;
@@ -313,6 +314,7 @@ void VisitMan::EventLoad() {
   try {
     for (const TableRow& r : *rows) list.push_back(ReadRow(r));
   } catch (const ContentError& e) {
+    HasLoadError_ = true;
     PlatformLogError(e.what());
     return;
   }

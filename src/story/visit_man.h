@@ -159,6 +159,8 @@ class VisitMan : public Singleton<VisitMan> {
   const std::vector<int>& LogList() const { return LogList_; }
   /// The path that EventLoad opened, for messages; empty before it ran or without a request.
   const std::string& LoadedPath() const { return LoadedPath_; }
+  /// The requested visit's table is missing or broken (reported when it was read).
+  bool HasLoadError() const { return HasLoadError_; }
 
   void SaveLog(int index);
   /// The speaker and text of the row that log entry `index` names.
@@ -174,6 +176,7 @@ class VisitMan : public Singleton<VisitMan> {
   std::vector<int> LogList_;
   std::string LoadedPath_;
   bool IsLoaded_ = false;
+  bool HasLoadError_ = false;
 };
 
 }  // namespace virir

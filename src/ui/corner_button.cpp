@@ -117,6 +117,13 @@ void CornerButton::setVisible(bool value) {
   }
 }
 
+bool CornerButton::IsShown(ButtonType type) const {
+  const UIButton* button = At(type).button.Get();
+  if (!button || !button->GetNode().ActiveInTree()) return false;
+  const UiImage* image = ImageOf(button);
+  return !image || image->Enabled();
+}
+
 void CornerButton::setButtonsLock(bool isLock) {
   for (Corner& c : corners_)
     if (UIButton* button = c.button.Get()) button->SetInteractive(!isLock);

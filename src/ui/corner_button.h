@@ -50,6 +50,8 @@ class CornerButton : public NodeComponent {
   bool CheckInteractive(ButtonType button) const;
   UIButton* Button(ButtonType button) const;
   bool HasAction(ButtonType button) const { return At(button).has_action; }
+  /// On screen now: it has an action and its picture is not hidden.
+  bool IsShown(ButtonType button) const;
 
  protected:
   void OnCreate() override;

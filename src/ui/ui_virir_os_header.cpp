@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "ui/corner_button.h"
 #include "ui/ui_duda_header_tab.h"
 #include "ui/ui_header_time.h"
 
@@ -37,6 +38,18 @@ void UIVirirOsHeader::Setup() {
   ImageFrame_.Reset(GetDeepChildComponent<UiImage>("ImageFrame_T"));
   CategoryName_.Setup(GetDeepChildObject("CategoryName"));
   CategoryName_.Close();
+  Brand_.Reset(GetDeepChildObject("Brand"));
+}
+
+// The phone's name sits in the upper left corner, where screens that lead back put their back
+// and home buttons: it gives way to them.
+void UIVirirOsHeader::OnLate() {
+  Node* brand = Brand_.Get();
+  if (!brand) return;
+  const CornerButton* corners = CornerButton::Ins();
+  using B = CornerButton::ButtonType;
+  const bool covered = corners && (corners->IsShown(B::Back) || corners->IsShown(B::Home));
+  if (brand->ActiveSelf() == covered) brand->SetActive(!covered);
 }
 
 UIDudaHeaderTab* UIVirirOsHeader::Tab() {

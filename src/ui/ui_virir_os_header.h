@@ -48,6 +48,8 @@ class UIVirirOsHeader : public NodeComponent {
 
  protected:
   void OnStart() override { Setup(); }
+  /// After the screens have set the corner buttons for this frame.
+  void OnLate() override;
 
  private:
   void Setup();
@@ -58,6 +60,7 @@ class UIVirirOsHeader : public NodeComponent {
   Handle<UIHeaderTime> TimeZone_;
   CategoryName CategoryName_;
   Handle<UiImage> ImageFrame_;
+  Handle<Node> Brand_;
   bool IsInitEnd_ = false;
 };
 

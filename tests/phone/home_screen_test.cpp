@@ -4,6 +4,9 @@
 #include "phone_game.h"
 
 #include "engine/anim/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "phone/duda_man.h"
 #include "phone/generic_duda_controller.h"
@@ -11,7 +14,11 @@
 #include "phone/setting_system.h"
 #include "phone/timer_dialog.h"
 #include "phone/timer_effect.h"
+#include "progress/visit_table_man.h"
 #include "ui/corner_button.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_system.h"
+#include "ui/ui_button.h"
 #include "ui/ui_header_time.h"
 #include "ui/ui_virir_os_header.h"
 #include "ui/ui_virir_status_bar.h"
@@ -116,37 +123,66 @@ TEST(HomeScreen, RestTurnsTheClockOneStepAndTheNightIntoTheNextMorning) {
   EXPECT_EQ(g.LoggedError(), "");
 }
 
-TEST(HomeScreen, TheTutorialRowAfterTheRestPressWaitsUntilTheDayHasTurned) {
+TEST(HomeScreen, TheTutorialsRestRowsLetOnlyRestThroughAndWaitUntilTheDayHasTurned) {
   PhoneGame g;
   ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
-  g.ReleaseAllFunctions();
-  MainMenuSystem* home = g.Home();
-  g.Tap(home->Button(Menu::TimeWarp)->GetNode());
-  g.Seconds(0.5f);
-  g.Tap(*Child(home->Dialog(), "Window/ButtonSet_5/DialogButton01_1"));
-  ASSERT_TRUE(home->IsTimeWarp());
-
-  // The game is taken back to the row that waits for the turn of the day.
+  // The game is taken back to the row that points at the clock.
   SaveDataManager* store = SaveDataManager::I();
   auto record = store->GetSaveData<Save::Tutorial>();
   record->IsTutorialEnd = false;
-  record->TutorialIndex = 8;  // the ninth row of the first character's chain
+  record->TutorialIndex = 7;  // the eighth row of the first character's chain
   store->SetSaveData(record);
   TutorialMan* man = TutorialMan::Ins();
   man->OnTriggerInitialize();
-  ASSERT_EQ(man->InprogressID(), "tuto1_0113");
+  ASSERT_EQ(man->InprogressID(), "tuto1_0111");
+  // The overlay was taken away in the middle of the first talk: it comes back without its panel.
   TutorialController* overlay = TutorialController::Ins();
+  overlay->GetNode().Get<Canvas>()->SetEnabled(false);
+  overlay->GetNode().Get<Raycaster>()->SetEnabled(false);
   overlay->GetNode().SetActive(true);
-  ASSERT_TRUE(man->CheckInprogStartProc());
-  overlay->TutorialStart();
+  MainMenuSystem* home = g.Home();
+  home->Activate(false);
+  home->Activate(true);
   g.Frames(2);
-  EXPECT_EQ(overlay->CurrentState(), TutorialController::State::EndCheck);
+  ASSERT_EQ(man->ExecTutorialID(), "tuto1_0111");
+  EXPECT_EQ(home->Button(Menu::TimeWarp)->GetState(), BtnState::Normal);
+  EXPECT_EQ(home->Button(Menu::AdventureMap)->GetState(), BtnState::UnUse);
+  // The button that the row points at breathes; the others take no press.
+  Animator* clock_button = home->Button(Menu::TimeWarp)->GetNode().Get<Animator>();
+  g.Frames(1);
+  EXPECT_TRUE(clock_button->CurrentState(0).IsName("Tutorial"));
+  EXPECT_FALSE(home->Button(Menu::Setting)->GetNode().Get<Button>()->Interactable());
+
+  g.Tap(home->Button(Menu::TimeWarp)->GetNode());
+  g.Seconds(0.5f);
+  TimerDialog* dialog = home->Dialog();
+  ASSERT_EQ(dialog->CurrentState(), TimerDialog::State::Normal);
+  EXPECT_FALSE(Child(dialog, "Window/CloseBtn")->ActiveSelf()) << "only rest is offered";
+  // The press chained to the row that waits for the turn of the day: it has not ended with the
+  // dialog's opening, and it lets nothing but rest through.
+  EXPECT_EQ(man->GetFlagProgress("tuto1_0111"), FlagProgress::Completed);
+  EXPECT_EQ(man->ExecTutorialID(), "tuto1_0113");
+  EXPECT_EQ(man->GetFlagProgress("tuto1_0113"), FlagProgress::Running);
+  g.Tap(Vec2(540, 60));  // the dark background
+  g.Back();
+  g.Frames(2);
+  EXPECT_EQ(home->CurrentState(), MainMenuSystem::State::Rest);
   EXPECT_EQ(man->GetFlagProgress("tuto1_0113"), FlagProgress::Running);
 
+  g.Tap(*Child(dialog, "Window/ButtonSet_5/DialogButton01_1"));
+  ASSERT_TRUE(home->IsTimeWarp());
+  g.Frames(2);
+  EXPECT_EQ(overlay->CurrentState(), TutorialController::State::EndCheck);
+  EXPECT_EQ(man->GetFlagProgress("tuto1_0113"), FlagProgress::Running) << "the day still turns";
   ASSERT_TRUE(g.RunUntil([&] { return !home->IsTimeWarp(); }));
   g.Frames(2);
-  EXPECT_EQ(man->GetFlagProgress("tuto1_0113"), FlagProgress::Completed);
   EXPECT_EQ(Now(), TimeZone::Morning);
+  EXPECT_EQ(man->GetFlagProgress("tuto1_0113"), FlagProgress::Completed);
+  EXPECT_FALSE(clock_button->CurrentState(0).IsName("Tutorial"));
+  // Duda speaks of the new time of day only now.
+  EXPECT_EQ(man->ExecTutorialID(), "tuto1_0120");
+  EXPECT_TRUE(TutorialController::isDescription());
+  EXPECT_EQ(g.LoggedError(), "");
 }
 
 TEST(HomeScreen, TheRestDialogClosesByItsButtonTheBackgroundAndTheBackKeyWithoutAChange) {
@@ -174,9 +210,107 @@ TEST(HomeScreen, TheRestDialogClosesByItsButtonTheBackgroundAndTheBackKeyWithout
   EXPECT_EQ(g.LoggedError(), "");
 }
 
+// The window that a dialog of the home screen opened, once it takes taps.
+DialogController* OpenDialog(PhoneGame& g, std::string_view title) {
+  DialogController* d = nullptr;
+  EXPECT_TRUE(g.RunUntil([&] {
+    d = DialogSystem::GetLatestDialogController();
+    return d && d->TitleText()->GetText() == title && d->ButtonAt(0)->Interactable();
+  })) << title;
+  g.Seconds(0.5f);
+  return d;
+}
+
+TEST(HomeScreen, AVisitIsAskedForOnlyOnYesWhichTurnsTheDayToMorningAndStartsIt) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  VisitTableMan* visits = VisitTableMan::Ins();
+  const std::string visit = "menkai1_ID_0001";
+  ASSERT_TRUE(visits->ChangeVisitState(visit, VisitTableMan::VisitState::CanRequest));
+  g.ReleaseAllFunctions();
+  MainMenuSystem* home = g.Home();
+  MainMenuButton* button = home->Button(Menu::Visitation);
+  ASSERT_EQ(button->GetState(), BtnState::Normal);
+  EXPECT_TRUE(Child(button, "Badge/Badge00")->ActiveInTree()) << "a visit waits to be asked for";
+
+  // Cancel, and the back key, leave everything as it was.
+  for (int answer : {1, -1}) {
+    SCOPED_TRACE(answer);
+    g.Tap(button->GetNode());
+    EXPECT_EQ(home->CurrentState(), MainMenuSystem::State::Visitation);
+    DialogController* d = OpenDialog(g, "會面申請");
+    ASSERT_NE(d, nullptr);
+    if (answer >= 0)
+      g.Tap(d->ButtonAt(answer)->GetNode());
+    else
+      g.Back();
+    g.Seconds(0.5f);
+    EXPECT_EQ(DialogSystem::GetLatestDialogController(), nullptr);
+    EXPECT_EQ(home->CurrentState(), MainMenuSystem::State::Normal);
+    EXPECT_FALSE(visits->IsNowRequestVisit());
+    EXPECT_EQ(Now(), TimeZone::Night);
+  }
+
+  g.Tap(button->GetNode());
+  DialogController* d = OpenDialog(g, "會面申請");
+  ASSERT_NE(d, nullptr);
+  g.Tap(d->ButtonAt(0)->GetNode());
+  // From the night one step brings the morning; the visit's first event takes the player to town.
+  EXPECT_EQ(Now(), TimeZone::Morning);
+  EXPECT_EQ(visits->GetVisitState(visit), VisitTableMan::VisitState::Requested);
+  EXPECT_TRUE(visits->IsNowRequestVisit());
+  EXPECT_TRUE(SceneMan::Ins()->IsSceneChange());
+  EXPECT_TRUE(
+      g.RunUntil([&] { return SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Adventure; }));
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+TEST(HomeScreen, TheMenuLeadsToTheHelpPageAndBackToTheTitleOnlyWhenThatIsConfirmed) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  MainMenuSystem* home = g.Home();
+  UIButton* log = CornerButton::Ins()->Button(CornerButton::ButtonType::Log);
+  ASSERT_NE(log, nullptr);
+
+  g.Tap(log->GetNode());
+  DialogController* menu = OpenDialog(g, "選單");
+  ASSERT_NE(menu, nullptr);
+  g.Tap(menu->ButtonAt(1)->GetNode());
+  ASSERT_EQ(g.OpenedPages().size(), 1u);
+  EXPECT_EQ(g.OpenedPages()[0], UIDef::HelpURL);
+
+  // Back to the title: asked once more, and no means no.
+  g.Seconds(0.5f);
+  g.Tap(log->GetNode());
+  menu = OpenDialog(g, "選單");
+  ASSERT_NE(menu, nullptr);
+  g.Tap(menu->ButtonAt(0)->GetNode());
+  DialogController* title = OpenDialog(g, "回到標題畫面");
+  ASSERT_NE(title, nullptr);
+  g.Tap(title->ButtonAt(1)->GetNode());
+  g.Seconds(0.5f);
+  EXPECT_EQ(DialogSystem::GetLatestDialogController(), nullptr);
+  EXPECT_FALSE(SceneMan::Ins()->IsSceneChange());
+  EXPECT_EQ(home->CurrentState(), MainMenuSystem::State::Normal);
+
+  g.Tap(log->GetNode());
+  menu = OpenDialog(g, "選單");
+  ASSERT_NE(menu, nullptr);
+  g.Tap(menu->ButtonAt(0)->GetNode());
+  title = OpenDialog(g, "回到標題畫面");
+  ASSERT_NE(title, nullptr);
+  g.Tap(title->ButtonAt(0)->GetNode());
+  ASSERT_TRUE(g.RunUntil(
+      [&] { return g.Rests() && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Title; }));
+  EXPECT_EQ(g.OpenedPages().size(), 1u);
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
 TEST(HomeScreen, TheSettingsAppOpensItsPanelAndItsCornersLeadHome) {
   PhoneGame g;
   ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  Node* brand = Child(UIVirirStatusBar::Header(), "Brand");
+  EXPECT_TRUE(brand->ActiveInTree());
   g.Tap(g.Home()->Button(Menu::Setting)->GetNode());
   EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::Setting);
   auto* settings = dynamic_cast<SettingSystem*>(VIRIR_OS::Ins()->SettingSys());
@@ -185,11 +319,13 @@ TEST(HomeScreen, TheSettingsAppOpensItsPanelAndItsCornersLeadHome) {
   g.Frames(3);
   EXPECT_TRUE(settings->Panel()->ActiveInTree());
   EXPECT_FALSE(g.Home()->Button(Menu::Setting)->GetNode().ActiveInTree()) << "home is hidden";
+  EXPECT_FALSE(brand->ActiveInTree()) << "the phone's name gives way to the back button";
   g.Back();
   EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::MainMenu);
   EXPECT_FALSE(settings->Panel()->ActiveSelf());
   g.Frames(3);
   EXPECT_EQ(g.Home()->CurrentState(), MainMenuSystem::State::Normal);
+  EXPECT_TRUE(brand->ActiveInTree());
   EXPECT_EQ(g.LoggedError(), "");
 }
 

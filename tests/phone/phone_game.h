@@ -22,6 +22,7 @@
 #include "phone/tutorial_overlay_flags.h"
 #include "phone/virir_os.h"
 #include "platform/platform.h"
+#include "platform/scripted_browser.h"
 #include "platform/scripted_log.h"
 #include "platform/scripted_runner.h"
 #include "save/chara_records.h"
@@ -87,6 +88,10 @@ class PhoneGame {
     std::string error;
     EXPECT_TRUE(WritePng(*image, std::string(VIRIR_SHOTS_DIR) + "/" + name + ".png", &error))
         << error;
+  }
+  /// The web pages that the game asked the platform's browser to open.
+  const std::vector<std::string>& OpenedPages() const {
+    return platform_->scripted_browser->Opened();
   }
   std::string LoggedError() const { return platform_->scripted_log->FirstError().value_or(""); }
   void Frames(int n) { platform_->scripted_runner->RunFrames(*game_, uint64_t(n)); }

@@ -59,6 +59,11 @@ TEST_P(Tables, TheChainReleasesEachFunctionOnceAndBeforeItsButtonIsPressed) {
   const std::vector<Row> chain = Sheet(chara, 0);
   ASSERT_FALSE(chain.empty());
   EXPECT_EQ(chain.front().ID, prefix + "0000");
+  // The end of the first talk runs the story's command only when no row follows at once: the next
+  // row waits for the story's first row, which that command starts.
+  ASSERT_GE(chain.size(), 2u);
+  EXPECT_EQ(chain[1].TermScenarioID, "ev" + std::to_string(chara + 1) + "_0001");
+  EXPECT_EQ(chain[1].TermScenarioProg, FlagProgress::Completed);
 
   std::set<std::string> ids;
   std::set<F> released;
@@ -81,6 +86,12 @@ TEST_P(Tables, TheChainReleasesEachFunctionOnceAndBeforeItsButtonIsPressed) {
     }
     if (row.ReleaseFunction != F::Num) {
       EXPECT_TRUE(released.insert(row.ReleaseFunction).second) << "released twice";
+    }
+    // A row that waits for the day to turn starts while the rest dialog opens: unless it waits
+    // for the rest button first, it ends before the player has rested.
+    if (step == 113 || step == 155) {
+      EXPECT_EQ(row.ButtonName[0], "DialogButton01_1");
+      EXPECT_TRUE(row.IsUnlockTerm);
     }
     if (step == 140) {
       EXPECT_EQ(row.TermDispScene, "AdvMap");

@@ -181,8 +181,9 @@ TEST(AdventureRules, TheCookedTablesOfBothCharactersKeepEveryRuleAndLoad) {
     game.items->OnTriggerInitialize();
     game.adventure->OnTriggerInitialize();
     EXPECT_EQ(Joined(game.errors), "");
-    EXPECT_EQ(game.adventure->SelectShopList().size(), 6u);
-    EXPECT_EQ(game.adventure->SelectCafeList().Count(), 4u);
+    // Every good of a new game (three nightwear sets, four things) and a dish of each group.
+    EXPECT_EQ(game.adventure->SelectShopList().size(), 7u);
+    EXPECT_EQ(game.adventure->SelectCafeList().Count(), 5u);
     EXPECT_EQ(game.adventure->TableSubDataList().size(), 10u);
   }
 }

@@ -211,7 +211,8 @@ class CookTest(unittest.TestCase):
         # The members cook only through the atlas: one column, two rows, two pixels a unit.
         self.assertNotIn("Textures/Images/Item/item_ID_a.png", entries)
         self.assertEqual(png_size(entries["Textures/UI/T_Items.png"][1]), (20, 40))
-        self.assertIn(b"item_ID_a: {rect: [0, 0, 20, 20]}\nitem_ID_b: {rect: [0, 20, 20, 20]}\n",
+        # Rectangles count from the lower edge, as the game's sprites do: the first cell is on top.
+        self.assertIn(b"item_ID_a: {rect: [0, 20, 20, 20]}\nitem_ID_b: {rect: [0, 0, 20, 20]}\n",
                       entries["Textures/UI/T_Items.sheet.yaml"][1])
         self.assertIn(b"T_Items.tga\n", entries["Data/AssetIndex.byte"][1])
 

@@ -303,7 +303,26 @@ def tofu_pudding(d):
     d.add('<path d="M60,72 L110,108" stroke="#B9AE9C" stroke-width="10" stroke-linecap="round"/><ellipse cx="112" cy="110" rx="14" ry="8" fill="#D9D3C4"/>')
 
 
+def tomato(d):
+    for x, y, r in ((104, 148, 46), (156, 140, 42)):
+        g = d.radial([(0, "#FF8A70"), (1, "#D8402E")], cx=0.35, cy=0.3, r=0.75)
+        d.add(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{g}"/>')
+        d.add(f'<ellipse cx="{x - r * 0.35}" cy="{y - r * 0.4}" rx="{r * 0.22}" ry="{r * 0.12}" fill="#FFFFFF" opacity="0.55"/>')
+        d.add(f'<path d="M{x},{y - r + 4} l-14,-8 m14,8 l12,-10 m-12,10 l-2,-16 m2,16 l16,2" stroke="#4E8A3C" stroke-width="6" stroke-linecap="round"/>')
+
+
+def tomato_egg(d):
+    d.add('<ellipse cx="128" cy="156" rx="98" ry="42" fill="#FBF7F0"/><ellipse cx="128" cy="150" rx="84" ry="32" fill="#E9E2D4"/>')
+    for x, y in ((98, 140), (140, 134), (162, 150), (116, 158)):
+        d.add(f'<path d="M{x - 18},{y} q18,-22 36,0 q-18,14 -36,0 Z" fill="#F6C35B"/>')
+    for x, y in ((122, 140), (86, 154), (152, 162), (170, 136)):
+        d.add(f'<path d="M{x - 12},{y + 6} q12,-22 24,0 Z" fill="#E0503C"/>')
+    d.add('<path d="M100,128 q6,-6 12,0 M150,124 q6,-6 12,0" stroke="#5A9648" stroke-width="5" fill="none" stroke-linecap="round"/>')
+
+
 DRAW.update({
+    "g_tomato": tomato,
+    "f_tomato_egg": tomato_egg,
     "g_pajama_stripe": pajama_stripe,
     "g_pajama_navy": pajama_navy,
     "g_pajama_gull": pajama_gull,

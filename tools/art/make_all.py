@@ -16,6 +16,7 @@ import places
 import portraits
 import room
 import stills
+import touch_marks
 import ui_kit
 import visit_effects
 
@@ -45,6 +46,7 @@ def main():
     map_marks.make_all()
     island_map.make_all()
     stills.make_all()
+    touch_marks.make_all()
     visit_effects.make_all()
 
 

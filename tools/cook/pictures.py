@@ -53,7 +53,7 @@ SIZE = re.compile(r"""\b(width|height)\s*=\s*["']([0-9.]+)(?:px)?["']""")
 
 def atlas_svg(members, cell, columns):
     """One SVG that draws each member SVG, given as (name, display, text), in a cell of a grid of
-    `columns`, and the rectangles of the cells in SVG units, by name. Each member keeps its own
+    `columns`, and the rectangles of the cells in SVG units from the lower left, by name. Each member keeps its own
     coordinates inside a nested <svg>, and its ids are renamed so that no two members share one."""
     parts, rects = [], {}
     rows = (len(members) + columns - 1) // columns
@@ -80,7 +80,8 @@ def atlas_svg(members, cell, columns):
         x, y = (index % columns) * cell, (index // columns) * cell
         parts.append(f'<svg x="{x}" y="{y}" width="{cell}" height="{cell}" viewBox="{view}">'
                      f"{body}</svg>")
-        rects[name] = (x, y, cell, cell)
+        # A sprite's rectangle counts up from the picture's lower edge, as the game's sprites do.
+        rects[name] = (x, (rows - 1 - index // columns) * cell, cell, cell)
     width, height = columns * cell, max(rows, 1) * cell
     text = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
             f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n'

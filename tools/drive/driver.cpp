@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/inspector.h"
+#include "auto_player.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/null_device.h"
 #include "engine/render/presenter.h"
@@ -190,6 +191,20 @@ bool Driver::WaitFor(const std::string& target, bool pressable, double limit, st
   }
 }
 
+// Sizes and times of every file in the saves' folder: it changes whenever the game saves.
+std::string Driver::SavesStamp() const {
+  std::string stamp;
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::path(options_.home) / "storage";
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    stamp += fmt::format("{}:{}:{};", it->path().string(), it->file_size(ec),
+                         it->last_write_time(ec).time_since_epoch().count());
+  }
+  return stamp;
+}
+
 std::string Driver::Look() {
   const Seen seen = Inspect(*game_);
   std::string out = "scene: " + seen.scene + "\n";
@@ -336,8 +351,44 @@ bool Driver::Run(std::string_view line, std::string& error) {
     return true;
   }
   if (cmd == "play") {
-    error = "play: the game has no screens to play yet";
-    return false;
+    auto chara = number(1);
+    const auto play_usage = [&] { return usage("play 1|2 until SCENARIO_ID [lean N] [restarts]"); };
+    if (!chara || (*chara != 1 && *chara != 2) || w.size() < 4 || w[2] != "until")
+      return play_usage();
+    AutoPlayer::Style style;
+    for (size_t i = 4; i < w.size(); ++i) {
+      if (w[i] == "restarts") {
+        style.restarts = true;
+      } else if (w[i] == "lean" && i + 1 < w.size() && number(i + 1)) {
+        style.lean = int(*number(++i));
+      } else {
+        return play_usage();
+      }
+    }
+    AutoPlayer::Hands hands;
+    hands.look = [this] { return Inspect(*game_); };
+    hands.tap = [this](Vec2 p) { return Tap(p); };
+    hands.keyboard_open = [this] { return platform_->scripted_keyboard->IsOpen(); };
+    hands.type = [this](std::string_view text) {
+      return platform_->scripted_keyboard->Type(text) && Frames(1 / Fps()) &&
+             platform_->scripted_keyboard->Finish() && Frames(1 / Fps());
+    };
+    hands.wait = [this](double s) { return Frames(s); };
+    hands.back = [this] {
+      std::string ignored;
+      return Run("back", ignored);
+    };
+    hands.logged_error = [this] { return LoggedError(); };
+    hands.game = [this]() -> Game& { return *game_; };
+    hands.restart = [this] {
+      std::string ignored;
+      return Restart(ignored);
+    };
+    hands.saves = [this] { return SavesStamp(); };
+    AutoPlayer player(std::move(hands), options_.seed);
+    const bool played = player.Play(int(*chara), w[3], style, error);
+    if (style.restarts) std::printf("play: %d restarts\n", player.Restarts());
+    return played;
   }
   error = "unknown command \"" + cmd + "\"";
   return false;

@@ -4,7 +4,7 @@
 //
 //   wait SECONDS | until TARGET | expect [not] TARGET | tap TARGET | tap X Y | hold X Y SECONDS
 //   drag X Y X Y SECONDS | back | type TEXT | tilt DEGREES | away SECONDS | restart | look
-//   shot FILE.png | play 1|2 until SCENARIO_ID | monkey N
+//   shot FILE.png | play 1|2 until SCENARIO_ID [lean N] [restarts] | monkey N
 //
 // A TARGET is a visible text in double quotes, or the end of a node path. X and Y are logical
 // pixels from the top left, as in a screenshot.
@@ -53,6 +53,7 @@ class Driver {
   void Press(Vec2 point, bool down);
   void Move(Vec2 point);
   bool Restart(std::string& error);
+  std::string SavesStamp() const;
   double Fps() const;
   Vec2 ToInput(Vec2 top_left_point) const;
 

@@ -8,12 +8,13 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene3d/ray.h"
+#include "engine/ui/canvas_camera.h"
 
 #include <optional>
 
 namespace virir {
 
-class SceneCamera : public Component {
+class SceneCamera : public Component, public CanvasCamera {
  public:
   float fov = 60;           // vertical field of view, degrees
   float near_plane = 0.1f;  // metres
@@ -40,6 +41,12 @@ class SceneCamera : public Component {
   Ray ScreenToRay(Vec2 screen) const;
   /// Whether nodes on this layer (0..31) are drawn.
   bool Sees(int layer) const;
+
+  // What a canvas in this camera's space draws with.
+  Mat4 ViewMatrix() const override { return View(); }
+  Mat4 ProjectionMatrix() const override { return Projection(); }
+  Rect Viewport() const override { return ScreenRect(); }
+  float Depth() const override { return depth; }
 
  private:
   Vec2 ScreenSize() const;
