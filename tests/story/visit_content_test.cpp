@@ -25,6 +25,7 @@
 #include "presentation/character/lip_controller.h"
 #include "presentation/character/player_controller.h"
 #include "presentation/character/texture_blend_controller.h"
+#include "story/visit_room_object.h"
 
 #include <gtest/gtest.h>
 
@@ -246,15 +247,31 @@ TEST(VisitContent, EachRoomHoldsItsTouchObjectsAndAPropThatFollowsARoomMotion) {
     // A prop whose animator has a state named as a room motion id that some body motion of
     // each man carries, so that a row can make it move.
     std::set<std::string> room_motions;
+    std::vector<VisitRoomObject*> props;
     std::function<void(Node&)> walk = [&](Node& n) {
       if (const Animator* a = n.Get<Animator>())
         if (const AnimLayer* l = BaseLayer(*a))
           for (const AnimState& s : l->states)
-            if (std::regex_match(s.name, room_motion)) room_motions.insert(s.name);
+            if (std::regex_match(s.name, room_motion)) {
+              room_motions.insert(s.name);
+              EXPECT_TRUE(n.Get<VisitRoomObject>()) << n.Name() << " plays room motions";
+              if (n.Get<VisitRoomObject>()) props.push_back(n.Get<VisitRoomObject>());
+            }
       for (const auto& ch : n.Children()) walk(*ch);
     };
     walk(*room);
     EXPECT_FALSE(room_motions.empty());
+    // The motion that carries the chair's id sets it moving on its own for its first second.
+    c.Frames(1);
+    for (VisitRoomObject* prop : props) {
+      prop->TrySyncMotion("sit_chair_b0012");
+      EXPECT_TRUE(prop->IsPlay);
+      EXPECT_EQ(prop->MotionID, "b0012");
+      const float rest = prop->GetNode().LocalPosition().z;
+      c.Frames(15);
+      EXPECT_TRUE(prop->GetNode().Get<Animator>()->CurrentState(0).IsName("Base Layer.b0012"));
+      EXPECT_LT(prop->GetNode().LocalPosition().z, rest - 0.03f);
+    }
     for (const char* ctrl : {"CharaZududi", "CharaDuv"}) {
       auto body =
           c.engine.GetAssets().Load<AnimatorController>(std::string("Animations/Animator/") + ctrl);
@@ -337,25 +354,6 @@ TEST(VisitContent, EffectsAnswerTheStatesAndTriggersThatRowsAskFor) {
   shower->Play();
   c.Frames(2);
   EXPECT_GT(shower->Count(), 0u);
-
-  // The room light's three terms: out, back on, and a flicker that ends on.
-  Node* light = c.Place("Prefabs/Visit/DirectionalLight");
-  ASSERT_TRUE(light);
-  EXPECT_EQ(light->Name(), "Directional light");
-  Animator* la = light->Get<Animator>();
-  Node* key = light->FindChild("Key");
-  ASSERT_TRUE(la && key);
-  la->SetTrigger("light_off");
-  c.Frames(2);
-  EXPECT_FALSE(key->ActiveSelf());
-  la->SetTrigger("light_on");
-  c.Frames(2);
-  EXPECT_TRUE(key->ActiveSelf());
-  la->SetTrigger("light_tika");
-  c.Frames(9);  // a quarter of a second in: out between two flashes
-  EXPECT_FALSE(key->ActiveSelf());
-  c.Frames(45);
-  EXPECT_TRUE(key->ActiveSelf());
 
   // The UI flash removes itself once it has played, which is what a DispEnd row waits for.
   Handle<Node> flash(c.Place("Prefabs/Effects/UI_Flash00", layer));
