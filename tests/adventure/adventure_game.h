@@ -86,6 +86,8 @@ class AdventureGame {
     WriteScript(scripts_.path(), file, lines);
   }
 
+  /// The test's own folder, mounted above the cooked content.
+  std::filesystem::path Folder() const { return scripts_.path(); }
   /// Any file below the test's own folder, at its runtime path with extension, read before the
   /// cooked one.
   void File(const std::string& path, const std::vector<std::string>& lines) {

@@ -2,6 +2,7 @@
 // played as the scenes play it; and the same story stopped after each of its saves and continued
 // from the files alone, which must reach the same ending with the same rewards.
 
+#include "core/text_asset_utility.h"
 #include "story_fixture.h"
 
 #include <map>
@@ -119,6 +120,13 @@ class Player {
       return;
     }
     g_.store->SaveMainMenu();
+    // Duda's first talk ends: the tutorial asks for the row that waits for it.
+    if (S().GetTableData(S().InProgressID(), ScenarioSheet::Must).Command ==
+            ScenarioCommand::ManualOccurs &&
+        S().CheckCommandProc(true)) {
+      Started();
+      return;
+    }
     if (const auto waiting = TownDouble::Waiting(); !waiting.empty()) {
       // The map: the player walks to the first area with a story event.
       const AdventureArea area = waiting.front().second;
@@ -411,7 +419,74 @@ TEST_P(StoryEnding, StoppedAfterEachSaveAndContinuedItReachesTheSameEndingWithTh
   }
 }
 
+TEST_P(StoryEnding, TheFirstMansCookedStoryReachesThisEndingAndTheEndlessMode) {
+  const fs::path cooked(VIRIR_COOKED_FILES);
+  if (!fs::exists(cooked / (ScenarioTable::GetPath(0, 0) + ".csv")))
+    GTEST_SKIP() << "no scenario table has been written yet";
+  TempDir saves("cooked_story_saves");
+  const StoryRun run = Play(saves.path(), cooked, GetParam());
+  EXPECT_EQ(run.outcome.row, "ev1_0695");
+  const std::string ending = std::string("visit menkai1_ID_068") + "012"[int(GetParam())];
+  EXPECT_NE(std::find(run.scenes.begin(), run.scenes.end(), ending), run.scenes.end())
+      << Joined(run.scenes);
+  // Every week's visit, in order, before the ending.
+  auto at = run.scenes.begin();
+  for (char week = '0'; week <= '6'; ++week) {
+    at = std::find(at, run.scenes.end(), std::string("visit menkai1_ID_0") + week + "04");
+    EXPECT_NE(at, run.scenes.end()) << "week " << week << "\n" << Joined(run.scenes);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, StoryEnding,
+                         testing::Values(EndingPoint::A, EndingPoint::B, EndingPoint::C),
+                         [](const auto& info) { return std::string(1, "ABC"[int(info.param)]); });
+
+// The second man's story as cooked, played the same way from a new game of his: each lean takes
+// every episode's last visit and then its own ending, and nothing on the way waits for a screen
+// that the player cannot reach.
+class CookedStory : public testing::TestWithParam<EndingPoint> {};
+
+TEST_P(CookedStory, DuvsStoryReachesTheEndingThePlayerLeansTo) {
+  const fs::path cooked(VIRIR_COOKED_FILES);
+  if (!fs::exists(cooked / "Data/00Main/ScenarioTable2_ev_0.csv"))
+    GTEST_SKIP() << "his scenario table has not been written yet";
+  TempDir saves("duv_saves");
+  StoryGame game(saves.path(), cooked);
+  auto system = game.store->GetSaveData<Save::SystemData>();
+  system->CharacterNoNow = 1;
+  game.store->SetSaveData(system);
+  Player player(game, GetParam());
+  player.Boot();
+  ASSERT_TRUE(player.PlayToTitle()) << (game.errors.empty() ? "step limit" : game.errors.front());
+
+  EXPECT_EQ(game.scenario->InProgressID(), "ev2_0695");
+  const auto saw = [&](const std::string& scene) {
+    return std::find(player.scenes.begin(), player.scenes.end(), scene) != player.scenes.end();
+  };
+  for (const char* visit :
+       {"menkai2_ID_0004", "menkai2_ID_0104", "menkai2_ID_0204", "menkai2_ID_0304",
+        "menkai2_ID_0404", "menkai2_ID_0504", "menkai2_ID_0620"})
+    EXPECT_TRUE(saw(std::string("visit ") + visit)) << visit;
+  const char digit = char('0' + int(GetParam()));
+  for (char k : {'0', '1', '2'})
+    EXPECT_EQ(saw(std::string("visit menkai2_ID_068") + k), k == digit) << "ending " << k;
+  EXPECT_TRUE(saw(std::string("adventure so2_270") + "135"[int(GetParam())]));
+
+  // Every story event that the run played has its script: the row of its id from its sixth
+  // character on, followed by "000", in the file of its first five characters.
+  for (const std::string& scene : player.scenes) {
+    if (!scene.starts_with("adventure ")) continue;
+    const std::string event = scene.substr(10);
+    const std::string file = "Data/02Adventure/ScenarioEvent2_" + event.substr(0, 5) + "_S";
+    const auto rows = TextAssetUtility::ReadRows(file);
+    const bool found = rows && std::any_of(rows->begin(), rows->end(), [&](const TableRow& r) {
+                         return r.Cells()[0] == event.substr(5) + "000";
+                       });
+    EXPECT_TRUE(found) << event << " has no script in " << file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, CookedStory,
                          testing::Values(EndingPoint::A, EndingPoint::B, EndingPoint::C),
                          [](const auto& info) { return std::string(1, "ABC"[int(info.param)]); });
 
