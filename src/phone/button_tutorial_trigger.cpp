@@ -75,6 +75,8 @@ void ButtonTutorialTrigger::SetTutorial(bool on) {
     c->SetColorMultiplier(f.multiplier);
     c->SetFadeDuration(0);
   }
+  // As a control that is no longer selected: its look is shown afresh under the new names.
+  c->RefreshLook();
   if (on)
     if (Animator* anim = Anim.Get()) anim->Play(TutorialTriggerName, 0, 0.0f);
 }

@@ -4,6 +4,7 @@
 #include "phone_game.h"
 
 #include "engine/anim/animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
@@ -145,7 +146,13 @@ TEST(HomeScreen, TheTutorialsRestRowsLetOnlyRestThroughAndWaitUntilTheDayHasTurn
   g.Frames(2);
   ASSERT_EQ(man->ExecTutorialID(), "tuto1_0111");
   EXPECT_EQ(home->Button(Menu::TimeWarp)->GetState(), BtnState::Normal);
-  EXPECT_NE(home->Button(Menu::AdventureMap)->GetState(), BtnState::Normal) << "only rest";
+  // The map is not open yet: the night's rest comes first.
+  EXPECT_NE(home->Button(Menu::AdventureMap)->GetState(), BtnState::Normal);
+  // The button that the row points at breathes; the others take no press.
+  Animator* clock_button = home->Button(Menu::TimeWarp)->GetNode().Get<Animator>();
+  g.Frames(1);
+  EXPECT_TRUE(clock_button->CurrentState(0).IsName("Tutorial"));
+  EXPECT_FALSE(home->Button(Menu::Setting)->GetNode().Get<Button>()->Interactable());
 
   g.Tap(home->Button(Menu::TimeWarp)->GetNode());
   g.Seconds(0.5f);
@@ -172,6 +179,7 @@ TEST(HomeScreen, TheTutorialsRestRowsLetOnlyRestThroughAndWaitUntilTheDayHasTurn
   g.Frames(2);
   EXPECT_EQ(Now(), TimeZone::Morning);
   EXPECT_EQ(man->GetFlagProgress("tuto1_0113"), FlagProgress::Completed);
+  EXPECT_FALSE(clock_button->CurrentState(0).IsName("Tutorial"));
   // Duda speaks of the new time of day only now.
   EXPECT_EQ(man->ExecTutorialID(), "tuto1_0090");
   EXPECT_TRUE(TutorialController::isDescription());

@@ -59,6 +59,11 @@ TEST_P(Tables, TheChainReleasesEachFunctionOnceAndBeforeItsButtonIsPressed) {
   const std::vector<Row> chain = Sheet(chara, 0);
   ASSERT_FALSE(chain.empty());
   EXPECT_EQ(chain.front().ID, prefix + "0000");
+  // The end of the first talk runs the story's command only when no row follows at once: the next
+  // row waits for the story's first row, which that command starts.
+  ASSERT_GE(chain.size(), 2u);
+  EXPECT_EQ(chain[1].TermScenarioID, "ev" + std::to_string(chara + 1) + "_0001");
+  EXPECT_EQ(chain[1].TermScenarioProg, FlagProgress::Completed);
 
   std::set<std::string> ids;
   std::set<F> released;

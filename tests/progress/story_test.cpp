@@ -2,6 +2,7 @@
 // played as the scenes play it; and the same story stopped after each of its saves and continued
 // from the files alone, which must reach the same ending with the same rewards.
 
+#include "core/text_asset_utility.h"
 #include "story_fixture.h"
 
 #include <map>
@@ -437,6 +438,55 @@ TEST_P(StoryEnding, TheFirstMansCookedStoryReachesThisEndingAndTheEndlessMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, StoryEnding,
+                         testing::Values(EndingPoint::A, EndingPoint::B, EndingPoint::C),
+                         [](const auto& info) { return std::string(1, "ABC"[int(info.param)]); });
+
+// The second man's story as cooked, played the same way from a new game of his: each lean takes
+// every episode's last visit and then its own ending, and nothing on the way waits for a screen
+// that the player cannot reach.
+class CookedStory : public testing::TestWithParam<EndingPoint> {};
+
+TEST_P(CookedStory, DuvsStoryReachesTheEndingThePlayerLeansTo) {
+  const fs::path cooked(VIRIR_COOKED_FILES);
+  if (!fs::exists(cooked / "Data/00Main/ScenarioTable2_ev_0.csv"))
+    GTEST_SKIP() << "his scenario table has not been written yet";
+  TempDir saves("duv_saves");
+  StoryGame game(saves.path(), cooked);
+  auto system = game.store->GetSaveData<Save::SystemData>();
+  system->CharacterNoNow = 1;
+  game.store->SetSaveData(system);
+  Player player(game, GetParam());
+  player.Boot();
+  ASSERT_TRUE(player.PlayToTitle()) << (game.errors.empty() ? "step limit" : game.errors.front());
+
+  EXPECT_EQ(game.scenario->InProgressID(), "ev2_0695");
+  const auto saw = [&](const std::string& scene) {
+    return std::find(player.scenes.begin(), player.scenes.end(), scene) != player.scenes.end();
+  };
+  for (const char* visit :
+       {"menkai2_ID_0004", "menkai2_ID_0104", "menkai2_ID_0204", "menkai2_ID_0304",
+        "menkai2_ID_0404", "menkai2_ID_0504", "menkai2_ID_0620"})
+    EXPECT_TRUE(saw(std::string("visit ") + visit)) << visit;
+  const char digit = char('0' + int(GetParam()));
+  for (char k : {'0', '1', '2'})
+    EXPECT_EQ(saw(std::string("visit menkai2_ID_068") + k), k == digit) << "ending " << k;
+  EXPECT_TRUE(saw(std::string("adventure so2_270") + "135"[int(GetParam())]));
+
+  // Every story event that the run played has its script: the row of its id from its sixth
+  // character on, followed by "000", in the file of its first five characters.
+  for (const std::string& scene : player.scenes) {
+    if (!scene.starts_with("adventure ")) continue;
+    const std::string event = scene.substr(10);
+    const std::string file = "Data/02Adventure/ScenarioEvent2_" + event.substr(0, 5) + "_S";
+    const auto rows = TextAssetUtility::ReadRows(file);
+    const bool found = rows && std::any_of(rows->begin(), rows->end(), [&](const TableRow& r) {
+                         return r.Cells()[0] == event.substr(5) + "000";
+                       });
+    EXPECT_TRUE(found) << event << " has no script in " << file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, CookedStory,
                          testing::Values(EndingPoint::A, EndingPoint::B, EndingPoint::C),
                          [](const auto& info) { return std::string(1, "ABC"[int(info.param)]); });
 

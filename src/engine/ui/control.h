@@ -63,6 +63,9 @@ class Control : public Component,
   const std::string& DisabledTrigger() const { return disabled_trigger_; }
   void SetTriggerNames(std::string normal, std::string highlighted, std::string pressed,
                        std::string disabled);
+  /// Shows the look of the present state again at the next late step, also where the state has
+  /// not changed: for after its colours or trigger names were changed.
+  void RefreshLook() { shown_ = false; }
 
   /// Every active and enabled control in the world, in tree order.
   static std::vector<Control*> AllActive(World& world);
