@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace virir::test {
 namespace {
@@ -53,6 +54,7 @@ class Player {
         ToMainMenu();
     } else {
       g_.NewGame();
+      first_talk_ = true;
       ToMainMenu();
     }
   }
@@ -120,6 +122,12 @@ class Player {
       return;
     }
     g_.store->SaveMainMenu();
+    // A new game's first home screen: the end of Duda's first talk lets a row that waits for
+    // the tutorial occur.
+    if (std::exchange(first_talk_, false) && S().CheckCommandProc(true)) {
+      Started();
+      return;
+    }
     if (const auto waiting = TownDouble::Waiting(); !waiting.empty()) {
       // The map: the player walks to the first area with a story event.
       const AdventureArea area = waiting.front().second;
@@ -283,6 +291,7 @@ class Player {
   EndingPoint lean_;
   Next next_ = Next::MainMenu;
   std::string event_;
+  bool first_talk_ = false;  // the tutorial's first talk is still to end
 };
 
 Outcome OutcomeOf(StoryGame& g) {
@@ -442,6 +451,7 @@ TEST_P(CookedStory, DuvsStoryReachesTheEndingThePlayerLeansTo) {
        {"menkai2_ID_0004", "menkai2_ID_0104", "menkai2_ID_0204", "menkai2_ID_0304",
         "menkai2_ID_0404", "menkai2_ID_0504", "menkai2_ID_0620"})
     EXPECT_TRUE(saw(std::string("visit ") + visit)) << visit;
+  EXPECT_TRUE(saw("adventure so2_0002")) << "his first message waits for the tutorial's first talk";
   const char digit = char('0' + int(GetParam()));
   for (char k : {'0', '1', '2'})
     EXPECT_EQ(saw(std::string("visit menkai2_ID_068") + k), k == digit) << "ending " << k;
