@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/text/utf.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "presentation/sound/sound_man.h"
@@ -71,6 +72,21 @@ void UIAdventureNameInputDialog00::OnUpdate() {
     // A phone's keyboard goes away when the player finishes; ours must be told.
     if (keyboard.visible) input.CloseKeyboard();
   }
+  if (const int step = input.FocusStep(); step != 0) MoveField(step);
+}
+
+void UIAdventureNameInputDialog00::MoveField(int step) {
+  // Only while the window is in front: the fields are where a tap would go.
+  const Node* family = GetDeepChildObject(kFamilyField);
+  if (!family || !EventSystem::IsTapTarget(GetNode().GetWorld(), *family)) return;
+  InputType next = step > 0 ? InputType::Family : InputType::First;
+  if (inputType_ != InputType::None)
+    next = inputType_ == InputType::Family ? InputType::First : InputType::Family;
+  // The field already shows what was typed into it; closing the keyboard keeps that.
+  Input& input = GetNode().GetWorld().GetInput();
+  if (input.Keyboard().visible) input.CloseKeyboard();
+  inputType_ = InputType::None;
+  OpenKeyboard(next);
 }
 
 void UIAdventureNameInputDialog00::OpenDialog(std::function<void()> ok,

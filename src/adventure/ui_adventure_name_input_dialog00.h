@@ -1,7 +1,7 @@
 #pragma once
 // The name entry window: family name and given name, each typed on the on-screen keyboard after a
-// tap on its field, five characters at most. OK checks both names and goes on, or reports a
-// character that a name may not hold.
+// tap on its field, five characters at most; at a desktop keyboard Tab moves between the fields.
+// OK checks both names and goes on, or reports a character that a name may not hold.
 
 #include "core/node_component.h"
 #include "engine/scene/fields.h"
@@ -44,6 +44,8 @@ class UIAdventureNameInputDialog00 : public NodeComponent {
 
  private:
   void OpenKeyboard(InputType type);
+  /// Tab: the keyboard leaves its field for the other one, or opens on the first.
+  void MoveField(int step);
   bool CheckName() const;
 
   Handle<Animator> animator_;

@@ -85,7 +85,12 @@ void UIAdventureTextArea::SetText(const std::string& text) {
 }
 
 void UIAdventureTextArea::OnUpdate() {
-  const float dt = float(GetNode().GetWorld().GetTime().delta);
+  World& world = GetNode().GetWorld();
+  // Enter stands for a tap on the window, where one would reach it.
+  if (world.GetInput().Submit())
+    if (UiImage* bg = BG_.Get(); bg && EventSystem::IsTapTarget(world, bg->GetNode()))
+      OnWindowTap();
+  const float dt = float(world.GetTime().delta);
   if (!isTextEnd_) {
     if (int(textCount_) < fullTextLength_) textCount_ += textSpeed_ * dt;
     if (int(textCount_) >= fullTextLength_) {

@@ -60,10 +60,25 @@ bool SdlInput::Translate(const SDL_Event& ev, const Letterbox& fit, std::vector<
       return true;
     }
     case SDL_KEYDOWN: {
-      SDL_Keycode key = ev.key.keysym.sym;
-      if (ev.key.repeat || (key != SDLK_ESCAPE && key != SDLK_AC_BACK)) return false;
+      if (ev.key.repeat) return false;
       InputEvent e;
-      e.kind = Kind::Back;
+      switch (ev.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+          e.kind = Kind::Back;
+          break;
+        // While the keyboard is open it takes Enter itself, as its done key.
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+          e.kind = Kind::Submit;
+          break;
+        case SDLK_TAB:
+          e.kind = Kind::Focus;
+          e.position.x = (ev.key.keysym.mod & KMOD_SHIFT) ? -1 : 1;
+          break;
+        default:
+          return false;
+      }
       out.push_back(e);
       return true;
     }

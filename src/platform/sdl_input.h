@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL's pointer and key events into the game's input events: the mouse is touch 0, each
 // further finger on a touch screen takes the next free touch, positions become logical units with
-// the origin lower left, and Escape or a phone's back key is the back key.
+// the origin lower left, and Escape or a phone's back key is the back key. Enter and Tab are for
+// a player at a desktop keyboard: Enter presses what a tap would, Tab moves between fields.
 
 #include "engine/input/input.h"
 #include "platform/letterbox.h"
@@ -15,7 +16,7 @@ namespace virir {
 
 class SdlInput {
  public:
-  /// Appends what the event means to the game; false for events that are not pointer or back.
+  /// Appends what the event means to the game; false for events that are not pointer or key.
   bool Translate(const SDL_Event& event, const Letterbox& fit, std::vector<InputEvent>& out);
 
  private:

@@ -216,6 +216,8 @@ void VisitFinishFlow::TrailerInit(bool isFromContinue) {
 
 void VisitFinishFlow::ContinueRunTrailer() {
   controller_.VisitSetup();
+  // A set-up that found no character or room has already left for the main menu.
+  if (controller_.CurrentState() == VisitController::State::None) return;
   TrailerInit(true);
   controller_.StateMachine_.SetState(VisitController::State::Trailer);
 }

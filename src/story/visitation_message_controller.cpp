@@ -177,6 +177,8 @@ void VisitationMessageController::SetText(const std::string& name, const std::st
   if (speaker.empty())
     Debug::LogWarning("Visit text without a speaker and no earlier one: " + text);
 
+  // A player's name that expands to nothing (none has been given) would leave an empty plate.
+  if (kind == Player && shown.empty()) name_row = false;
   WindowObjects& w = Windows_[kind];
   if (w.Top) w.Top->SetActive(true);
   if (w.TextTop) w.TextTop->SetActive(true);

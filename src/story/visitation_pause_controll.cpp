@@ -37,15 +37,20 @@ void VisitationPauseControll::CreatePauseMenu() {
 
 void VisitationPauseControll::Resume() {
   PauseManager::Resume();
-  if (CornerButton* corner = CornerButton::Ins())
-    corner->SetAction(
-        nullptr, [this] { Pause(); }, nullptr, nullptr);
+  SetCorner(nullptr, [this] { Pause(); });
+}
+
+// The pause hid all four; the buttons that get an action show again and take presses.
+void VisitationPauseControll::SetCorner(std::function<void()> back, std::function<void()> log) {
+  CornerButton* corner = CornerButton::Ins();
+  if (!corner) return;
+  corner->SetAction(std::move(back), std::move(log), nullptr, nullptr);
+  corner->setVisible(true);
 }
 
 void VisitationPauseControll::OpenBackLog() {
   if (BackLogManager* log = BackLogManager::Ins()) log->SetDisp(true, true);
-  if (CornerButton* corner = CornerButton::Ins())
-    corner->SetAction([this] { CloseBackLog(); }, nullptr, nullptr, nullptr);
+  SetCorner([this] { CloseBackLog(); }, nullptr);
 }
 
 void VisitationPauseControll::CloseBackLog() {
@@ -55,8 +60,7 @@ void VisitationPauseControll::CloseBackLog() {
 
 void VisitationPauseControll::OpenSetting() {
   SettingActive(true);
-  if (CornerButton* corner = CornerButton::Ins())
-    corner->SetAction([this] { CloseSetting(); }, nullptr, nullptr, nullptr);
+  SetCorner([this] { CloseSetting(); }, nullptr);
 }
 
 void VisitationPauseControll::CloseSetting() {

@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
 
+#include <functional>
 #include <memory>
 
 namespace virir {
@@ -36,6 +37,8 @@ class VisitationPauseControll : public Singleton<VisitationPauseControll> {
   Node* Ins_SettingTemplate() const { return Ins_SettingTemplate_.Get(); }
 
  private:
+  void SetCorner(std::function<void()> back, std::function<void()> log);
+
   Handle<Node> Ins_SettingTemplate_;
 };
 

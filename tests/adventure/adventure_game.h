@@ -17,6 +17,7 @@
 #include "flow/fade_manager.h"
 #include "flow/scene_controller.h"
 #include "flow/scene_man.h"
+#include "phone/virir_os.h"
 #include "platform/platform.h"
 #include "platform/scripted_keyboard.h"
 #include "platform/scripted_log.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +86,17 @@ class AdventureGame {
     WriteScript(scripts_.path(), file, lines);
   }
 
+  /// The test's own folder, mounted above the cooked content.
+  std::filesystem::path Folder() const { return scripts_.path(); }
+  /// Any file below the test's own folder, at its runtime path with extension, read before the
+  /// cooked one.
+  void File(const std::string& path, const std::vector<std::string>& lines) {
+    const auto file = std::filesystem::path(scripts_.path()) / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& l : lines) out << l << "\n";
+  }
+
   /// A small plain picture at `path` (without extension) below the test's folder, for scripts that
   /// name pictures the cooked content does not have.
   void Picture(const std::string& path) {
@@ -120,6 +133,14 @@ class AdventureGame {
     SceneMan::Change(SceneMan::Scene::Adventure, false, SysDef::InGameStartState::NONE);
     for (int i = 0; i < 600 && !Player(); ++i) Frames(1);
     ASSERT_NE(Player(), nullptr) << "the event player runs";
+  }
+
+  /// The app that the phone opens on once the scene has gone back to it and its shell has taken
+  /// the focus; Init when the phone never came.
+  VIRIR_OS::State PhoneOpensOn() {
+    for (int i = 0; i < 600 && !(VIRIR_OS::Ins() && !VIRIR_OS::IsNeedStateChange()); ++i) Frames(1);
+    Frames(2);
+    return VIRIR_OS::Ins() ? VIRIR_OS::Ins()->CurrentState() : VIRIR_OS::State::Init;
   }
 
   AdvEventController* Player() {

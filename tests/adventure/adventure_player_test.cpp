@@ -6,6 +6,7 @@
 #include "adventure/ui_adventure_name_input_dialog00.h"
 #include "adventure/ui_adventure_select_item.h"
 #include "adventure_game.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "flow/group_fade.h"
@@ -376,6 +377,45 @@ TEST(NameInput, TakesAMistakeACancelAndThenTheName) {
   for (const auto& e : g.Errors()) ADD_FAILURE() << e;
 }
 
+// At a desktop keyboard alone: Enter reads the line on, Tab opens the family name's field and
+// then the given name's, the letters typed land there, Enter presses OK and then the confirmation;
+// nothing is tapped.
+TEST(NameInput, PassesWithTheKeysAlone) {
+  AdventureGame g;
+  g.Script("ScenarioEvent1_te1_0_S",
+           {Row("008000", "会話", {{kText, "你的名字？"}, {kSpecial, "名前入力"}}),
+            Row("008001", "会話", {{kText, "你好，<PL_M><PL_N>。"}, {kEnd, "終了"}})});
+  g.OpenScenarioEvent("te1_0008");
+  WaitFor(g, [&] { return g.Line() == "你的名字？"; });
+  const auto key = [&](InputEvent::Kind kind, float x = 0) { g.Send(kind, {x, 0}); };
+  key(InputEvent::Kind::Submit);
+  key(InputEvent::Kind::Submit);
+  WaitFor(g, [&] { return g.Find(kNameDialog) != nullptr; });
+  g.Seconds(0.5f);
+  auto* input = g.Find(kNameDialog)->Get<UIAdventureNameInput>();
+  UIAdventureNameInputDialog00* names = input->Entry();
+  key(InputEvent::Kind::Focus, 1);
+  ASSERT_TRUE(g.Keyboard().IsOpen());
+  EXPECT_EQ(g.Keyboard().Opened().placeholder, "姓");
+  g.Type("ＬＩＮ");
+  key(InputEvent::Kind::Focus, 1);
+  ASSERT_TRUE(g.Keyboard().IsOpen());
+  EXPECT_EQ(g.Keyboard().Opened().placeholder, "名");
+  EXPECT_EQ(names->FamilyName(), "ＬＩＮ");
+  g.Type("ＸＩＡＯ");
+  key(InputEvent::Kind::Focus, -1);  // back to the family name, which keeps its letters
+  EXPECT_EQ(g.Keyboard().Opened().placeholder, "姓");
+  EXPECT_EQ(g.Keyboard().Opened().text, "ＬＩＮ");
+  g.Finish();  // a desktop keyboard's Enter
+  key(InputEvent::Kind::Submit);
+  WaitFor(g, [&] { return input->CurrentState() == UIAdventureNameInput::State::Check; });
+  g.Seconds(0.3f);
+  key(InputEvent::Kind::Submit);
+  WaitFor(g, [&] { return g.Find(kNameDialog) == nullptr; });
+  WaitFor(g, [&] { return g.Line() == "你好，ＬＩＮＸＩＡＯ。"; });
+  for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+}
+
 }  // namespace
 }  // namespace virir::test
 
@@ -434,7 +474,8 @@ namespace virir::test {
 namespace {
 
 // The dialogs of this screen have the layouts whose buttons the screen binds: a notice with one
-// button that goes on, the menus with their two or three choices and a close mark.
+// button that goes on, the shop's and the cafeteria's questions with a no that the back key or the
+// close mark presses, the menus with their two or three choices and a close mark.
 TEST(AdventureContent, DialogsHaveTheLayoutsTheScreenBinds) {
   AdventureGame g;
   const auto rows = DialogSystem::ReadTable();
@@ -445,6 +486,8 @@ TEST(AdventureContent, DialogsHaveTheLayoutsTheScreenBinds) {
        {DialogType::Type01, DialogType::Type03, DialogType::Type11, DialogType::Type13}},
       {"dia_0002",
        {DialogType::Type01, DialogType::Type03, DialogType::Type11, DialogType::Type13}},
+      {"dia_1300", {DialogType::Type00, DialogType::Type02}},
+      {"dia_1301", {DialogType::Type41}},
       {"dia_1500", {DialogType::Type51}},
       {"dia_1401", {DialogType::Type53}}};
   for (const auto& [id, types] : expected) {

@@ -1,14 +1,16 @@
 // Opens the first event of the first character in the desktop game's real window, to pass its
-// name entry by hand or under a virtual display; prints the name confirmed and quits once the
-// event has left for the phone. Not run by ctest. For instance:
+// name entry by hand or under a virtual display, with the mouse or with the keys alone (Enter reads
+// on and presses OK, Tab moves between the fields); prints the name confirmed and quits once the
+// name entry has closed. Not run by ctest. For instance:
 //
 //   Xvfb :97 -screen 0 1280x1024x24 &
-//   DISPLAY=:97 XDG_DATA_HOME=$(mktemp -d) build/debug/tests/adventure_name_entry_manual &
+//   DISPLAY=:97 XDG_DATA_HOME=$(mktemp -d) build/debug/adventure_name_entry_manual &
 //   DISPLAY=:97 xdotool search --name VIRIR mousemove --window %1 270 480 click 1
 //   DISPLAY=:97 import -window root shot.png
 //
 // The common UI waits for the boot scene's expansion file; here it counts as present.
 
+#include "adventure/adventure_system.h"
 #include "app/game.h"
 #include "engine/render/gl_device.h"
 #include "engine/scene/node.h"
@@ -34,7 +36,8 @@ class ExpansionReady : public Component, public IObbLoader {
   bool IsDone() override { return true; }
 };
 
-// Opens the event once the story engine is there, and ends the run when the phone is reached.
+// Opens the event once the story engine is there, and ends the run once the name entry has
+// closed on a confirmed name.
 class OpenFirstEvent : public Component {
  public:
   FrameRunner* runner = nullptr;
@@ -47,9 +50,9 @@ class OpenFirstEvent : public Component {
       if (AdventureMan* adventure = AdventureMan::Ins()) adventure->SetLoadEventID("so1_0001");
       SceneMan::Change(SceneMan::Scene::Adventure, false, SysDef::InGameStartState::NONE);
     }
-    if (opened_ && !seen_ && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Adventure)
-      seen_ = true;
-    if (seen_ && SceneMan::Ins()->CurrentScene() == SceneMan::Scene::MainMenu && runner) {
+    const AdventureSystem* system = AdventureSystem::Ins();
+    if (system && system->NameUIObject()) asked_ = true;
+    if (asked_ && system && !system->NameUIObject() && runner) {
       std::printf("name: %s\n", TextReplace::ReplaceStr("<PL_M> <PL_N>").c_str());
       std::fflush(stdout);
       runner->RequestQuit();
@@ -59,7 +62,7 @@ class OpenFirstEvent : public Component {
 
  private:
   bool opened_ = false;
-  bool seen_ = false;
+  bool asked_ = false;
 };
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "flow/main_system.h"
 #include "map_game.h"
-#include "phone/virir_os.h"
 #include "ui/corner_button.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
@@ -92,12 +91,6 @@ class ShopGame : public MapGame {
   bool BackOnThePhone() {
     return WaitUntil([] { return SceneMan::Ins()->CurrentScene() == SceneMan::Scene::MainMenu; },
                      300);
-  }
-  /// The app that the phone opens on, once its shell has taken the focus.
-  VIRIR_OS::State PhoneOpensOn() {
-    WaitUntil([] { return VIRIR_OS::Ins() && !VIRIR_OS::IsNeedStateChange(); }, 300);
-    Frames(2);
-    return VIRIR_OS::Ins() ? VIRIR_OS::Ins()->CurrentState() : VIRIR_OS::State::Init;
   }
   int Have(const std::string& id) { return ItemMan::Ins()->GetHaveCount(id); }
 };

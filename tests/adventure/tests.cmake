@@ -9,9 +9,10 @@ target_compile_definitions(adventure_test PRIVATE VIRIR_COOKED_FILES="${CMAKE_BI
                            VIRIR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 # The Adventure screen in the real game, on the cooked content and on test scripts: events, the
-# map, and the visits to the shop and the cafeteria.
+# map, the visits to the shop and the cafeteria, and the ends of events.
 virir_test(adventure_scene_test adventure/adventure_scene_test.cpp adventure/adventure_player_test.cpp
-           adventure/map_test.cpp adventure/shop_test.cpp engine/render/gl_test_context.cpp
+           adventure/map_test.cpp adventure/shop_test.cpp adventure/results_test.cpp
+           engine/render/gl_test_context.cpp
            LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(adventure_scene_test cook color_table)
 target_compile_definitions(adventure_scene_test PRIVATE

@@ -7,6 +7,7 @@
 #include "engine/render/presenter.h"
 #include "save/edit_record.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -21,13 +22,16 @@ using State = AdvEventController::State;
 constexpr std::string_view kButton = "Adventure/UI/RootPanel/SelectAnswers/List/Button0";
 constexpr std::string_view kTalker = "TalkerName";
 
-// The event ids of every walk table, read from the tables' source.
-std::set<std::string> WalkEventIDs() {
+// The ids that `cell` captures in the tables' source in `folder` whose file names start with one
+// of `stems`.
+std::set<std::string> SourceIDs(const char* folder, std::initializer_list<std::string_view> stems,
+                                const std::regex& cell) {
   std::set<std::string> ids;
-  const std::regex cell(R"(EventID: *"?([A-Za-z0-9_]+))");
-  for (const auto& entry :
-       fs::directory_iterator(fs::path(VIRIR_SOURCE_DIR) / "data/Data/02Adventure")) {
-    if (entry.path().filename().string().rfind("AdventureTable", 0) != 0) continue;
+  for (const auto& entry : fs::directory_iterator(fs::path(VIRIR_SOURCE_DIR) / folder)) {
+    const std::string name = entry.path().filename().string();
+    if (std::none_of(stems.begin(), stems.end(),
+                     [&](std::string_view stem) { return name.starts_with(stem); }))
+      continue;
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
@@ -35,6 +39,20 @@ std::set<std::string> WalkEventIDs() {
     for (std::sregex_iterator it(s.begin(), s.end(), cell), end; it != end; ++it)
       ids.insert((*it)[1]);
   }
+  return ids;
+}
+
+// The event ids of every walk table.
+std::set<std::string> WalkEventIDs() {
+  return SourceIDs("data/Data/02Adventure", {"AdventureTable"},
+                   std::regex(R"(EventID: *"?([A-Za-z0-9_]+))"));
+}
+
+// The events of the story: what its steps play, and what is played before and after each visit.
+std::set<std::string> StoryEventIDs() {
+  const std::regex cell(R"((?:EventID|BeforeID|AfterID): *"?([A-Za-z0-9_]+))");
+  std::set<std::string> ids = SourceIDs("data/Data/00Main", {"ScenarioTable"}, cell);
+  ids.merge(SourceIDs("data/Data/05Visit", {"VisitTable"}, cell));
   return ids;
 }
 
@@ -118,6 +136,27 @@ TEST(WalkEvents, EveryTableEventPlaysToItsEndDownEachOption) {
         if (!alone) {
           EXPECT_GE(p.named, 1) << where << ": nobody speaks";
         }
+        for (const auto& e : g.Errors()) ADD_FAILURE() << where << ": " << e;
+      }
+    }
+  }
+}
+
+TEST(StoryEvents, EveryEventTheStoryNamesPlaysToItsEndDownEachOption) {
+  const std::set<std::string> ids = StoryEventIDs();
+  if (ids.empty()) GTEST_SKIP() << "no story has been written yet";
+  for (int chara : {0, 1}) {
+    AdventureGame g;
+    story::EditRecord<Save::SystemData>([&](Save::SystemData& s) { s.CharacterNoNow = chara; });
+    for (const std::string& id : ids) {
+      // The first event asks for a name and opens the phone: the scene tests play it.
+      if (id[2] != char('1' + chara) || id.compare(4, 4, "0001") == 0) continue;
+      for (int pick : {0, 2}) {
+        const std::string where = id + " option " + std::to_string(pick);
+        g.OpenScenarioEvent(id);
+        const Played p = PlayThrough(g, pick, where);
+        EXPECT_TRUE(p.ended) << where << ": the event does not end";
+        EXPECT_GE(p.lines, 2) << where << ": too few lines shown";
         for (const auto& e : g.Errors()) ADD_FAILURE() << where << ": " << e;
       }
     }

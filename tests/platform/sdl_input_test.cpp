@@ -25,10 +25,11 @@ SDL_Event Finger(uint32_t type, int64_t id, float x, float y) {
   return ev;
 }
 
-SDL_Event Key(SDL_Keycode key, bool repeat = false) {
+SDL_Event Key(SDL_Keycode key, bool repeat = false, uint16_t mod = KMOD_NONE) {
   SDL_Event ev{};
   ev.type = SDL_KEYDOWN;
   ev.key.keysym.sym = key;
+  ev.key.keysym.mod = mod;
   ev.key.repeat = repeat;
   return ev;
 }
@@ -98,6 +99,36 @@ TEST(SdlInput, EscapeAndThePhoneBackKeyAreTheBackKey) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].kind, Kind::Back);
   EXPECT_EQ(out[1].kind, Kind::Back);
+}
+
+TEST(SdlInput, EnterSubmitsAndTabStepsForwardOrBackWithShift) {
+  SdlInput input;
+  Letterbox fit;
+  std::vector<InputEvent> out;
+  EXPECT_TRUE(input.Translate(Key(SDLK_RETURN), fit, out));
+  EXPECT_TRUE(input.Translate(Key(SDLK_KP_ENTER), fit, out));
+  EXPECT_FALSE(input.Translate(Key(SDLK_RETURN, true), fit, out)) << "a held key is one press";
+  EXPECT_TRUE(input.Translate(Key(SDLK_TAB), fit, out));
+  EXPECT_TRUE(input.Translate(Key(SDLK_TAB, false, KMOD_LSHIFT), fit, out));
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[0].kind, Kind::Submit);
+  EXPECT_EQ(out[1].kind, Kind::Submit);
+  EXPECT_EQ(out[2].kind, Kind::Focus);
+  EXPECT_EQ(out[2].position.x, 1);
+  EXPECT_EQ(out[3].kind, Kind::Focus);
+  EXPECT_EQ(out[3].position.x, -1);
+
+  Input state;
+  state.Push(out[3]);
+  state.BeginFrame();
+  EXPECT_EQ(state.FocusStep(), -1);
+  EXPECT_FALSE(state.Submit());
+  state.Push(out[0]);
+  state.BeginFrame();
+  EXPECT_TRUE(state.Submit());
+  EXPECT_EQ(state.FocusStep(), 0);
+  state.BeginFrame();
+  EXPECT_FALSE(state.Submit()) << "an edge of one frame";
 }
 
 }  // namespace

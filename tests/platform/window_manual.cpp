@@ -40,6 +40,10 @@ const char* KindName(InputEvent::Kind kind) {
       return "done";
     case InputEvent::Kind::Gyro:
       return "gyro";
+    case InputEvent::Kind::Submit:
+      return "enter";
+    case InputEvent::Kind::Focus:
+      return "tab";
   }
   return "?";
 }

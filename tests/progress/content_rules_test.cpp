@@ -2,6 +2,7 @@
 // own readers: on the fixture tables, on broken copies of them, and on the cooked tables of each
 // character once they exist.
 
+#include "collections/telephone_table_man.h"
 #include "core/content_error.h"
 #include "core/text_asset_utility.h"
 #include "story_fixture.h"
@@ -183,6 +184,34 @@ Strings RuleFaults(const fs::path& root, int chara, bool whole = false) {
   return faults;
 }
 
+/// What in one character's cooked story would wait for a screen that the game does not have yet:
+/// the messenger (topic terms, intimacy, which only messages and gifts raise) and the watched room
+/// (monitoring rows), and a call tied to a visit, which the phone can't place. Empty when nothing.
+Strings WaitsForAbsentScreens(const fs::path& root, int chara) {
+  TempDir saves("absent_saves");
+  StoryGame game(saves.path(), root);
+  Strings faults;
+  ScenarioTable table;
+  try {
+    table.Load(chara, {});
+  } catch (const ContentError& e) {
+    return {e.what()};
+  }
+  for (ScenarioSheet sheet : {ScenarioSheet::Must, ScenarioSheet::Option})
+    for (const ScenarioTableData& r : table.Rows(sheet)) {
+      const std::string at = table.Path(sheet) + ": " + r.ID + ": ";
+      if (r.Type == Type::Monitor) faults.push_back(at + "monitoring rows need the watched room");
+      if (!r.TermTopicID.empty()) faults.push_back(at + "a topic term needs the messenger");
+      if (r.TermIntimacy > 0) faults.push_back(at + "an intimacy term needs the messenger");
+    }
+  const std::string calls = TelephoneTableMan::GetPath(chara);
+  if (const auto lines = TextAssetUtility::ReadRows(calls))
+    for (const TableRow& line : *lines)
+      if (!TelephoneTableMan::ReadRow(line).SetSaleVisitID.empty())
+        faults.push_back(line.Where() + ": a call tied to a visit needs the phone's calls");
+  return faults;
+}
+
 TEST(ContentRules, TheFixtureTablesKeepEveryRule) {
   TempDir root("rules_fixture");
   CopyFixtureTables(root.path());
@@ -233,6 +262,25 @@ TEST(ContentRules, TheCookedTablesKeepEveryRule) {
     ++checked;
   }
   if (checked == 0) GTEST_SKIP() << "no scenario table has been written yet";
+}
+
+TEST(ContentRules, NoCookedStepWaitsForAScreenTheGameLacks) {
+  // The fixture story waits for all of them, as the whole game will once it has the screens.
+  TempDir root("absent_fixture");
+  CopyFixtureTables(root.path());
+  fs::create_directories(root.path() / "Data/08Telephone");
+  std::ofstream(root.path() / "Data/08Telephone/TelephoneTable1_TE1.csv")
+      << "tel1001,,,\ntel1002,menkai1_ID_0002,,\n";
+  const std::string fixture = Joined(WaitsForAbsentScreens(root.path(), 0));
+  for (const char* fault : {"ev1_0004: monitoring rows", "ev1_0003: a topic term",
+                            "ev1_0003: an intimacy term", ": a call tied to a visit"})
+    EXPECT_NE(fixture.find(fault), std::string::npos) << fault << " in\n" << fixture;
+  const fs::path cooked(VIRIR_COOKED_FILES);
+  for (int chara : {0, 1}) {
+    if (!fs::exists(cooked / (ScenarioTable::GetPath(chara, 0) + ".csv"))) continue;
+    SCOPED_TRACE("character " + std::to_string(chara + 1));
+    EXPECT_EQ(Joined(WaitsForAbsentScreens(cooked, chara)), "");
+  }
 }
 
 }  // namespace

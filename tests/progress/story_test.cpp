@@ -7,7 +7,6 @@
 
 #include <map>
 #include <optional>
-#include <utility>
 
 namespace virir::test {
 namespace {
@@ -54,7 +53,6 @@ class Player {
         ToMainMenu();
     } else {
       g_.NewGame();
-      first_talk_ = true;
       ToMainMenu();
     }
   }
@@ -122,9 +120,10 @@ class Player {
       return;
     }
     g_.store->SaveMainMenu();
-    // A new game's first home screen: the end of Duda's first talk lets a row that waits for
-    // the tutorial occur.
-    if (std::exchange(first_talk_, false) && S().CheckCommandProc(true)) {
+    // Duda's first talk ends: the tutorial asks for the row that waits for it.
+    if (S().GetTableData(S().InProgressID(), ScenarioSheet::Must).Command ==
+            ScenarioCommand::ManualOccurs &&
+        S().CheckCommandProc(true)) {
       Started();
       return;
     }
@@ -291,7 +290,6 @@ class Player {
   EndingPoint lean_;
   Next next_ = Next::MainMenu;
   std::string event_;
-  bool first_talk_ = false;  // the tutorial's first talk is still to end
 };
 
 Outcome OutcomeOf(StoryGame& g) {
@@ -418,6 +416,24 @@ TEST_P(StoryEnding, StoppedAfterEachSaveAndContinuedItReachesTheSameEndingWithTh
     const StoryRun resumed = Play(files, tables.path(), GetParam());
     EXPECT_EQ(resumed.outcome, reference.outcome);
     if (HasFailure()) break;  // one stranded run says enough
+  }
+}
+
+TEST_P(StoryEnding, TheFirstMansCookedStoryReachesThisEndingAndTheEndlessMode) {
+  const fs::path cooked(VIRIR_COOKED_FILES);
+  if (!fs::exists(cooked / (ScenarioTable::GetPath(0, 0) + ".csv")))
+    GTEST_SKIP() << "no scenario table has been written yet";
+  TempDir saves("cooked_story_saves");
+  const StoryRun run = Play(saves.path(), cooked, GetParam());
+  EXPECT_EQ(run.outcome.row, "ev1_0695");
+  const std::string ending = std::string("visit menkai1_ID_068") + "012"[int(GetParam())];
+  EXPECT_NE(std::find(run.scenes.begin(), run.scenes.end(), ending), run.scenes.end())
+      << Joined(run.scenes);
+  // Every week's visit, in order, before the ending.
+  auto at = run.scenes.begin();
+  for (char week = '0'; week <= '6'; ++week) {
+    at = std::find(at, run.scenes.end(), std::string("visit menkai1_ID_0") + week + "04");
+    EXPECT_NE(at, run.scenes.end()) << "week " << week << "\n" << Joined(run.scenes);
   }
 }
 

@@ -13,6 +13,25 @@ target_compile_definitions(story_test PRIVATE VIRIR_COOKED_FILES="${CMAKE_BINARY
 
 # The visit's text windows, pause menu, room props and finish flow, on the cooked templates.
 virir_test(story_visit_ui_test story/visit_text_windows_test.cpp story/visit_props_and_trailers_test.cpp
-           LIBS virir_app)
+           story/visit_finish_flow_test.cpp LIBS virir_app)
 add_dependencies(story_visit_ui_test cook)
-target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
+                           VIRIR_COOKED_FILES="${CMAKE_BINARY_DIR}/cook/files")
+
+# The same screens drawn by the real renderer over the visiting room, and the pause and the trailer
+# in the running screen (skipped without an OpenGL ES 3 context); the pictures land in
+# shots/visit_ui/ of the build folder.
+virir_test(story_visit_ui_shots_test story/visit_ui_shots_test.cpp story/visit_scene_ui_test.cpp
+           engine/render/gl_test_context.cpp LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(story_visit_ui_shots_test cook color_table)
+target_compile_definitions(story_visit_ui_shots_test PRIVATE
+  VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
+
+# The visit controller in the real game, on test tables over the cooked content.
+# Screenshots of it go to shots/visit.
+virir_test(story_scene_test story/visit_controller_test.cpp story/visit_scene_shots_test.cpp
+           engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(story_scene_test cook color_table)
+target_compile_definitions(story_scene_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
+                           VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")

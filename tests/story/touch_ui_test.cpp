@@ -1,4 +1,4 @@
-// The touch marker as cooked, on the common screen, moved by a real finger.
+// The touch marker as cooked, over the common screen, moved by a real finger.
 
 #include "story/touch_ui.h"
 
@@ -16,7 +16,7 @@ struct Marker : CommonScreen {
     auto t = engine.GetAssets().Load<Template>("Prefabs/Visit/TouchUI");
     EXPECT_TRUE(t);
     if (!t) return;
-    touch = Instantiate(*t, &panel->GetNode())->Get<TouchUI>();
+    touch = Instantiate(*t)->GetInChildren<TouchUI>();
     anim = touch->GetNode().Get<Animator>();
     Frames(2);
   }

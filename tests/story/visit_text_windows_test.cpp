@@ -12,6 +12,11 @@
 #include "ui/back_log_manager.h"
 #include "ui/input_manager.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 namespace virir::test {
 namespace {
 
@@ -56,9 +61,12 @@ TEST(VisitationMessage, TheSpeakerChoosesTheWindowAndItsNamePlate) {
     const char* logged;  // the name in the back log
   };
   const Case cases[] = {
-      {"祖杜迪", "pre_txt_his", true, "祖杜迪"}, {"杜夫", "pre_txt_his", true, "杜夫"},
-      {"<PL_N>", "pre_txt_player", true, "?"},  // the player's name, none in this game
-      {"none", "pre_txt_player", false, ""},     {"林醫師", "pre_txt_general", true, "林醫師"},
+      {"祖杜迪", "pre_txt_his", true, "祖杜迪"},
+      {"杜夫", "pre_txt_his", true, "杜夫"},
+      // The player's name: none has been given here, so no empty plate shows.
+      {"<PL_N>", "pre_txt_player", false, "?"},
+      {"none", "pre_txt_player", false, ""},
+      {"林醫師", "pre_txt_general", true, "林醫師"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speaker);
@@ -245,6 +253,44 @@ TEST(VisitationSubMessage, TypesItsLineWithTagsCountedAndHides) {
   EXPECT_FALSE(a.Shown("RootPanel/pre_txt_sub"));
   for (const std::string& e : a.errors)
     if (e.find("BackLogManager") == std::string::npos) ADD_FAILURE() << e;  // it has no panel here
+}
+
+// The character's lines take his window only when the speaker cell is his name exactly as the text
+// table gives it; a cell that merely holds his name would show him in a stranger's window.
+TEST(VisitationMessageContent, TheCharactersSpeakerCellsAreHisNameExactly) {
+  namespace fs = std::filesystem;
+  const fs::path root = VIRIR_COOKED_FILES;
+  std::map<std::string, std::string> names;  // key to the text shown
+  std::ifstream keys(root / "Data/51Yxk/Yxk_key_info.csv");
+  ASSERT_TRUE(keys) << "the text table is cooked";
+  for (std::string line; std::getline(keys, line);) {
+    std::vector<std::string> cells;
+    std::stringstream ss(line);
+    for (std::string c; std::getline(ss, c, ',');) cells.push_back(c);
+    if (cells.size() >= 3) names[cells[0]] = cells[2];
+  }
+  const std::string his[] = {names["yxk_cs_textReplace_zududi3"], names["yxk_cs_textReplace_duv3"]};
+  ASSERT_FALSE(his[0].empty() || his[1].empty());
+  int tables = 0;
+  for (const auto& entry : fs::directory_iterator(root / "Data/05Visit")) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind("VisitEvent", 0) != 0) continue;
+    ++tables;
+    const std::string& name = his[file[10] == '2' ? 1 : 0];
+    std::ifstream in(entry.path());
+    int line_no = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++line_no;
+      const size_t a = line.find(',');
+      const size_t b = a == std::string::npos ? a : line.find(',', a + 1);
+      if (b == std::string::npos) continue;
+      const std::string speaker = line.substr(a + 1, b - a - 1);
+      if (speaker.find(name) != std::string::npos) {
+        EXPECT_EQ(speaker, name) << file << ":" << line_no;
+      }
+    }
+  }
+  EXPECT_GT(tables, 0);
 }
 
 }  // namespace

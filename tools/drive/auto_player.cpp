@@ -44,14 +44,17 @@ bool Shows(const Seen& seen, std::string_view text) {
 }
 
 // Labels a player reads as "go on" in a dialog, best first.
-constexpr std::array kYes = {"同意", "開始", "確定", "好",   "是",
-                             "繼續", "接聽", "前往", "關閉", "OK"};
-// What a player who wants the story would not press while anything else is there.
-constexpr std::array kAvoid = {"跳過", "回標題",   "回到標題",   "刪除",
-                               "設定", "Btn_Back", "Btn_Setting"};
+constexpr std::array kYes = {"同意", "開始", "確定", "決定", "OK",  "好",
+                             "是",   "繼續", "接聽", "前往", "關閉"};
+// What a player who wants the story does not press: skips, the logs, the settings.
+constexpr std::array kAvoid = {"跳過", "回標題", "回到標題", "刪除", "設定", "Btn_Log", "Setting"};
+// The ways back out, pressed when a side screen is open or nothing else has helped for a while.
+constexpr std::array kLeave = {"Btn_Back", "Btn_Home", "Close", "關閉"};
+constexpr double kLeaveAfter = 20;  // game seconds
 
-bool Avoided(const SeenControl& c) {
-  return std::any_of(kAvoid.begin(), kAvoid.end(),
+template <size_t N>
+bool Matches(const SeenControl& c, const std::array<const char*, N>& words) {
+  return std::any_of(words.begin(), words.end(),
                      [&](const char* a) { return Has(c.label, a) || Has(c.path, a); });
 }
 
@@ -108,7 +111,7 @@ bool AutoPlayer::Play(int chara, std::string_view until, Style style, std::strin
         if (c.pressable) error += "\n  control " + c.path;
       return false;
     }
-    if (!StepOnce(chara) || !MaybeRestart(error)) {
+    if (!StepOnce(chara, still) || !MaybeRestart(error)) {
       if (error.empty()) error = "the game could not go on";
       return false;
     }
@@ -133,7 +136,7 @@ bool AutoPlayer::MaybeRestart(std::string& error) {
 }
 
 // One look and at most one press. The first rule that knows the screen acts.
-bool AutoPlayer::StepOnce(int chara) {
+bool AutoPlayer::StepOnce(int chara, double still) {
   const Seen seen = hands_.look();
   auto press = [&](const SeenControl* c) {
     if (!c) return false;
@@ -145,6 +148,25 @@ bool AutoPlayer::StepOnce(int chara) {
   // The terms of use, once.
   if (press(PressableLabel(seen, "同意並開始"))) return wait();
 
+  // The name entry: each empty field in turn, two keys of the key panel and its done key; then
+  // the dialog's own button, below.
+  if (Pressable(seen, "KeyPanel/Sheet/Row6/完成")) {
+    const SeenControl* key = nullptr;
+    if (keys_ < 2) {
+      std::vector<const SeenControl*> letters;
+      for (const SeenControl& c : seen.controls)
+        if (c.pressable && Has(c.path, "KeyPanel/Sheet/") && !Has(c.path, "Row6/"))
+          letters.push_back(&c);
+      if (!letters.empty()) key = letters[Next() % letters.size()];
+    }
+    ++keys_;
+    return press(key ? key : Pressable(seen, "KeyPanel/Sheet/Row6/完成")), wait();
+  }
+  keys_ = 0;
+  for (const char* field : {"InputField00", "InputField01"})
+    if (const SeenControl* c = Pressable(seen, field); c && c->label.empty())
+      return press(c), wait();
+
   // A dialog has the last word: its best "go on" button.
   std::vector<const SeenControl*> dialog;
   for (const SeenControl& c : seen.controls)
@@ -152,7 +174,8 @@ bool AutoPlayer::StepOnce(int chara) {
   if (!dialog.empty()) {
     for (const char* yes : kYes)
       for (const SeenControl* c : dialog)
-        if (Has(c->label, yes)) return press(c), wait();
+        if (Has(c->label, yes) || EndsWith(c->path, std::string("_") + yes))
+          return press(c), wait();
     return press(dialog.front()), wait();
   }
 
@@ -189,14 +212,27 @@ bool AutoPlayer::StepOnce(int chara) {
     return wait();
   }
 
-  // Anything else: a pressable control, avoiding the ones that leave the story, chosen by seed.
+  // A side screen (the back log) is closed again.
+  const bool side = std::any_of(seen.controls.begin(), seen.controls.end(), [](const auto& c) {
+    return c.pressable && Has(c.path, "BackLog");
+  });
+  std::vector<const SeenControl*> leave;
+  for (const SeenControl& c : seen.controls)
+    if (c.pressable && Matches(c, kLeave)) leave.push_back(&c);
+  if (side && !leave.empty()) return press(leave.front()), wait();
+
+  // Anything else: a pressable control that keeps to the story, chosen by the seed; with none, a
+  // tap on the text, where a reader's thumb goes; a way out once that has not helped for a while.
   std::vector<const SeenControl*> options;
   for (const SeenControl& c : seen.controls)
-    if (c.pressable && !Avoided(c)) options.push_back(&c);
-  if (options.empty())
-    for (const SeenControl& c : seen.controls)
-      if (c.pressable) options.push_back(&c);
-  if (!options.empty()) press(options[Next() % options.size()]);
+    if (c.pressable && !Matches(c, kAvoid) && !Matches(c, kLeave)) options.push_back(&c);
+  if (!options.empty()) {
+    press(options[Next() % options.size()]);
+  } else if (still > kLeaveAfter && !leave.empty()) {
+    press(leave[Next() % leave.size()]);
+  } else {
+    hands_.tap({540, 1650});
+  }
   return wait();
 }
 

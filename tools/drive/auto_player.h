@@ -52,7 +52,7 @@ class AutoPlayer {
 
  private:
   struct Step;
-  bool StepOnce(int chara);
+  bool StepOnce(int chara, double still);
   bool MaybeRestart(std::string& error);
   bool Arrived(std::string_view until);
   std::string Progress();
@@ -62,6 +62,7 @@ class AutoPlayer {
   uint64_t state_;
   Style style_;
   bool typed_ = false;  // into the keyboard that is open now
+  int keys_ = 0;        // pressed on the key panel that is open now
   std::string saves_;
   int restarts_ = 0;
 };

@@ -3,7 +3,8 @@
 namespace virir {
 
 void Input::BeginFrame() {
-  back_ = false;
+  back_ = submit_ = false;
+  focus_ = 0;
   for (auto& t : touches_) t.down = t.up = false;
   keyboard_.done = false;
   // Apply queued events in order; a touch that already changed edge this frame defers the rest.
@@ -43,6 +44,12 @@ void Input::BeginFrame() {
         break;
       case InputEvent::Kind::Gyro:
         gyro_ = e.gyro;
+        break;
+      case InputEvent::Kind::Submit:
+        submit_ = true;
+        break;
+      case InputEvent::Kind::Focus:
+        focus_ = e.position.x < 0 ? -1 : 1;
         break;
     }
     if (defer) break;

@@ -13,7 +13,9 @@
 namespace virir {
 
 struct InputEvent {
-  enum class Kind : uint8_t { Down, Move, Up, Back, Text, KeyboardDone, Gyro };
+  // Submit is the Enter key and Focus the Tab key (position.x -1 with shift, else 1), for a
+  // player at a desktop keyboard; a phone sends neither.
+  enum class Kind : uint8_t { Down, Move, Up, Back, Text, KeyboardDone, Gyro, Submit, Focus };
   Kind kind = Kind::Move;
   int touch = 0;
   Vec2 position{0};  // logical units, origin lower left
@@ -59,7 +61,9 @@ class Input {
   bool Up(int touch = 0) const;        // went up this frame
   Vec2 Position(int touch = 0) const;  // last known position
   int TouchCount() const;
-  bool Back() const { return back_; }  // the back key, for the whole frame
+  bool Back() const { return back_; }       // the back key, for the whole frame
+  bool Submit() const { return submit_; }   // Enter, for the whole frame
+  int FocusStep() const { return focus_; }  // Tab: 1 forward, -1 back, 0 none; for the frame
 
   std::optional<Vec3> Gyro() const { return gyro_; }
 
@@ -82,6 +86,8 @@ class Input {
   Touch touches_[kMaxTouches];
   std::vector<InputEvent> queue_;
   bool back_ = false;
+  bool submit_ = false;
+  int focus_ = 0;
   std::optional<Vec3> gyro_;
   KeyboardState keyboard_;
   KeyboardHost* keyboard_host_ = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_raycast.h"
+#include "engine/ui/ui_rect.h"
 
 #include <glm/geometric.hpp>
 
@@ -14,6 +15,13 @@ namespace virir {
 Node* EventSystem::HitTest(World& world, Vec2 screen) {
   Graphic* g = RaycastUi(world, screen);
   return g ? &g->GetNode() : nullptr;
+}
+
+bool EventSystem::IsTapTarget(World& world, const Node& node) {
+  const UiRect* rect = node.Get<UiRect>();
+  if (!rect || !node.ActiveInTree()) return false;
+  const Node* hit = HitTest(world, rect->ScreenBounds().Center());
+  return hit && hit->IsChildOf(&node);
 }
 
 Node* EventSystem::Pressed(int touch) const {

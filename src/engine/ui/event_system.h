@@ -25,6 +25,9 @@ class EventSystem : public WorldSystem {
 
   /// The node of the top-most graphic under a point that takes the pointer, or null.
   static Node* HitTest(World& world, Vec2 screen);
+  /// Whether a tap at the middle of the node's rectangle would reach the node: it is shown, takes
+  /// the pointer there, and nothing lies over it. Keys that stand for a tap ask this first.
+  static bool IsTapTarget(World& world, const Node& node);
   /// Sends a wheel's scroll to the nearest scroll handler under a point.
   void Scroll(World& world, Vec2 position, Vec2 delta);
 

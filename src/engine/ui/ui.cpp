@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/submit_key.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/texture_image.h"
@@ -52,6 +53,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
   r.Add<Scrollbar, Control>("Scrollbar", kWidget);
   r.Add<TextField, Control>("TextField", kWidget);
   r.Add<ScrollView>("ScrollView", kWidget);
+  r.Add<SubmitKey>("SubmitKey", kWidget);
   r.Add<LineLayout>("LineLayout", kEngine);
   r.Add<RowLayout, LineLayout>("RowLayout", kEngine);
   r.Add<ColumnLayout, LineLayout>("ColumnLayout", kEngine);
