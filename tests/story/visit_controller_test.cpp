@@ -507,5 +507,16 @@ TEST(VisitPlay, LeavingFromTheMenuEndsAPlayingVisitOnlyOnce) {
   EXPECT_EQ(v.State(), State::None);
 }
 
+// A trailer still reserved (the all-clear keeps it) must not turn the next visit into the trailer
+// flow, which would complete that visit unseen: the visit plays.
+TEST(VisitPlay, AVisitRequestedWhileATrailerIsStillReservedPlays) {
+  VisitGame v;
+  ScenarioMan::Ins()->SetReserveTrailer(true);
+  v.Open({kFadeIn, TextLine("", "又見面了。"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  EXPECT_FALSE(ScenarioMan::Ins()->IsReserveTrailer());
+  EXPECT_EQ(VisitTableMan::Ins()->GetVisitState(VisitGame::kVisitID), VState::Requested);
+}
+
 }  // namespace
 }  // namespace virir::test
