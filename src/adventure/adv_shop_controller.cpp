@@ -116,9 +116,9 @@ bool AdvShopController::HasTexts() const {
 // passed, so the scene goes back where it came from, or on to a visit that was waiting for it.
 void AdvShopController::LeaveWithoutVisit() {
   const Kind& kind = isCafe_ ? kCafe : kShop;
-  PlatformLogError("shop visit: the shop texts hold no \"" + State_to_Id(kind.greeting) +
-                   "\" and \"" + State_to_Id(kind.farewell) + "\" lines to run the " +
-                   (isCafe_ ? "cafeteria" : "general shop") + " with");
+  PlatformLogError(std::string(AdventureEventMan::kShopTextPath) + ": no \"" +
+                   State_to_Id(kind.greeting) + "\" and \"" + State_to_Id(kind.farewell) +
+                   "\" lines to run the " + (isCafe_ ? "cafeteria" : "general shop") + " with");
   stateMachine_.SetState(State::None);
   if (VisitTableMan* visit = VisitTableMan::Ins(); visit && visit->CheckPreVisitEndProc()) return;
   VIRIR_OS::RequestStateChange(VIRIR_OS::State::MainMenu);

@@ -17,7 +17,6 @@ namespace virir {
 namespace {
 
 constexpr std::string_view kFolder = "Data/02Adventure/";
-constexpr std::string_view kShopTextPath = "Data/02Adventure/AdventureShopText_shop_tx";
 
 // Counted in bytes: an event id is ASCII, and so is every first-row id the scripts use.
 bool IsEventStart(const std::string& id) { return id.size() >= 6 && id.compare(3, 3, "000") == 0; }

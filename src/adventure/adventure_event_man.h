@@ -83,6 +83,8 @@ class AdventureEventMan : public Singleton<AdventureEventMan> {
 
   /// A script row has at least this many cells.
   static constexpr size_t kRowCells = 36;
+  /// The keepers' lines of the shop and the cafeteria.
+  static constexpr std::string_view kShopTextPath = "Data/02Adventure/AdventureShopText_shop_tx";
   /// The special order that asks for the player's name after the row.
   static constexpr std::string_view kNameInputOrder = "名前入力";
 

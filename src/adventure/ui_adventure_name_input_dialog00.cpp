@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "presentation/sound/sound_man.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::string_view kFamilyField = "Window/InputField00";
 constexpr std::string_view kFirstField = "Window/InputField01";
+constexpr Color kEditingTint{0.80f, 0.93f, 0.92f, 1};
 
 // The marks a name may not hold although some of them lie inside the allowed ranges (the middle
 // dot is in the katakana block), with the ideographic space. Printable ASCII is refused whole,
@@ -42,6 +44,8 @@ void UIAdventureNameInputDialog00::OnCreate() {
   text00_.Reset(GetSafeDeepChildComponent<Text>(std::string(kFamilyField) + "/Text"));
   text01_.Reset(GetSafeDeepChildComponent<Text>(std::string(kFirstField) + "/Text"));
   button_.Reset(GetSafeDeepChildComponent<Button>("Window/ButtonSet_1/DialogButton1_OK"));
+  field00_.Reset(GetSafeDeepChildComponent<UiImage>(kFamilyField));
+  field01_.Reset(GetSafeDeepChildComponent<UiImage>(kFirstField));
   if (auto* family = GetSafeDeepChildComponent<Button>(kFamilyField))
     family->on_click.Add([this] { OpenKeyboard(InputType::Family); });
   if (auto* first = GetSafeDeepChildComponent<Button>(kFirstField))
@@ -73,6 +77,17 @@ void UIAdventureNameInputDialog00::OnUpdate() {
     if (keyboard.visible) input.CloseKeyboard();
   }
   if (const int step = input.FocusStep(); step != 0) MoveField(step);
+  MarkField();
+}
+
+// The field that the keyboard writes into takes a teal wash, so that it shows which one Tab or a
+// tap has opened.
+void UIAdventureNameInputDialog00::MarkField() {
+  const bool open = GetNode().GetWorld().GetInput().Keyboard().visible;
+  if (UiImage* family = field00_.Get())
+    family->SetColor(open && inputType_ == InputType::Family ? kEditingTint : Color::White());
+  if (UiImage* first = field01_.Get())
+    first->SetColor(open && inputType_ == InputType::First ? kEditingTint : Color::White());
 }
 
 void UIAdventureNameInputDialog00::MoveField(int step) {

@@ -16,6 +16,7 @@ namespace virir {
 class Animator;
 class Button;
 class Text;
+class UiImage;
 
 class UIAdventureNameInputDialog00 : public NodeComponent {
  public:
@@ -46,12 +47,15 @@ class UIAdventureNameInputDialog00 : public NodeComponent {
   void OpenKeyboard(InputType type);
   /// Tab: the keyboard leaves its field for the other one, or opens on the first.
   void MoveField(int step);
+  void MarkField();
   bool CheckName() const;
 
   Handle<Animator> animator_;
   Handle<Text> text00_;
   Handle<Text> text01_;
   Handle<Button> button_;
+  Handle<UiImage> field00_;  // the fields' pictures, washed while the keyboard writes into them
+  Handle<UiImage> field01_;
   std::function<void()> okAction_;
   std::function<void()> errorAction_;
   InputType inputType_ = InputType::None;

@@ -113,7 +113,6 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   ~VisitController() override;
 
   static void Describe(Fields<VisitController>& f);
-  static VisitController* Ins() { return Singleton<VisitController>::Ins(); }
 
   // Public settings and shared state.
   std::string CurrentMenkaiID;
@@ -156,14 +155,8 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   static TextureBlendController* TexBlendBody();
 
   State CurrentState() const { return StateMachine_.CurrentState(); }
-  const CheckCommand& GetCheckCommand() const { return CheckCommand_; }
-  bool IsTelephoneDialogOpen() const { return IsTelephoneDialogOpen_; }
-  bool IsProhibitMotionSkip() const { return IsProhibitMotionSkip_; }
-  int ChoiceIndex() const { return ChoiceIndex_; }
-  float AutoPlayCount() const { return autoPlayCount_; }
   bool IsActiveFadeText() const { return IsActiveFadeText_; }
   float FadeTextAlpha() const;
-  const AccumCache& AccumDataForBranch() const { return AccumDataForBranch_; }
   /// The rows of the visit; empty without a table.
   const std::vector<Row>& Rows() const;
 

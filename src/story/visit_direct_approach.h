@@ -102,7 +102,7 @@ class VisitDirectApproach {
   std::string IsTapCollidersAll(Vec3 tapPosition,
                                 const std::vector<std::string>& TargetColliderNames);
   /// Hands the decided result to the rows: feedback, then the chosen branch's group. False while
-  /// there is no result, or no branch row for it.
+  /// there is no result. A result past the branch rows is reported and takes the last one.
   bool CheckInput();
   /// True when the phone has turned at least GyroOKDegree about its x axis since `startdeg`.
   bool GyroCheck(float startdeg);
@@ -113,10 +113,6 @@ class VisitDirectApproach {
   float GetRealTimeRhythmMotion() const;
   /// The beat window that time `t` of the beat clock falls into, or -1 in a gap.
   static int GetTapAndTiming(float t);
-
-  DirectApproach Result() const { return DirectApproachType_; }
-  bool IsOpen() const { return IsDirectApproachStart_; }
-  const std::vector<std::string>& BranchList() const { return DA_BranchList; }
 
  private:
   friend struct DirectApproachTypeData;

@@ -202,6 +202,9 @@ class AdventureGame {
     Frames(1);
   }
 
+  /// From now on Errors() counts anew: what an earlier screen logged is not the next one's concern.
+  void ForgetErrors() { setup_lines_ = platform_->scripted_log->Lines().size(); }
+
   /// The errors logged since the event was opened (what the common set-up of this fixture logs
   /// is not the screen's concern).
   std::vector<std::string> Errors() const {

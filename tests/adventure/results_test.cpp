@@ -143,18 +143,21 @@ bool PlayUntil(AdventureGame& g, F done) {
 /// A visit of its own, open to be requested, whose before-event is a short test script.
 std::string TestVisit(AdventureGame& g, VisitTableMan& visits) {
   g.File("Data/05Visit/VisitTable1_menkai1.csv",
-         {"menkai1_ID_9004,監視クエ,v1_9004,te1_0009,,,測試,測試的面會。,Pure"});
+         {"menkai1_ID_9004,監視クエ,v1_9004,te1_0009,te1_0011,,測試,測試的面會。,Pure"});
   g.Script("ScenarioEvent1_te1_0_S",
            {Row("009000", "フェードイン（黒）", {{kTime, "0.2"}}),
             Row("009001", "会話", {{kText, "走廊很安靜。"}}),
-            Row("009002", "会話", {{kText, "窗口的燈亮了。"}, {kEnd, "終了"}})});
+            Row("009002", "会話", {{kText, "窗口的燈亮了。"}, {kEnd, "終了"}}),
+            Row("011000", "フェードイン（黒）", {{kTime, "0.2"}}),
+            Row("011001", "会話", {{kText, "回程的路上起風了。"}, {kEnd, "終了"}})});
   visits.OnTriggerInitialize();
   EXPECT_TRUE(visits.ChangeVisitState("menkai1_ID_9004", VisitTableMan::VisitState::CanRequest));
   return "menkai1_ID_9004";
 }
 
-// A visit's before-event hands out nothing, and its end goes on to the visit.
-TEST(AdventureResults, ABeforeVisitEventGivesNothingAndGoesOnToTheVisit) {
+// A visit's before-event hands out nothing, and its end goes on to the visit; the after-event
+// that follows the visit ends it and returns to the phone.
+TEST(AdventureResults, AVisitsEventsPlayBeforeAndAfterIt) {
   AdventureGame g;
   VisitTableMan& visits = *VisitTableMan::Ins();
   const std::string id = TestVisit(g, visits);
@@ -172,8 +175,21 @@ TEST(AdventureResults, ABeforeVisitEventGivesNothingAndGoesOnToTheVisit) {
   }));
   EXPECT_FALSE(rewarded);
   for (const auto& e : g.Errors()) ADD_FAILURE() << e;
-  EXPECT_TRUE(
+  ASSERT_TRUE(
       WaitUntil(g, [] { return SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Visitation; }));
+
+  // The visit's end, as the visitation screen ends it: the after-event plays, and then the phone.
+  ASSERT_TRUE(visits.CheckStartVisitAfter());
+  g.ForgetErrors();
+  ASSERT_TRUE(WaitUntil(g, [&] {
+    return g.Player() && AdventureEventMan::Ins()->CurrentLoadEventType() ==
+                             AdventureEventMan::EventType::AfterVisit;
+  }));
+  EXPECT_TRUE(
+      PlayUntil(g, [] { return SceneMan::Ins()->CurrentScene() == SceneMan::Scene::MainMenu; }));
+  EXPECT_TRUE(visits.NowRequestAfterID().empty());
+  EXPECT_EQ(visits.GetVisitState(id), VisitTableMan::VisitState::Completed);
+  for (const auto& e : g.Errors()) ADD_FAILURE() << e;
 }
 
 // A replay started from a message and ended from the menu: nothing is given, and the phone is

@@ -467,6 +467,7 @@ TEST_P(CookedStory, DuvsStoryReachesTheEndingThePlayerLeansTo) {
        {"menkai2_ID_0004", "menkai2_ID_0104", "menkai2_ID_0204", "menkai2_ID_0304",
         "menkai2_ID_0404", "menkai2_ID_0504", "menkai2_ID_0620"})
     EXPECT_TRUE(saw(std::string("visit ") + visit)) << visit;
+  EXPECT_TRUE(saw("adventure so2_0002")) << "his first message waits for the tutorial's first talk";
   const char digit = char('0' + int(GetParam()));
   for (char k : {'0', '1', '2'})
     EXPECT_EQ(saw(std::string("visit menkai2_ID_068") + k), k == digit) << "ending " << k;

@@ -30,8 +30,26 @@ target_compile_definitions(story_visit_ui_shots_test PRIVATE
 # The visit controller in the real game, on test tables over the cooked content.
 # Screenshots of it go to shots/visit.
 virir_test(story_scene_test story/visit_controller_test.cpp story/visit_scene_shots_test.cpp
+           story/visit_story_test.cpp
            engine/render/gl_test_context.cpp
            LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(story_scene_test cook color_table)
 target_compile_definitions(story_scene_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
                            VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
+
+# The touch interactions in the real game on test tables, worked by a finger on the moving
+# character and by the scripted gyroscope. Screenshots of the prompt and the marker go to
+# shots/visit.
+virir_test(story_touch_test story/visit_touch_test.cpp engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(story_touch_test cook color_table)
+target_compile_definitions(story_touch_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
+                           VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
+# The visit's models, rooms, letter, effects, event pictures and motions as the build cooks them;
+# with an OpenGL ES 3 context, each man in each room through the visit's camera, into shots/visit/.
+virir_test(story_visit_content_test story/visit_content_test.cpp
+           engine/render/gl_test_context.cpp LIBS virir_app PkgConfig::GLES PkgConfig::EGL
+           PkgConfig::SDL2)
+add_dependencies(story_visit_content_test cook costume_table)
+target_compile_definitions(story_visit_content_test PRIVATE
+  VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")

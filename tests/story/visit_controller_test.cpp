@@ -224,6 +224,10 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
          v.TapWindow();
          return still_at(v, 0.2f);
        }},
+      {"a looping motion, which can't be protected",
+       VisitLine("", "", "スキップ禁止モーションが終わったら",
+                 {{kVBody, "idle_s"}, {kVCanSkip, "×"}}),
+       [&](VisitGame& v) { return v.Until([&] { return v.Row() == 2; }, 4); }},
       {"the monologue fade",
        VisitLine("", "フェードアウト(黒)テキスト", "フェードしたら次へ", {{kVTime, "0.5"}}),
        [&](VisitGame& v) {
@@ -444,6 +448,48 @@ TEST(VisitPlay, ARowPassedTwiceAddsItsPointsOnceAndAReplayAddsNone) {
     ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
     EXPECT_EQ(table->GetVisitState(VisitGame::kVisitID), VState::Completed);
   }
+}
+
+TEST(VisitPlay, ASkippedMotionLetsTheRestOfItsGroupPageOnByItself) {
+  VisitGame v;
+  v.Open({kFadeIn,
+          VisitLine("b", "", "モーションが終わったら",
+                    {{kVBody, "think"}, {kVSpeaker, "zav"}, {kVText, "嗯……"}, {kVTextDisp, "ON"}}),
+          TextLine("", "我想想。"), TextLine("c", "好，就這樣。"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1 && v.Message()->IsTextEnd(); })) << v.ErrorText();
+  v.TapWindow();
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 2; }, 5));
+  // No press: the line pages on once it is typed, and the window closes half a second later.
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 3; }, 90));
+  // A new group needs its press again.
+  v.Seconds(2);
+  EXPECT_EQ(v.Row(), 3);
+}
+
+TEST(VisitPlay, ALoopUntilEveryTopicStartsAfreshWhenItsBreakTopicIsChosen) {
+  VisitGame v;
+  v.Open({kFadeIn, TextLine("", "聊什麼？"), VisitLine("loop", "周回分岐", "", {{kVTarget, "t2"}}),
+          VisitLine("", "分岐先", "", {{kVText, "天氣"}, {kVTarget, "t1"}}),
+          VisitLine("", "分岐先", "", {{kVText, "先不聊了"}, {kVTarget, "t2"}}),
+          VisitLine("", "周回終了", "", {{kVTarget, "out"}}), TextLine("t1", "天氣很好。"),
+          VisitLine("", "ジャンプ", "", {{kVJunction, "loop"}}), TextLine("t2", "好吧。"),
+          VisitLine("", "ジャンプ", "", {{kVJunction, "loop"}}), TextLine("out", "走了。"),
+          kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  PageOn(v, 1);
+  auto offered = [&] { return v.Choice("天氣") && v.Choice("先不聊了"); };
+  ASSERT_TRUE(v.Until(offered));
+  v.TapChoice("天氣");
+  ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "t1"; }, 10));
+  PageOn(v, v.Row());
+  ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "loop" && offered(); }));
+  EXPECT_FALSE(v.Choice("天氣")->Button->Interactable());
+  v.TapChoice("先不聊了");
+  ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "t2"; }, 10));
+  PageOn(v, v.Row());
+  ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "loop" && offered(); }));
+  EXPECT_TRUE(v.Choice("天氣")->Button->Interactable());
+  EXPECT_TRUE(v.Choice("先不聊了")->Button->Interactable());
 }
 
 }  // namespace

@@ -5,9 +5,16 @@
 #include "story/visit_finish_flow.h"
 
 #include "../ui/dialog_fixture.h"
+#include "collections/shop_item_man.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "flow/main_system.h"
 #include "progress/scenario_man.h"
+#include "save/chara_records.h"
+#include "save/save_data_manager.h"
+#include "save/system_records.h"
 #include "story/visit_controller.h"
+#include "ui/dialog_controller.h"
 
 namespace virir::test {
 namespace {
@@ -26,6 +33,21 @@ struct Flow {
     controller = g.World().CreateNode("Controller", scene)->Add<VisitController>();
     flow = std::make_unique<VisitFinishFlow>(*controller);
     flow->SetupFinFlow();
+  }
+  /// Plays the second character, whose story the cooked content holds, from scenario row `id`.
+  void PlayDuvAt(const std::string& id) {
+    SaveDataManager* store = SaveDataManager::I();
+    ASSERT_NE(store, nullptr);
+    auto system = store->GetSaveData<Save::SystemData>();
+    ASSERT_NE(system, nullptr);
+    system->CharacterNoNow = 1;
+    store->SetSaveData(system);
+    MainSystem::Ins()->SetCharacterNoNow(1);
+    store->LoadInGameData();
+    ScenarioMan* scenario = ScenarioMan::Ins();
+    scenario->OnTriggerInitialize();
+    scenario->SetInProgressID(id, true);
+    if (ShopItemMan* shop = ShopItemMan::Ins()) shop->OnTriggerInitialize();
   }
   void Reserve(bool on) {
     ScenarioMan* scenario = ScenarioMan::Ins();
@@ -122,6 +144,67 @@ TEST(VisitFinishFlow, ATrailerThatCannotBeShownCountsAsWatched) {
     EXPECT_EQ(f.flow->EpNext.Get(), nullptr);
     EXPECT_EQ(f.flow->CurrentFinState(), FinFlow::NextEpisode);
   }
+}
+
+// After the last episode: the all-clear, no trailer; the saved next-notice flag stays, so that a
+// continued game shows it again, but this run's reservation is spent.
+TEST(VisitFinishFlow, AfterTheLastEpisodeTheAllClearShowsAndOnlyItsButtonGoesOn) {
+  Flow f;
+  ScenarioMan* scenario = ScenarioMan::Ins();
+  ASSERT_NE(scenario, nullptr);
+  f.PlayDuvAt("ev2_0610");
+  f.Reserve(true);
+  f.flow->TrailerInit(false);
+  f.Run(1);
+  EXPECT_EQ(f.flow->CurrentFinState(), FinFlow::DialogAllClear);
+  f.g.Seconds(0.4f);
+  DialogController* d = DialogSystem::GetLatestDialogController();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->ButtonAt(1), nullptr) << "a single way out";
+  f.Run(10);
+  EXPECT_EQ(f.flow->CurrentFinState(), FinFlow::DialogAllClear) << "it waits for the button";
+  EXPECT_TRUE(scenario->IsReserveTrailer());
+  f.g.Tap(&d->ButtonAt(0)->GetNode());
+  f.Run(2);
+  EXPECT_EQ(f.flow->CurrentFinState(), FinFlow::EndlessMode);
+  EXPECT_FALSE(scenario->IsReserveTrailer());
+  EXPECT_EQ(f.flow->EpNext.Get(), nullptr);
+  if (auto record = SaveDataManager::I()->GetSaveData<Save::Scenario>()) {
+    EXPECT_TRUE(record->IsNextNoticePlay);
+  }
+}
+
+TEST(VisitFinishFlow, AnEpisodesBonusCallIsGrantedAndNamedAfterItsTrailer) {
+  Flow f;
+  ScenarioMan* scenario = ScenarioMan::Ins();
+  ASSERT_NE(scenario, nullptr);
+  f.PlayDuvAt("ev2_0023");  // the prologue, whose trailer hands out a call
+  const std::optional<VisitFinishFlow::BonusCall> bonus = VisitFinishFlow::FindBonusCall();
+  ASSERT_TRUE(bonus);
+  f.controller->CurrentMenkaiID = "menkai2_ID_0004";
+  f.Reserve(true);
+  f.flow->TrailerInit(false);
+  f.Run(1);
+  ASSERT_EQ(f.flow->CurrentFinState(), FinFlow::Trailer);
+  f.g.Tap(f.TrailerButton("Button00"));
+  f.Run(30 * 8);
+  f.g.Tap(f.TrailerButton("Button01"));
+  f.Run(1);
+  EXPECT_EQ(f.flow->CurrentFinState(), FinFlow::DialogBonus);
+  f.g.Seconds(0.4f);
+  DialogController* d = DialogSystem::GetLatestDialogController();
+  ASSERT_NE(d, nullptr);
+  EXPECT_NE(d->MainText()->GetText().find(bonus->ContentName), std::string::npos)
+      << d->MainText()->GetText();
+  auto gallery = SaveDataManager::I()->GetSaveData<Save::GalleryData>();
+  ASSERT_NE(gallery, nullptr);
+  const int32_t* flag =
+      gallery->GetCharacterInfo(UIDef::Chara::Duv).TelephoneFlag->TryGetValue(bonus->EtcID);
+  ASSERT_NE(flag, nullptr);
+  EXPECT_EQ(*flag, 1);
+  f.g.Tap(&d->ButtonAt(0)->GetNode());
+  f.Run(2);
+  EXPECT_EQ(f.flow->CurrentFinState(), FinFlow::NextEpisode);
 }
 
 }  // namespace

@@ -79,13 +79,18 @@ class VisitGame {
   /// model with its two roots and the controllers a visit drives, and an empty room.
   void StandIns() {
     auto& assets = g_.GetGame().GetEngine().GetAssets();
-    if (!assets.Exists("Prefabs/Visit/V_hm001.yaml"))
-      Write("Prefabs/Visit/V_hm001.yaml",
-            {"node: V_hm001", "components:",
-             "  - {type: AnimatorGroup, AnimatorController: Animations/Animator/CharaZududi}",
-             "  - type: PlayerController", "  - type: LipController",
-             "children:", "  - {node: hm001, children: [{node: \"null\"}]}",
-             "  - {node: hm101, children: [{node: \"null\"}]}"});
+    for (const char* name : {"V_hm001", "V_hm002", "V_hm011", "V_hm012"}) {
+      const std::string c(1, name[6]);  // the character's number
+      if (assets.Exists(std::string("Prefabs/Visit/") + name + ".yaml")) continue;
+      const std::string controller = c == "1" ? "CharaZududi" : "CharaDuv";
+      Write(
+          std::string("Prefabs/Visit/") + name + ".yaml",
+          {std::string("node: ") + name, "components:",
+           "  - {type: AnimatorGroup, AnimatorController: Animations/Animator/" + controller + "}",
+           "  - type: PlayerController", "  - type: LipController",
+           "children:", "  - {node: hm00" + c + ", children: [{node: \"null\"}]}",
+           "  - {node: hm10" + c + ", children: [{node: \"null\"}]}"});
+    }
     if (!assets.Exists("Prefabs/Effects/EyeFade.yaml"))
       Write("Prefabs/Effects/EyeFade.yaml",
             {"node: EyeFade", "components:",
@@ -137,6 +142,20 @@ class VisitGame {
          i < 900 && !(C() && C()->CurrentState() >= VisitController::State::ExecuteExcel); ++i)
       Frames(1);
     ASSERT_NE(C(), nullptr) << "the visit controller runs; errors:\n" << ErrorText();
+  }
+
+  /// Opens a visit of the cooked story straight on this screen, past its before-event.
+  void OpenCooked(const std::string& id) {
+    log_from_ = g_.Platform().scripted_log->Lines().size();
+    VisitTableMan* table = VisitTableMan::Ins();
+    ASSERT_NE(table, nullptr);
+    table->OnTriggerInitialize();
+    table->ChangeVisitStateDebug(id, VisitTableMan::VisitState::CanRequest);
+    ASSERT_TRUE(table->RequestVisit(id));
+    SceneMan::Change(SceneMan::Scene::Visitation, false, SysDef::InGameStartState::NONE);
+    ASSERT_TRUE(Until([&] {
+      return C() && C()->CurrentState() >= VisitController::State::ExecuteExcel;
+    })) << ErrorText();
   }
 
   void Write(const std::string& file, const std::vector<std::string>& lines) {

@@ -18,6 +18,7 @@ import room
 import stills
 import touch_marks
 import ui_kit
+import visit_effects
 
 
 def main():
@@ -46,6 +47,7 @@ def main():
     island_map.make_all()
     stills.make_all()
     touch_marks.make_all()
+    visit_effects.make_all()
 
 
 if __name__ == "__main__":

@@ -37,6 +37,7 @@ FOLDERS = [
     # every sprite: the interface's cache loads only pictures whose names hold "T_".
     ("item_ID", "Images/Item"),
     ("Topic_", "UI/Topic"),
+    ("fx_", "Effects"),
 ]
 
 

@@ -65,6 +65,8 @@ def main(argv=None):
         n = room.build(yamlish.load(os.path.join(a.data, "room.yaml")),
                        yamlish.load(os.path.join(a.data, "shots.yaml")), a.out)
         report.append(f"visit_room: {n} triangles")
+        n = room.build_props(yamlish.load(os.path.join(a.data, "room.yaml")), a.out)
+        report.append(f"visit_props: {n} triangles")
     if not a.quiet:
         for line in report:
             print(line)

@@ -23,6 +23,22 @@ class Builder:
         for k, q in use.items():
             self.quad(part, [c[i] for i in q], colour)
 
+    def beam(self, part, a, b, w, colour):
+        """A square bar of width w from point a to point b, turned to lie along them."""
+        a, b = np.asarray(a, float), np.asarray(b, float)
+        axis = (b - a) / np.linalg.norm(b - a)
+        side = np.cross(axis, [0, 1, 0] if abs(axis[1]) < 0.9 else [1, 0, 0])
+        side /= np.linalg.norm(side)
+        up = np.cross(side, axis)
+        h = w / 2
+        ring = [(-h, -h), (h, -h), (h, h), (-h, h)]
+        ends = [[p + side * x + up * y for x, y in ring] for p in (a, b)]
+        for i in range(4):
+            j = (i + 1) % 4
+            self.quad(part, [ends[0][i], ends[0][j], ends[1][j], ends[1][i]], colour)
+        self.quad(part, ends[0][::-1], colour)
+        self.quad(part, ends[1], colour)
+
     def quad(self, part, pts, colour):
         v, t, col = self.parts.setdefault(part, ([], [], []))
         base = len(v)
@@ -113,13 +129,32 @@ def build(spec, shots, out_dir):
     doc.root(top)
     img = doc.image("visit_room.png", "visit_room")
     tex = doc.texture(img)
+    total = write_parts(doc, b, tex, {part: top for part in b.parts})
+    # camera shots
+    cams = doc.node("cameras")
+    doc.child(top, cams)
+    for who, set_ in shots.items():
+        for shot, s_ in set_.items():
+            eye, tgt = np.asarray(s_["eye"], float), np.asarray(s_["target"], float)
+            cam = doc.camera(f"{who}_{shot}", np.radians(s_["fov"]))
+            node = doc.node(f"visitcam_{who}_{shot}", t=eye, r=look_rotation(eye, tgt), camera=cam)
+            doc.child(cams, node)
+    doc.write(f"{out_dir}/visit_room.glb")
+    import pngio
+    pngio.write(f"{out_dir}/visit_room.png", pngio.to_u8(b.texture()))
+    return total
+
+
+def write_parts(doc, b, tex, parents, name="room"):
+    """One mesh node for each of the builder's parts, under the node `parents` gives it."""
     mats = {}
     for part in b.parts:
         key = "glass" if part == "glass" else "room"
         if key not in mats:
             ex = {"shadeColor": [0.82, 0.8, 0.88, 1], "rimStrength": 0.0,
                   "outlineWidth": 0.0 if key == "glass" else 0.004, "outlineColor": [0.106, 0.141, 0.251, 1.0]}
-            mats[key] = doc.material(f"room_{key}", texture=tex, extras=ex, double=key == "glass")
+            mats[key] = doc.material(f"{name}_{key}", texture=tex, extras=ex,
+                                     double=key == "glass")
     total = 0
     for part, (vn, t, col) in b.parts.items():
         v = np.array([p for p, _ in vn], np.float32)
@@ -133,19 +168,69 @@ def build(spec, shots, out_dir):
                 "material": mats["glass" if part == "glass" else "room"], "mode": 4}
         total += len(t)
         m = doc.mesh(part, [prim])
-        doc.child(top, doc.node(part, mesh=m))
-    # camera shots
-    cams = doc.node("cameras")
-    doc.child(top, cams)
-    for who, set_ in shots.items():
-        for shot, s_ in set_.items():
-            eye, tgt = np.asarray(s_["eye"], float), np.asarray(s_["target"], float)
-            cam = doc.camera(f"{who}_{shot}", np.radians(s_["fov"]))
-            node = doc.node(f"visitcam_{who}_{shot}", t=eye, r=look_rotation(eye, tgt), camera=cam)
-            doc.child(cams, node)
-    doc.write(f"{out_dir}/visit_room.glb")
+        doc.child(parents[part], doc.node(part, mesh=m))
+    return total
+
+
+def build_props(spec, out_dir):
+    """The props that visits add to the room, each under a node of its own that a template stands
+    for: the letter that leans on the inside of the glass, the telescope by the window and the
+    star chart on the back wall. Positions are in the room's space, less where the prop's template
+    puts its node (the letter's template sits at z 0.26)."""
+    P = spec["props"]
+    b = Builder(P["colours"])
+    # the letter: an envelope taped flat to the inside of the glass, its face to the visitor: a
+    # stamp in the corner, two lines of address and the strip of tape that holds it
+    L = P["letter"]
+    x, y, z = L["at"]
+    b.box("envelope", [x - 0.09, y, z - 0.008], [x + 0.09, y + 0.125, z], "paper")
+    b.box("envelope", [x + 0.045, y + 0.08, z], [x + 0.078, y + 0.113, z + 0.003], "seal")
+    for k, w in enumerate((0.1, 0.07)):
+        yy = y + 0.045 - k * 0.022
+        b.box("envelope", [x - 0.05, yy, z], [x - 0.05 + w, yy + 0.006, z + 0.002], "metal")
+    b.box("envelope", [x - 0.03, y + 0.11, z], [x + 0.03, y + 0.14, z + 0.002], "fold")
+    # the telescope: three legs from its head to the floor, the tube aimed up through the window,
+    # the small finder riding on the tube
+    T = P["telescope"]
+    x, z, h = T["x"], T["z"], T["height"]
+    head = np.array([x, h, z])
+    for dx, dz in ((-0.2, -0.14), (0.2, -0.14), (0.0, 0.24)):
+        b.beam("tripod", head, [x + dx, 0, z + dz], 0.022, "metal")
+    b.box("tripod", [x - 0.045, h - 0.03, z - 0.045], [x + 0.045, h + 0.03, z + 0.045], "metal")
+    lo, hi = np.asarray(T["tube"][0], float), np.asarray(T["tube"][1], float)
+    b.beam("tripod", head, (lo + hi) / 2, 0.03, "metal")
+    b.beam("tube", lo, hi, 0.1, "tube")
+    b.beam("tube", hi - (hi - lo) * 0.05, hi + (hi - lo) * 0.03, 0.12, "metal")
+    # the finder: a thin tube alongside, above the main one in its upright plane
+    axis = (hi - lo) / np.linalg.norm(hi - lo)
+    up = np.cross(np.cross(axis, [0, 1, 0]), axis)
+    up /= np.linalg.norm(up)
+    f_lo, f_hi = lo + (hi - lo) * 0.35 + up * 0.07, lo + (hi - lo) * 0.75 + up * 0.07
+    b.beam("finder", f_lo, f_hi, 0.034, "gold")
+    b.beam("finder", f_hi - (f_hi - f_lo) * 0.15, f_hi, 0.042, "metal")
+    # the star chart: a night-blue sheet with the winter triangle marked in gold
+    C = P["chart"]
+    x, y, z = C["at"]
+    w, hh = C["size"]
+    b.box("chart", [x - w / 2, y - hh / 2, z], [x + w / 2, y + hh / 2, z + 0.004], "night")
+    for sx, sy in C["stars"]:
+        b.box("chart", [x + sx - 0.012, y + sy - 0.012, z + 0.004],
+              [x + sx + 0.012, y + sy + 0.012, z + 0.007], "gold")
+    doc = gltf.Document()
+    top = doc.node("visit_props")
+    doc.root(top)
+    holders = {}
+    for name in ("rv000_16_k", "telescope", "star_chart"):
+        holders[name] = doc.node(name)
+        doc.child(top, holders[name])
+    parents = {"envelope": holders["rv000_16_k"], "tripod": holders["telescope"],
+               "tube": holders["telescope"], "finder": holders["telescope"],
+               "chart": holders["star_chart"]}
+    img = doc.image("visit_props.png", "visit_props")
+    total = write_parts(doc, b, doc.texture(img), parents, "props")
+    doc.write(f"{out_dir}/visit_props.glb")
     import pngio
-    pngio.write(f"{out_dir}/visit_room.png", pngio.to_u8(b.texture()))
+    pngio.write(f"{out_dir}/visit_props.png", pngio.to_u8(b.texture()))
     return total
 
 
