@@ -45,7 +45,6 @@ void VisitationPauseControll::SetCorner(std::function<void()> back, std::functio
   CornerButton* corner = CornerButton::Ins();
   if (!corner) return;
   corner->SetAction(std::move(back), std::move(log), nullptr, nullptr);
-  corner->setVisible(true);
 }
 
 void VisitationPauseControll::OpenBackLog() {

@@ -98,7 +98,8 @@ void CornerButton::SetAction(Action back, Action log, Action msg, Action home) {
       SoundMan::RequestNonPausableSE(se, nullptr);
     });
     button->GetNode().SetActive(c.has_action);
-    if (UiImage* image = ImageOf(button)) image->SetEnabled(c.has_action);
+    // The hit area goes with the picture: after a hiding, a new action makes both usable again.
+    Show(*button, c.has_action);
   }
 }
 
@@ -108,13 +109,14 @@ void CornerButton::SetActive(bool active) {
 }
 
 void CornerButton::setVisible(bool value) {
-  for (Corner& c : corners_) {
-    UIButton* button = c.button.Get();
-    if (!button) continue;
-    if (UiImage* image = ImageOf(button)) image->SetEnabled(value);
-    if (UiImage* target = button->GetSafeDeepChildComponent<UiImage>("RaycastTarget"))
-      target->SetEnabled(value);
-  }
+  for (Corner& c : corners_)
+    if (UIButton* button = c.button.Get()) Show(*button, value);
+}
+
+void CornerButton::Show(UIButton& button, bool value) {
+  if (UiImage* image = ImageOf(&button)) image->SetEnabled(value);
+  if (UiImage* target = button.GetSafeDeepChildComponent<UiImage>("RaycastTarget"))
+    target->SetEnabled(value);
 }
 
 bool CornerButton::IsShown(ButtonType type) const {

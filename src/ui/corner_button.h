@@ -59,6 +59,8 @@ class CornerButton : public NodeComponent {
   void OnUpdate() override;
 
  private:
+  /// The picture and its hit area together.
+  static void Show(UIButton& button, bool value);
   struct Corner {
     Handle<UIButton> button;
     Handle<Animator> anim;

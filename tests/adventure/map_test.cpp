@@ -60,6 +60,18 @@ TEST(Map, OpensNewPlacesOneByOneThenTakesTaps) {
   EXPECT_TRUE(g.Adventure().NewAreaList().empty());
 }
 
+// The go panel names a place by its text key; the pin's label is drawn into the map. Both must
+// say the same, or the player is asked about a place other than the one tapped.
+TEST(Map, EveryPinIsLabelledWithThePanelsNameOfItsPlace) {
+  MapGame g;
+  for (int n = 0; n < 12; ++n) {
+    const auto place = Location(n);
+    const Node* label = g.Find(g.Icon(place) + "/Name/Text");
+    ASSERT_NE(label, nullptr) << g.Icon(place);
+    EXPECT_EQ(label->Get<Text>()->GetText(), UIDef::ToName(place)) << g.Icon(place);
+  }
+}
+
 TEST(Map, ConfirmedPlaceStartsTheWalkAndCancelComesBack) {
   MapGame g;
   ASSERT_TRUE(Unlocked(g, Area::Park)) << "the park is open from the start";

@@ -144,6 +144,8 @@ bool PlayUntil(AdventureGame& g, F done) {
 std::string TestVisit(AdventureGame& g, VisitTableMan& visits) {
   g.File("Data/05Visit/VisitTable1_menkai1.csv",
          {"menkai1_ID_9004,監視クエ,v1_9004,te1_0009,te1_0011,,測試,測試的面會。,Pure"});
+  // The visit itself: one row that ends it at once.
+  g.File("Data/05Visit/VisitEvent1_sp_v1_9004.csv", {"0,,,,面会終了" + std::string(80, ',')});
   g.Script("ScenarioEvent1_te1_0_S",
            {Row("009000", "フェードイン（黒）", {{kTime, "0.2"}}),
             Row("009001", "会話", {{kText, "走廊很安靜。"}}),
@@ -178,9 +180,7 @@ TEST(AdventureResults, AVisitsEventsPlayBeforeAndAfterIt) {
   ASSERT_TRUE(
       WaitUntil(g, [] { return SceneMan::Ins()->CurrentScene() == SceneMan::Scene::Visitation; }));
 
-  // The visit's end, as the visitation screen ends it: the after-event plays, and then the phone.
-  ASSERT_TRUE(visits.CheckStartVisitAfter());
-  g.ForgetErrors();
+  // The visit ends itself: its after-event plays, and then the phone.
   ASSERT_TRUE(WaitUntil(g, [&] {
     return g.Player() && AdventureEventMan::Ins()->CurrentLoadEventType() ==
                              AdventureEventMan::EventType::AfterVisit;

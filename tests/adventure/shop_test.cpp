@@ -42,6 +42,9 @@ class ShopGame : public MapGame {
     }
     Adventure().ResetNewAreaList();
     MainSystem::Ins()->ProgressTimeZoneToMorning();
+    // The fifth group is the tomato dish or the taro soup; these visits want the tomato dish.
+    for (int day = 0; day < 20 && !Adventure().SelectCafeList().ContainsKey("f_tomato_egg"); ++day)
+      Adventure().SelectCafeItem();
     PictureIfMissing("Textures/Images/BG/bg_01");
     PictureIfMissing("Textures/Images/BG/bg_02");
   }
@@ -113,7 +116,7 @@ TEST(AdventureShop, CafeteriaFromTheMapServesADishAndUsesItsIngredient) {
   ItemMan::Ins()->GetItem("g_tomato", 1);
   g.Adventure().CheckCafeSoldOut();
   const auto dishes = g.Adventure().SelectCafeList().Data();
-  ASSERT_EQ(dishes.back().first, "f_tomato_egg") << "the fifth group's one dish";
+  ASSERT_EQ(dishes.back().first, "f_tomato_egg") << "the fifth group's dish today";
   ASSERT_EQ(dishes.back().second, 1) << "the tomato is at hand";
 
   g.Open();

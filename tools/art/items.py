@@ -320,7 +320,16 @@ def tomato_egg(d):
     d.add('<path d="M100,128 q6,-6 12,0 M150,124 q6,-6 12,0" stroke="#5A9648" stroke-width="5" fill="none" stroke-linecap="round"/>')
 
 
+def taro_ball(d):
+    bowl(d, "#F3E3C4", band="#8794B3")
+    for x, y, c in ((96, 116, "#B79AD8"), (118, 108, "#F2B35B"), (140, 116, "#B79AD8"),
+                    (160, 108, "#F2B35B"), (128, 122, "#E9D7F2"), (108, 124, "#F2B35B")):
+        d.add(f'<circle cx="{x}" cy="{y}" r="10" fill="{c}"/>')
+    d.add('<path d="M70,96 q8,-10 18,0" stroke="#FFFFFF" stroke-width="4" fill="none" opacity="0.7"/>')
+
+
 DRAW.update({
+    "f_taro_ball": taro_ball,
     "g_tomato": tomato,
     "f_tomato_egg": tomato_egg,
     "g_pajama_stripe": pajama_stripe,

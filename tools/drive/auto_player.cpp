@@ -109,6 +109,7 @@ bool AutoPlayer::Play(int chara, std::string_view until, Style style, std::strin
       for (const SeenText& t : seen.texts) error += "\n  text \"" + t.text + "\"";
       for (const SeenControl& c : seen.controls)
         if (c.pressable) error += "\n  control " + c.path;
+      if (const std::string shot = hands_.shot(); !shot.empty()) error += "\n  screen: " + shot;
       return false;
     }
     if (!StepOnce(chara, still) || !MaybeRestart(error)) {

@@ -35,6 +35,7 @@ class AutoPlayer {
     std::function<Game&()> game;
     std::function<bool()> restart;       // kill and start again, as a player's phone would
     std::function<std::string()> saves;  // changes whenever the game has saved
+    std::function<std::string()> shot;   // a screenshot's file, or empty
   };
 
   struct Style {

@@ -385,6 +385,11 @@ bool Driver::Run(std::string_view line, std::string& error) {
       return Restart(ignored);
     };
     hands.saves = [this] { return SavesStamp(); };
+    hands.shot = [this]() -> std::string {
+      const std::string file = (std::filesystem::path(options_.home) / "play-stopped.png").string();
+      std::string ignored;
+      return Run("shot " + file, ignored) ? file : std::string();
+    };
     AutoPlayer player(std::move(hands), options_.seed);
     const bool played = player.Play(int(*chara), w[3], style, error);
     if (style.restarts) std::printf("play: %d restarts\n", player.Restarts());
