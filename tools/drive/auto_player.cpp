@@ -2,6 +2,10 @@
 
 #include "app/game.h"
 #include "app/inspector.h"
+#include "engine/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_image.h"
 #include "flow/main_system.h"
 #include "phone/tutorial_man.h"
 #include "progress/scenario_man.h"
@@ -220,6 +224,25 @@ bool AutoPlayer::StepOnce(int chara, double still) {
     hands_.type("小澄");
     return wait();
   }
+
+  // The phone's home: a visit when one can be asked for, else the town, else a rest; the order a
+  // player who follows Duda's hints keeps.
+  if (seen.scene == "MainMenu") {
+    for (const char* button : {"Home/Menu/Button08", "Home/Menu/Button05", "Home/Menu/Button09"})
+      if (press(Pressable(seen, button))) return wait();
+  }
+
+  // The map: a place that shows an event's mark, else any open place.
+  std::vector<const SeenControl*> places, marked;
+  for (const SeenControl& c : seen.controls) {
+    if (!c.pressable || !Has(c.path, "/Btn_MapIcon") || EndsWith(c.path, "Btn_MapIcon00")) continue;
+    places.push_back(&c);
+    const Node* mark = hands_.game().GetEngine().GetWorld().FindPath(c.path + "/Status");
+    const UiImage* badge = mark ? mark->Get<UiImage>() : nullptr;
+    if (badge && badge->IsActiveAndEnabled()) marked.push_back(&c);
+  }
+  if (!marked.empty()) return press(marked[Next() % marked.size()]), wait();
+  if (!places.empty()) return press(places[Next() % places.size()]), wait();
 
   // A side screen (the back log) is closed again.
   const bool side = std::any_of(seen.controls.begin(), seen.controls.end(), [](const auto& c) {
