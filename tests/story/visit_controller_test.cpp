@@ -492,5 +492,31 @@ TEST(VisitPlay, ALoopUntilEveryTopicStartsAfreshWhenItsBreakTopicIsChosen) {
   EXPECT_TRUE(v.Choice("先不聊了")->Button->Interactable());
 }
 
+// The pause menu leaves a replay with a delay; once the visit has ended meanwhile, that late call
+// must not run the end a second time.
+TEST(VisitPlay, LeavingFromTheMenuEndsAPlayingVisitOnlyOnce) {
+  VisitGame v;
+  v.Open({kFadeIn, TextLine("", "再聊一下吧。"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  v.C()->ExitFromMenu();
+  EXPECT_EQ(v.State(), State::Finish);
+  EXPECT_EQ(VisitTableMan::Ins()->GetVisitState(VisitGame::kVisitID), VState::Completed);
+  v.Frames(1);
+  ASSERT_EQ(v.State(), State::None);
+  v.C()->ExitFromMenu();
+  EXPECT_EQ(v.State(), State::None);
+}
+
+// A trailer still reserved (the all-clear keeps it) must not turn the next visit into the trailer
+// flow, which would complete that visit unseen: the visit plays.
+TEST(VisitPlay, AVisitRequestedWhileATrailerIsStillReservedPlays) {
+  VisitGame v;
+  ScenarioMan::Ins()->SetReserveTrailer(true);
+  v.Open({kFadeIn, TextLine("", "又見面了。"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  EXPECT_FALSE(ScenarioMan::Ins()->IsReserveTrailer());
+  EXPECT_EQ(VisitTableMan::Ins()->GetVisitState(VisitGame::kVisitID), VState::Requested);
+}
+
 }  // namespace
 }  // namespace virir::test
