@@ -3,7 +3,7 @@
 # The script reader on scripts that each test writes, and the scripts' authoring rules on broken
 # scripts and on the cooked ones, loose as the cook leaves them.
 virir_test(adventure_test adventure/adventure_event_man_test.cpp adventure/script_rules_test.cpp
-           LIBS virir_adventure)
+           adventure/map_tutorial_test.cpp LIBS virir_adventure)
 add_dependencies(adventure_test cook)
 target_compile_definitions(adventure_test PRIVATE VIRIR_COOKED_FILES="${CMAKE_BINARY_DIR}/cook/files"
                            VIRIR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
