@@ -2,6 +2,8 @@
 
 #include "app/game.h"
 #include "app/inspector.h"
+#include "flow/main_system.h"
+#include "phone/tutorial_man.h"
 #include "progress/scenario_man.h"
 
 #include <fmt/format.h>
@@ -80,10 +82,16 @@ bool AutoPlayer::Arrived(std::string_view until) {
   }
 }
 
+// Where the story stands: its row in progress and the row whose event plays, the tutorial's row
+// and the time of day. Any change counts as the story moving.
 std::string AutoPlayer::Progress() {
   ScenarioMan* story = ScenarioMan::HasInstance() ? ScenarioMan::Ins() : nullptr;
   if (!story) return {};
-  return story->InProgressID() + "|" + story->ExecutionID();
+  const TutorialMan* tutorial = TutorialMan::HasInstance() ? TutorialMan::Ins() : nullptr;
+  const MainSystem* main = MainSystem::HasInstance() ? MainSystem::Ins() : nullptr;
+  return fmt::format("{}|{}|{}|{}", story->InProgressID(), story->ExecutionID(),
+                     tutorial ? tutorial->InprogressID() : "",
+                     main ? int(main->TimeZoneNow()) : -1);
 }
 
 bool AutoPlayer::Play(int chara, std::string_view until, Style style, std::string& error) {
