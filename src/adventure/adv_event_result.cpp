@@ -107,10 +107,13 @@ void AdvEventController::GetRewardItem() {
   sheet = std::regex_replace(sheet, kCharaDigit, "$1$2");
   for (int s = 0; s < AdventureMan::kSheetNum; ++s) {
     if (AdventureMan::SheetNames[s] != sheet) continue;
-    if (const auto* row = adventure->FindRow(AdventureMan::SheetNameArea(s), id)) {
-      GetTopicIDOnResult_ = row->GetTopicID;
-      if (!row->GetItemID.empty()) GetItemIDListOnResult_.push_back(row->GetItemID);
+    const auto* row = adventure->FindRow(AdventureMan::SheetNameArea(s), id);
+    if (!row) {
+      PlatformLogError("adventure reward: the " + sheet + " sheet has no row \"" + id + "\"");
+      return;
     }
+    GetTopicIDOnResult_ = row->GetTopicID;
+    if (!row->GetItemID.empty()) GetItemIDListOnResult_.push_back(row->GetItemID);
     return;
   }
   PlatformLogError("adventure reward: the row id \"" + id + "\" names no sheet");

@@ -5,6 +5,7 @@
 #include "adventure/ui_adventure_name_input.h"
 #include "adventure/ui_adventure_text_area.h"
 #include "core/asset_bundle_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui_image.h"
 #include "flow/group_fade.h"
@@ -50,7 +51,10 @@ void AdventureSystem::AddController(AdvEventController* controller) {
 }
 
 void AdventureSystem::OnDestroy() {
-  if (Node* panel = settingInstance_.Get()) GetNode().GetWorld().Destroy(panel);
+  World& world = GetNode().GetWorld();
+  if (Node* panel = settingInstance_.Get()) world.Destroy(panel);
+  // The scene's backgrounds, portraits and pictures go with it.
+  if (Assets* store = Assets::Of(world)) store->ReleaseUnused();
 }
 
 std::string AdventureSystem::MapBGId(const std::string& id) {

@@ -6,6 +6,7 @@
 #include "adventure/ui_adventure_name_input_dialog00.h"
 #include "adventure/ui_adventure_select_item.h"
 #include "adventure_game.h"
+#include "core/string_extensions.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -505,6 +506,45 @@ namespace virir::test {
 namespace {
 
 // With auto play on, a complete line goes on by itself once the option's wait has passed.
+// The name plate: a townsperson's name in their colour, the player's own name in the player's, and
+// no plate at all for a narrator written as "none" or a blank.
+TEST(AdventurePlayer, TheNamePlateShowsOnlyForASpeakerInTheSpeakersColour) {
+  AdventureGame g;
+  g.Script("ScenarioEvent1_te1_0_S",
+           {Row("013000", "フェードイン（黒）", {{kTime, "0"}}),
+            Row("013001", "会話", {{kSpeaker, "玲姐"}, {kText, "一"}}),
+            Row("013002", "会話", {{kSpeaker, "none"}, {kText, "二"}}),
+            Row("013003", "会話", {{kSpeaker, "<PL_N>"}, {kText, "三"}}),
+            Row("013004", "会話", {{kSpeaker, " "}, {kText, "四"}, {kEnd, "終了"}})});
+  g.OpenScenarioEvent("te1_0013");
+  ASSERT_NE(TextReplace::Ins(), nullptr);
+  TextReplace::Ins()->SetPlayerNameFirst("林", "小晴");
+  const std::string area = "Adventure/UI/RootPanel/TextAreaPanel";
+  const auto plate = [&] {
+    const bool line = g.FindNamed(g.Find(area), "TalkerLine")->Get<UiImage>()->Enabled();
+    const bool back = g.FindNamed(g.Find(area), "TalkerBG")->Get<UiImage>()->Enabled();
+    EXPECT_EQ(line, back);
+    return line ? g.FindNamed(g.Find(area), "TalkerName")->Get<Text>()->GetText() : "";
+  };
+  const auto colour = [](std::string_view name, ColorDefine::Define c) {
+    return StringExtensions::ColorHex(name, ColorMan::Get().GetStringHEX(c));
+  };
+  const struct {
+    const char* line;
+    std::string plate;
+  } lines[] = {{"一", colour("玲姐", ColorDefine::Define::npc_00)},
+               {"二", ""},
+               {"三", colour("小晴", ColorDefine::Define::UI_Window_01)},
+               {"四", ""}};
+  for (const auto& l : lines) {
+    WaitFor(g, [&] { return g.Line() == l.line; });
+    EXPECT_EQ(plate(), l.plate) << l.line;
+    Read(g);
+  }
+  WaitFor(g, [&] { return g.Player()->CurrentState() == State::None; });
+  for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+}
+
 TEST(AdventurePlayer, AutoPlayGoesOnAfterTheWaitOnceTheLineIsComplete) {
   AdventureGame g;
   g.Script("ScenarioEvent1_te1_0_S",

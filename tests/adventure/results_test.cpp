@@ -5,9 +5,14 @@
 #include "adventure_game.h"
 #include "collections/item_man.h"
 #include "flow/main_system.h"
+#include "progress/adventure_man.h"
 #include "progress/monitor_present_man.h"
+#include "progress/scenario_man.h"
 #include "progress/topic_man.h"
 #include "progress/visit_table_man.h"
+#include "save/chara_records.h"
+#include "save/edit_record.h"
+#include "save/save_data_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 
@@ -98,6 +103,122 @@ TEST(AdventureResults, APresentGivesItsTopicThenItsItemAndIsCompleted) {
   for (const auto& e : g.Errors()) ADD_FAILURE() << e;
 }
 
+// At the story's ending the event leaves for the title once the ending has been seen through
+// (the record's endless dialog), and for the phone before that.
+TEST(AdventureResults, AtTheEndingTheEventLeavesForTheTitleOnceTheEndingWasSeen) {
+  for (const bool seen : {true, false}) {
+    SCOPED_TRACE(seen ? "ending seen" : "ending not yet seen");
+    AdventureGame g;
+    g.Script("AdventureEvent1_wk1_0_S",
+             {Row("012000", "フェードイン（黒）", {{kTime, "0.2"}}),
+              Row("012001", "会話", {{kText, "海風停了。"}, {kEnd, "終了"}})});
+    // A game in progress, with its story records.
+    SaveDataManager::I()->RefleshAllSaveData(false, true, false);
+    g.Frames(20);
+    ScenarioMan::Ins()->OnTriggerInitialize();
+    ScenarioMan::Ins()->SetInProgressID("ev1_0680", true);
+    ASSERT_TRUE(ScenarioMan::Ins()->IsEndingScenario());
+    ASSERT_TRUE(
+        story::EditRecord<Save::Scenario>([&](Save::Scenario& r) { r.IsEndlessDialog = seen; }));
+    g.OpenWalkEvent("wk1_0012");
+    ASSERT_TRUE(WaitUntil(g, [&] { return g.Line() == "海風停了。"; }));
+    g.TapWindow();
+    g.TapWindow();
+    const SceneMan::Scene expected = seen ? SceneMan::Scene::Title : SceneMan::Scene::MainMenu;
+    EXPECT_TRUE(WaitUntil(g, [&] { return SceneMan::Ins()->CurrentScene() == expected; }));
+    for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+  }
+}
+
+// Plays on by taps, taking the first answer of each choice, until `done`.
+template <class F>
+bool PlayUntil(AdventureGame& g, F done) {
+  for (int i = 0; i < 400 && !done(); ++i) {
+    Node* answer = g.Find("Adventure/UI/RootPanel/SelectAnswers/List/Button00");
+    if (answer && answer->ActiveInTree())
+      g.Tap("Adventure/UI/RootPanel/SelectAnswers/List/Button00");
+    else if (g.Find("Adventure/UI/RootPanel/TextAreaPanel/BG"))
+      g.TapWindow();
+    g.Frames(4);
+  }
+  return done();
+}
+
+// What the map chose at the cafeteria, with the town's own scripts: its first visit's greeting
+// (a sub event) and, once the day has no dishes, its miss, whose sheet the reward finds from the
+// row id. Each is given a topic and items here; they are announced one dialog at a time, the
+// topic first, and the end moves the morning on to the afternoon, so the phone reopens on the map.
+TEST(AdventureResults, AWalksTopicAndItemsComeInTurnAndTheTimeMovesOn) {
+  const std::string episodes = "1,1,1,1,1,1,1,1,1";
+  std::vector<std::string> misses;
+  for (int n = 0; n <= 10; ++n) {
+    const std::string id = AdventureMan::SukaRowID(0, n);
+    const bool cafe = n == 10;
+    misses.push_back(id + ",撲空,その他," + (cafe ? "su1_a950" : "su1_99" + id.substr(8)) +
+                     (cafe ? ",wu1_0103,g_tea," : ",,,") + episodes + ",,,,,,,,,");
+  }
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::vector<std::string>>> tables;
+    bool greeting;  // the first visit's sub event, else the miss
+    const char* road;
+    std::vector<std::string> items;
+  } cases[] = {
+      {"a sub event with two items",
+       {{"AdventureTableSub1_01_Sub",
+         {"sub1_first11,初次來到海風食堂,食堂,初回訪問,ad1_1110,wu1_0103,g_tea,,it_red_soil,," +
+          episodes + ",-1,,,,,"}}},
+       true,
+       "sub1_first11",
+       {"g_tea", "it_red_soil"}},
+      // No dishes today: the cafeteria's sheet is empty.
+      {"a miss",
+       {{"AdventureTable1_01_suka_T", misses}, {"AdventureTable1_01_shokudo_T", {}}},
+       false,
+       "suka1_T_10",
+       {"g_tea"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AdventureGame g;
+    for (const auto& [table, rows] : c.tables) g.Script(table, rows);
+    ItemMan::Ins()->OnTriggerInitialize();
+    TopicMan::Ins()->OnTriggerInitialize();
+    AdventureMan& adventure = *AdventureMan::Ins();
+    adventure.OnTriggerInitialize();
+    MainSystem::Ins()->ProgressTimeZoneToMorning();
+    adventure.AddAreaVisitNum(AdventureMan::Area::Cafeteria);
+    if (c.greeting) adventure.CheckSubEvent();
+    adventure.SelectEvent(AdventureMan::Area::Cafeteria);
+    ASSERT_EQ(adventure.RoadAdvTableID(), c.road);
+    g.OpenWalkEvent(adventure.LoadAdvEventID());
+    ASSERT_TRUE(PlayUntil(g, [] { return DialogSystem::GetLatestDialogController() != nullptr; }));
+
+    const std::string topic = TopicMan::Ins()->GetTopicData("wu1_0103").Name;
+    DialogController* shown = Dialog(g);
+    EXPECT_NE(DialogText(shown).find(topic), std::string::npos) << DialogText(shown);
+    for (const std::string& item : c.items) {
+      TapOK(g);
+      ASSERT_TRUE(WaitUntil(g, [&] {
+        DialogController* d = DialogSystem::GetLatestDialogController();
+        return d && d != shown;
+      }));
+      shown = Dialog(g);
+      const std::string name = ItemMan::Ins()->GetItemData(item)->Name;
+      EXPECT_NE(DialogText(shown).find(name), std::string::npos) << DialogText(shown);
+      EXPECT_EQ(ItemMan::Ins()->GetHaveCount(item), 1) << item;
+    }
+    TapOK(g);
+    EXPECT_EQ(g.PhoneOpensOn(), VIRIR_OS::State::AdvMap);
+    EXPECT_EQ(MainSystem::Ins()->TimeZoneNow(), TimeZone::Afternoon);
+    EXPECT_EQ(TopicMan::Ins()->GetTopicState("wu1_0103"), ITopicStore::TopicState::Get);
+    if (c.greeting) {
+      EXPECT_EQ(adventure.SubEventFlags().at(c.road), FlagProgress::Completed);
+    }
+    for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+  }
+}
+
 // A walk in the morning leaves the afternoon's walk: the phone reopens on the map. From the
 // player's room, or once it is night, it opens at home.
 TEST(AdventureResults, AfterAWalkThePhoneOpensOnTheMapOnlyForTheAfternoon) {
@@ -124,20 +245,6 @@ TEST(AdventureResults, AfterAWalkThePhoneOpensOnTheMapOnlyForTheAfternoon) {
     EXPECT_EQ(g.PhoneOpensOn(), c.expected);
     for (const auto& e : g.Errors()) ADD_FAILURE() << e;
   }
-}
-
-// Plays on by taps, taking the first answer of each choice, until `done`.
-template <class F>
-bool PlayUntil(AdventureGame& g, F done) {
-  for (int i = 0; i < 400 && !done(); ++i) {
-    Node* answer = g.Find("Adventure/UI/RootPanel/SelectAnswers/List/Button00");
-    if (answer && answer->ActiveInTree())
-      g.Tap("Adventure/UI/RootPanel/SelectAnswers/List/Button00");
-    else if (g.Find("Adventure/UI/RootPanel/TextAreaPanel/BG"))
-      g.TapWindow();
-    g.Frames(4);
-  }
-  return done();
 }
 
 /// A visit of its own, open to be requested, whose before-event is a short test script.
