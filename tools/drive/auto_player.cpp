@@ -242,7 +242,14 @@ bool AutoPlayer::StepOnce(int chara, double still) {
     if (badge && badge->IsActiveAndEnabled()) marked.push_back(&c);
   }
   if (!marked.empty()) return press(marked[Next() % marked.size()]), wait();
-  if (!places.empty()) return press(places[Next() % places.size()]), wait();
+  // No mark on this page: the next page as often as an unmarked place.
+  if (!places.empty()) {
+    std::vector<const SeenControl*> arrows;
+    for (const char* arrow : {"DirectionKey/ButtonL", "DirectionKey/ButtonR"})
+      if (const SeenControl* c = Pressable(seen, arrow)) arrows.push_back(c);
+    if (!arrows.empty() && Next() % 2 == 0) return press(arrows[Next() % arrows.size()]), wait();
+    return press(places[Next() % places.size()]), wait();
+  }
 
   // A side screen (the back log) is closed again.
   const bool side = std::any_of(seen.controls.begin(), seen.controls.end(), [](const auto& c) {
