@@ -7,6 +7,7 @@
 #include "adventure/ui_map_dyning_panel.h"
 #include "adventure/ui_map_panel.h"
 #include "adventure/ui_map_shop_panel.h"
+#include "engine/ui/ui_image.h"
 #include "map_game.h"
 #include "ui/back_log_manager.h"
 #include "ui/dialog_controller.h"
@@ -94,6 +95,12 @@ TEST(Map, ConfirmedPlaceStartsTheWalkAndCancelComesBack) {
   const std::string text = std::string(kMap) + "/MapDialog/panel/Text";
   EXPECT_NE(g.Find(text)->Get<Text>()->GetText().find(UIDef::ToName(Location::Park______)),
             std::string::npos);
+  // The panel shows the place's pin, drawn opaque.
+  const UiImage* pin =
+      g.Find(std::string(kMap) + "/MapDialog/panel/MapIcon/MapTexture")->Get<UiImage>();
+  ASSERT_NE(pin->GetSprite(), nullptr);
+  EXPECT_EQ(pin->GetSprite()->name, "T_Mapicon02");
+  EXPECT_GT(pin->DrawColor().a, 0.9f);
   // Until the panel has opened its buttons take no push.
   g.Tap(std::string(kMap) + "/MapDialog/panel/ButtonSet_0/DialogButton0_Cancel");
   EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::AdventureDialog);
