@@ -2,7 +2,8 @@
 # Plays the whole story as a player would, through the driver: each man to each of his three
 # endings by always taking the same choice, and each once more from the start with kills after
 # every save and now and then, going on by Continue. The plays run side by side; each prints how
-# long it took, and one that stops prints where it stopped and fails the whole.
+# long it took, and one that stops prints where it stopped and fails the whole. VIRIR_JOBS caps
+# how many play at once (default: all of them).
 #
 #   tools/play_endings.sh DRIVER [SEED]
 set -uo pipefail
@@ -33,7 +34,9 @@ play() {
   printf '%s %s %s\n' "$status" "$(($(date +%s) - start))" "$command" >"$out/$name.result"
 }
 
+at_once=${VIRIR_JOBS:-${#plays[@]}}
 for entry in "${plays[@]}"; do
+  while (($(jobs -rp | wc -l) >= at_once)); do wait -n || true; done
   play "${entry%%|*}" "${entry#*|}" &
 done
 wait
