@@ -50,9 +50,14 @@ void VisitBranches::ResetCommandFromGroupID(const std::string& id) {
     ResetCommand(index);
     return;
   }
-  // A target that no row has would leave the visit waiting for good: go on with the next row.
-  controller_.ReportRow(controller_.ProgressIndex, "no row has the group id \"" + id + "\"");
-  ResetCommand(controller_.ProgressIndex + 1);
+  // A target that no row has would leave the visit waiting for good: go on after the row, past
+  // its own target rows, which would otherwise play as lines.
+  const int at = controller_.ProgressIndex;
+  controller_.ReportRow(at, "no row has the group id \"" + id + "\"");
+  const std::vector<Row>& rows = controller_.Rows();
+  size_t next = size_t(at) + 1;
+  while (next < rows.size() && rows[next].Command == Cmd::BranchTarget) ++next;
+  ResetCommand(int(next));
 }
 
 void VisitBranches::CollectBranchTarget(std::vector<BranchTarget>& list) const {

@@ -8,6 +8,8 @@
 #include "flow/fade_manager.h"
 #include "flow/main_system.h"
 #include "flow/player_man.h"
+#include "save/save_data_manager.h"
+#include "save/system_records.h"
 #include "story/visitation_event_controller.h"
 #include "ui/corner_button.h"
 #include "ui/dialog_controller.h"
@@ -173,6 +175,12 @@ TEST(VisitPlay, BrokenTablesEndOrGoOnButNeverWaitForGood) {
       {"a sound row without sound",
        {kFadeIn, VisitLine("", "SE", "音を流したら次へ"), kFadeOut},
        "plays none"},
+      {"a branch to nowhere, whose target row must not play as a line",
+       {kFadeIn, VisitLine("", "分岐", ""),
+        VisitLine("", "分岐先", "",
+                  {{kVTarget, "nowhere"}, {kVText, "這一行不會出現。"}, {kVTextDisp, "ON"}}),
+        kFadeOut},
+       "no row has the group id \"nowhere\""},
       {"a choice of one",
        {kFadeIn, VisitLine("", "選択分岐", ""),
         VisitLine("", "分岐先", "", {{kVText, "唯一"}, {kVTarget, "z"}}), VisitLine("z", "", ""),
@@ -183,8 +191,13 @@ TEST(VisitPlay, BrokenTablesEndOrGoOnButNeverWaitForGood) {
     SCOPED_TRACE(c.name);
     VisitGame v;
     v.Open(c.rows);
+    std::vector<std::string> texts;
+    if (v.C())
+      v.C()->OnExecuteExcelLine.Add(
+          [&](const VisitController::Row& r) { texts.push_back(r.Text); });
     ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
     EXPECT_NE(v.ErrorText().find(c.error), std::string::npos) << v.ErrorText();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "這一行不會出現。"), 0);
   }
 }
 
@@ -195,6 +208,7 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
     std::string row;
     // Acts on the row once it runs; answers false when the row ended too early.
     std::function<bool(VisitGame&)> act;
+    VisitCells before = {};  // more cells of the fade-in row before it
   };
   auto still_at = [](VisitGame& v, float s) {
     v.Seconds(s);
@@ -224,6 +238,14 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
          v.TapWindow();
          return still_at(v, 0.2f);
        }},
+      {"a protected motion of the body alone, after a row that set a face",
+       VisitLine("", "", "スキップ禁止モーションが終わったら",
+                 {{kVBody, "think"}, {kVCanSkip, "×"}}),
+       [&](VisitGame& v) {
+         // It cross-fades from the nod before it, and ends only after its own second.
+         return still_at(v, 0.3f) && v.Until([&] { return v.Row() == 2; }, 300);
+       },
+       {{kVBody, "nod"}, {kVFace, "f_smile_s"}}},
       {"a looping motion, which can't be protected",
        VisitLine("", "", "スキップ禁止モーションが終わったら",
                  {{kVBody, "idle_s"}, {kVCanSkip, "×"}}),
@@ -242,6 +264,11 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
        [&](VisitGame& v) { return still_at(v, 0.3f); }},
       {"a sound's end", VisitLine("", "SE", "音を流したら次へ", {{kVSE, "81"}}),
        [&](VisitGame& v) { return still_at(v, 0.05f); }},
+      // The knock that the row before started ends first; only this row's own sound counts.
+      {"a sound's end, not an earlier row's",
+       VisitLine("", "SE", "音を流したら次へ", {{kVSE, "174"}}),
+       [&](VisitGame& v) { return still_at(v, 1.2f); },
+       {{kVSE, "81"}}},
       {"event text",
        VisitLine("", "イベント", "タップすると次",
                  {{kVText, "那天晚上，海上起了霧，燈塔整夜都亮著。"}}),
@@ -277,7 +304,10 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     VisitGame v;
-    v.Open({kFadeIn, c.row, TextLine("z", "後來呢？"), kFadeOut});
+    VisitCells first = c.before;
+    first[kVTime] = "0.2";
+    v.Open({VisitLine("a", "フェードイン(黒)", "フェードしたら次へ", first), c.row,
+            TextLine("z", "後來呢？"), kFadeOut});
     ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
     EXPECT_TRUE(c.act(v)) << "at row " << v.Row();
     EXPECT_TRUE(v.Until([&] { return v.Row() == 2; }, 150)) << "the row never ended";
@@ -387,6 +417,26 @@ TEST(VisitPlay, AutoPlayTurnsAReadyPageAfterThreeSecondsAndKeepsTimeCountedOnARo
   v.Seconds(1.1f);
   EXPECT_EQ(v.Row(), 3);
   EXPECT_TRUE(v.Until([&] { return v.Row() == 4; }, 40));
+}
+
+// The second man's rows turn after 2 s of readiness, whatever the setting asks.
+TEST(VisitPlay, AutoPlayTurnsTheSecondMansPagesAfterTwoSeconds) {
+  VisitGame v;
+  SaveDataManager* store = SaveDataManager::I();
+  auto system = store->GetSaveData<Save::SystemData>();
+  system->CharacterNoNow = 1;
+  store->SetSaveData(system);
+  MainSystem* ms = MainSystem::Ins();
+  ms->SetCharacterNoNow(1);
+  const auto& o = ms->Option();
+  ms->SetConfig(o.VolumeBGM, o.IsMuteBGM, o.VolumeSE, o.IsMuteSE, o.VolumeVoice, o.IsMuteVoice,
+                true, o.IsNoSleep);
+  v.Open({kFadeIn, TextLine("", "嗯。", "dez"), TextLine("", "好。", "dez"), kFadeOut},
+         "menkai2_ID_0101");
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1 && v.Message()->IsTextEnd(); })) << v.ErrorText();
+  v.Seconds(1.8f);
+  EXPECT_EQ(v.Row(), 1);
+  EXPECT_TRUE(v.Until([&] { return v.Row() == 2; }, 30)) << "still at row " << v.Row();
 }
 
 TEST(VisitPlay, TheVisitsCallIsOfferedAfterItsLastRowAndDecliningCompletesTheVisit) {
