@@ -34,6 +34,8 @@ virir_test(story_scene_test story/visit_controller_test.cpp story/visit_scene_sh
            engine/render/gl_test_context.cpp
            LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(story_scene_test cook color_table)
+# A visit dresses the man from the costume table; without it every costume row reports it missing.
+add_dependencies(story_scene_test costume_table)
 target_compile_definitions(story_scene_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
                            VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
 
@@ -43,6 +45,7 @@ target_compile_definitions(story_scene_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_B
 virir_test(story_touch_test story/visit_touch_test.cpp engine/render/gl_test_context.cpp
            LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(story_touch_test cook color_table)
+add_dependencies(story_touch_test costume_table)
 target_compile_definitions(story_touch_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
                            VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
 # The visit's models, rooms, letter, effects, event pictures and motions as the build cooks them;
