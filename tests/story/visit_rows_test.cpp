@@ -1,7 +1,7 @@
 // The visit's set-up and its row steps in the real game, on test tables over the cooked content:
 // which templates a visit builds, when a row's end check first runs, which rows play their voices,
-// whose lines move the lips, the motions that may not be skipped, and the rows whose command leaves
-// the rest of their columns unapplied.
+// whose lines move the lips, the motions that may not be skipped, the rows whose command leaves the
+// rest of their columns unapplied, and each personality term of an automatic branch.
 
 #include "engine/ui/button.h"
 #include "flow/main_system.h"
@@ -201,6 +201,91 @@ TEST(VisitRows, JunctionDialogAndEndRowsApplyNoneOfTheirOtherColumns) {
     EXPECT_FALSE(PlayerMan::Ins()->PlayerFlags().contains(flag)) << flag;
   ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
   EXPECT_EQ(v.ErrorText(), "");
+}
+
+// Each term of a target is held against the leading value of its kind; the first target whose
+// terms all hold is taken, else the last one without terms, else the first.
+TEST(VisitBranches, AnAutomaticBranchHoldsEachTermAgainstItsLeadingValue) {
+  using MS = MainSystem;
+  struct Case {
+    const char* name;
+    VisitCells first, second;  // the terms of the two targets
+    std::function<void(MS&)> arrange;
+    std::string group;
+  };
+  const std::vector<Case> cases = {
+      {"not provoking leads",
+       {{56, "あおらない"}},
+       {},
+       [](MS& m) { m.AddAccumAction(MS::PersonaAction::NoProvoking, 50); },
+       "g1"},
+      {"provoking leads",
+       {{56, "あおらない"}},
+       {},
+       [](MS& m) { m.AddAccumAction(MS::PersonaAction::Provoking, 50); },
+       "g2"},
+      {"doubt leads",
+       {{56, "疑う"}},
+       {},
+       [](MS& m) { m.AddAccumAction(MS::PersonaAction::Doubt, 50); },
+       "g1"},
+      {"introvert leads",
+       {{59, "内向"}},
+       {},
+       [](MS& m) { m.AddAccum2Kou(MS::Persona2Kou::Introvert, 50); },
+       "g1"},
+      {"extrovert leads",
+       {{59, "内向"}},
+       {},
+       [](MS& m) { m.AddAccum2Kou(MS::Persona2Kou::Extrovert, 50); },
+       "g2"},
+      {"a type leads",
+       {{60, "内向感覚"}},
+       {},
+       [](MS& m) {
+         // The type follows the shares of the leading function and orientation.
+         m.AddAccum3Kan(MS::Persona3Kan::Sensation, 50);
+         m.AddAccum2Kou(MS::Persona2Kou::Introvert, 50);
+       },
+       "g1"},
+      {"ending B leads",
+       {{64, "B"}},
+       {},
+       [](MS& m) { m.AddEndingPoint(MS::EndingPoint::B, 50); },
+       "g1"},
+      {"both terms must hold",
+       {{55, "感情"}, {64, "B"}},
+       {},
+       [](MS& m) {
+         m.AddAccum3Kan(MS::Persona3Kan::Emotion, 50);
+         m.AddEndingPoint(MS::EndingPoint::C, 50);
+       },
+       "g2"},
+      {"none holds and every target has a term",
+       {{55, "感情"}},
+       {{55, "直観"}},
+       [](MS& m) { m.AddAccum3Kan(MS::Persona3Kan::Sensation, 50); },
+       "g1"},
+      {"a flag that is cleared",
+       {{kVFlag, "PF_rows_cleared"}},
+       {},
+       [](MS&) { PlayerMan::Ins()->OnPlayerFlag("PF_rows_cleared", false); },
+       "g2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VisitGame v;
+    c.arrange(*MainSystem::Ins());
+    VisitCells first = c.first, second = c.second;
+    first[kVTarget] = "g1";
+    second[kVTarget] = "g2";
+    v.Open({kFadeIn, VisitLine("", "", "-"), VisitLine("", "分岐", ""),
+            VisitLine("", "分岐先", "", first), VisitLine("", "分岐先", "", second),
+            TextLine("g1", "一"), kFadeOut, TextLine("g2", "二"), kFadeOut});
+    ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "g1" || v.C()->GroupID == "g2"; }, 60))
+        << v.ErrorText();
+    EXPECT_EQ(v.C()->GroupID, c.group);
+  }
 }
 
 }  // namespace
