@@ -56,3 +56,8 @@ virir_test(story_visit_content_test story/visit_content_test.cpp
 add_dependencies(story_visit_content_test cook costume_table)
 target_compile_definitions(story_visit_content_test PRIVATE
   VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
+
+# The visit's set-up and row steps in the real game, on test tables over the cooked content.
+virir_test(story_rows_test story/visit_rows_test.cpp LIBS virir_app)
+add_dependencies(story_rows_test cook)
+target_compile_definitions(story_rows_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
