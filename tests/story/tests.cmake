@@ -61,3 +61,9 @@ target_compile_definitions(story_visit_content_test PRIVATE
 virir_test(story_rows_test story/visit_rows_test.cpp LIBS virir_app)
 add_dependencies(story_rows_test cook)
 target_compile_definitions(story_rows_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+# The visit's effects, special terms and automatic page turn on test tables in the real game.
+virir_test(story_cues_test story/visit_cues_test.cpp engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(story_cues_test cook color_table costume_table)
+target_compile_definitions(story_cues_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
+                           VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
