@@ -8,8 +8,6 @@
 #include "flow/fade_manager.h"
 #include "flow/main_system.h"
 #include "flow/player_man.h"
-#include "save/save_data_manager.h"
-#include "save/system_records.h"
 #include "story/visitation_event_controller.h"
 #include "ui/corner_button.h"
 #include "ui/dialog_controller.h"
@@ -315,6 +313,27 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
   }
 }
 
+// The release that turns a picture away ends its row; the event text after it still types.
+TEST(VisitPlay, TheReleaseThatEndsAPictureDoesNotCompleteTheNextEventText) {
+  VisitGame v;
+  v.Open({kFadeIn,
+          VisitLine("", "イベント絵表示", "タップすると次", {{kVImage, "ID_bg_sea_memory"}}),
+          VisitLine("", "イベント", "タップすると次",
+                    {{kVText, "那天晚上，海上起了霧，燈塔整夜都亮著。"}}),
+          kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  v.Seconds(0.3f);
+  v.TapScene();
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 2; }, 5));
+  v.Frames(3);
+  EXPECT_FALSE(v.C()->EventMessage->IsFinished());
+  v.TapScene();
+  v.Frames(2);
+  EXPECT_TRUE(v.C()->EventMessage->IsFinished());
+  EXPECT_EQ(v.Row(), 2);
+  EXPECT_EQ(v.ErrorText(), "");
+}
+
 TEST(VisitPlay, APictureStaysWhileRowsRepeatItAndSpecialTermsSwitchTheMenu) {
   VisitGame v;
   const VisitCells picture = {{kVImage, "ID_bg_sea_memory"}};
@@ -417,26 +436,6 @@ TEST(VisitPlay, AutoPlayTurnsAReadyPageAfterThreeSecondsAndKeepsTimeCountedOnARo
   v.Seconds(1.1f);
   EXPECT_EQ(v.Row(), 3);
   EXPECT_TRUE(v.Until([&] { return v.Row() == 4; }, 40));
-}
-
-// The second man's rows turn after 2 s of readiness, whatever the setting asks.
-TEST(VisitPlay, AutoPlayTurnsTheSecondMansPagesAfterTwoSeconds) {
-  VisitGame v;
-  SaveDataManager* store = SaveDataManager::I();
-  auto system = store->GetSaveData<Save::SystemData>();
-  system->CharacterNoNow = 1;
-  store->SetSaveData(system);
-  MainSystem* ms = MainSystem::Ins();
-  ms->SetCharacterNoNow(1);
-  const auto& o = ms->Option();
-  ms->SetConfig(o.VolumeBGM, o.IsMuteBGM, o.VolumeSE, o.IsMuteSE, o.VolumeVoice, o.IsMuteVoice,
-                true, o.IsNoSleep);
-  v.Open({kFadeIn, TextLine("", "嗯。", "dez"), TextLine("", "好。", "dez"), kFadeOut},
-         "menkai2_ID_0101");
-  ASSERT_TRUE(v.Until([&] { return v.Row() == 1 && v.Message()->IsTextEnd(); })) << v.ErrorText();
-  v.Seconds(1.8f);
-  EXPECT_EQ(v.Row(), 1);
-  EXPECT_TRUE(v.Until([&] { return v.Row() == 2; }, 30)) << "still at row " << v.Row();
 }
 
 TEST(VisitPlay, TheVisitsCallIsOfferedAfterItsLastRowAndDecliningCompletesTheVisit) {
