@@ -3,6 +3,7 @@
 // whose lines move the lips, the motions that may not be skipped, the rows whose command leaves the
 // rest of their columns unapplied, and each personality term of an automatic branch.
 
+#include "collections/telephone_table_man.h"
 #include "engine/ui/button.h"
 #include "flow/main_system.h"
 #include "flow/player_man.h"
@@ -85,6 +86,36 @@ TEST(VisitSetUp, ABrokenTableLeavesTheVisitRequestedAndSaysWhy) {
               VisitTableMan::VisitState::Requested);
     EXPECT_NE(v.ErrorText().find(c.error), std::string::npos) << v.ErrorText();
   }
+}
+
+// A replay without an after-event is over once its last row has run, and the visit that was waiting
+// is the request again: declining the replay's call must not complete that one in its place.
+TEST(VisitSetUp, DecliningAReplaysCallLeavesTheWaitingVisitRequested) {
+  VisitGame v;
+  const std::string waiting = "menkai1_ID_0301", replay = "menkai1_ID_0302";
+  auto row = [](const std::string& id) { return id + ",監視クエ," + id + ",,,,名字,內容,Pure"; };
+  v.Write("Data/05Visit/VisitTable1_menkai1.csv", {row(waiting), row(replay)});
+  for (const std::string& id : {waiting, replay})
+    v.Write("Data/05Visit/VisitEvent1_sp_" + id + ".csv", {kFadeIn, kFadeOut});
+  v.Write("Data/08Telephone/TelephoneTable1_TE1.csv", {"tel_test," + replay + ",,"});
+  TelephoneTableMan::Ins()->SetDatData();
+  VisitTableMan* table = VisitTableMan::Ins();
+  table->OnTriggerInitialize();
+  table->ChangeVisitStateDebug(waiting, VisitTableMan::VisitState::CanRequest);
+  ASSERT_TRUE(table->RequestVisit(waiting));
+  table->ChangeVisitStateDebug(replay, VisitTableMan::VisitState::Completed);
+  table->StartGalleryVisit(replay);
+  DialogController* d = nullptr;
+  ASSERT_TRUE(v.Until([&] {
+    return v.State() == State::Finish && (d = DialogSystem::GetLatestDialogController()) &&
+           d->IsOpenAnimationEnd();
+  })) << v.ErrorText();
+  EXPECT_EQ(table->NowRequestID(), waiting);
+  v.G().Tap(d->ButtonAt(1)->GetNode().Get<UiRect>()->ScreenBounds().Center());
+  ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
+  EXPECT_EQ(table->GetVisitState(waiting), VisitTableMan::VisitState::Requested);
+  EXPECT_EQ(table->NowRequestID(), waiting);
+  EXPECT_EQ(v.ErrorText(), "");
 }
 
 // Rows whose end term asks for nothing end at their first end check, which comes on the frame
