@@ -319,5 +319,30 @@ TEST(VisitBranches, AnAutomaticBranchHoldsEachTermAgainstItsLeadingValue) {
   }
 }
 
+// A choice adds the points of the chosen target before it jumps; an automatic branch adds them
+// after the first row of the target's group has run. A branch that opens that group sees the
+// difference: emotion (one point against sensation's half) leads only once the points are in.
+TEST(VisitBranches, AChoiceAddsItsPointsBeforeTheJumpAnAutomaticBranchAfter) {
+  for (const std::string command : {"固定選択", "分岐"}) {
+    SCOPED_TRACE(command);
+    VisitGame v;
+    MainSystem::Ins()->AddAccum3Kan(MainSystem::Persona3Kan::Sensation, 0.5f);
+    v.Open({kFadeIn, VisitLine("", "", "-"), VisitLine("", command, ""),
+            VisitLine("", "分岐先", "", {{kVText, "好"}, {kVTarget, "c"}, {kVAccu3Kan, "感情"}}),
+            VisitLine("", "分岐先", "", {{kVText, "不好"}, {kVTarget, "c"}, {kVAccu3Kan, "感情"}}),
+            VisitLine("c", "分岐", ""),
+            VisitLine("", "分岐先", "", {{kV3Kan, "感情"}, {kVTarget, "moved"}}),
+            VisitLine("", "分岐先", "", {{kVTarget, "still"}}), TextLine("moved", "一"), kFadeOut,
+            TextLine("still", "二"), kFadeOut});
+    if (command == "固定選択") {
+      ASSERT_TRUE(v.Until([&] { return v.Choice("好") != nullptr; })) << v.ErrorText();
+      v.TapChoice("好");
+    }
+    ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "moved" || v.C()->GroupID == "still"; }))
+        << v.ErrorText();
+    EXPECT_EQ(v.C()->GroupID, command == "分岐" ? "still" : "moved");
+  }
+}
+
 }  // namespace
 }  // namespace virir::test
