@@ -131,6 +131,19 @@ TEST(VisitRows, ARowsEndCheckFirstRunsOnTheFrameAfterTheRowBegan) {
   }
 }
 
+// A command that needs its own condition installs it first: the row's end term then adds nothing.
+TEST(VisitRows, AWaitEndsItsRowWhateverTheRowsEndTermAsks) {
+  VisitGame v;
+  v.Open({kFadeIn,
+          VisitLine("", "待機", "タップすると次",
+                    {{kVTime, "0.3"}, {kVSpeaker, "zav"}, {kVText, "嗯。"}, {kVTextDisp, "ON"}}),
+          TextLine("", "好。"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  v.Seconds(0.2f);
+  EXPECT_EQ(v.Row(), 1);
+  EXPECT_TRUE(v.Until([&] { return v.Row() == 2; }, 12)) << "no press, and the wait is over";
+}
+
 // Voices play on the row that starts a group: never on the table's first row, nor on a second row
 // of the same group.
 TEST(VisitRows, OnlyTheRowThatStartsALaterGroupPlaysItsVoice) {
@@ -342,6 +355,35 @@ TEST(VisitBranches, AChoiceAddsItsPointsBeforeTheJumpAnAutomaticBranchAfter) {
         << v.ErrorText();
     EXPECT_EQ(v.C()->GroupID, command == "分岐" ? "still" : "moved");
   }
+}
+
+// A loop of every topic offers the ones not yet heard until none is left, then takes its exit.
+TEST(VisitBranches, ALoopOfEveryTopicLeavesOnceEachHasBeenHeard) {
+  VisitGame v;
+  v.Open({kFadeIn, VisitLine("", "", "-"), VisitLine("loop", "周回分岐", ""),
+          VisitLine("", "分岐先", "", {{kVText, "天氣"}, {kVTarget, "t1"}}),
+          VisitLine("", "分岐先", "", {{kVText, "晚餐"}, {kVTarget, "t2"}}),
+          VisitLine("", "周回終了", "", {{kVTarget, "out"}}), TextLine("t1", "天氣很好。"),
+          VisitLine("", "ジャンプ", "", {{kVJunction, "loop"}}), TextLine("t2", "吃了麵。"),
+          VisitLine("", "ジャンプ", "", {{kVJunction, "loop"}}), TextLine("out", "都聊過了。"),
+          kFadeOut});
+  for (const char* topic : {"晚餐", "天氣"}) {
+    SCOPED_TRACE(topic);
+    ASSERT_TRUE(v.Until([&] {
+      return v.C()->GroupID == "loop" && v.Choice(topic) && v.Choice(topic)->Button->Interactable();
+    })) << v.ErrorText();
+    v.TapChoice(topic);
+    ASSERT_TRUE(v.Until([&] { return v.C()->GroupID != "loop"; }, 10));
+    auto back = [&] { return v.C()->GroupID == "loop" || v.C()->GroupID == "out"; };
+    for (int i = 0; i < 6 && !back(); ++i) {
+      ASSERT_TRUE(v.Until([&] { return v.Message()->IsTextEnd(); }));
+      v.TapWindow();
+      v.Frames(3);
+    }
+  }
+  EXPECT_EQ(v.C()->GroupID, "out");
+  EXPECT_TRUE(v.C()->BranchLoopList.empty());
+  EXPECT_EQ(v.ErrorText(), "");
 }
 
 }  // namespace
