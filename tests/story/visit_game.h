@@ -6,6 +6,7 @@
 
 #include "../adventure/adventure_game.h"
 #include "engine/ui/ui_rect.h"
+#include "flow/main_system.h"
 #include "progress/visit_table_man.h"
 #include "story/visit_controller.h"
 #include "story/visitation_message_controller.h"
@@ -126,10 +127,13 @@ class VisitGame {
   /// monitoring visit by default, which the story engine leaves alone.
   void Open(const std::vector<std::string>& rows, const std::string& id = kVisitID,
             const std::string& after = "", const std::string& type = "監視クエ") {
-    Write("Data/05Visit/VisitTable1_menkai1.csv",
+    // The tables of the character played now.
+    const MainSystem* ms = MainSystem::Ins();
+    const std::string c = std::to_string((ms ? ms->CharacterNoNow() : 0) + 1);
+    Write("Data/05Visit/VisitTable" + c + "_menkai" + c + ".csv",
           {id + "," + type + "," + id + ",," + after + ",,名字,內容,Pure"});
     const std::string infix = type == "エンディング" ? "ed" : type == "シナリオ" ? "ep" : "sp";
-    Write("Data/05Visit/VisitEvent1_" + infix + "_" + id + ".csv", rows);
+    Write("Data/05Visit/VisitEvent" + c + "_" + infix + "_" + id + ".csv", rows);
     log_from_ = g_.Platform().scripted_log->Lines().size();
     VisitTableMan* table = VisitTableMan::Ins();
     ASSERT_NE(table, nullptr);
