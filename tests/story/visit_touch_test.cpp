@@ -359,6 +359,23 @@ TEST(VisitTouch, ASwipeCountsWhereItEnds) {
   EXPECT_EQ(v.WaitResult(1), 1);
 }
 
+TEST(VisitTouch, AHeldFingerCountsAtTheHoldPointBeforeItIsLifted) {
+  TouchVisit v;
+  v.OpenTouch("3200", 3);
+  ASSERT_TRUE(v.WaitOpen());
+  // The classifier reports a hold 0.65 s after the press, at the finger's place then.
+  const double pressed = v.Now();
+  v.Down(v.At("DACollider002"));
+  auto follow = [&](double until) {
+    while (v.Now() < pressed + until && v.Result() < 0) v.Move(v.At("DACollider002"));
+  };
+  follow(0.5);
+  EXPECT_EQ(v.Result(), -1);
+  follow(0.9);
+  EXPECT_EQ(v.Result(), 0);
+  v.Up(v.At("DACollider002"));
+}
+
 TEST(VisitTouch, TheTiltTypesReadTheGyroscopeAgainstTheAttitudeWhenArmed) {
   constexpr float kStill = 350;  // held at 350 degrees when armed: 5 is 15 away, 0 only 10
   const Case with_gyro[] = {
@@ -482,8 +499,10 @@ TEST(VisitTouch, TheRhythmTypeCountsOneTapPerBeatWindow) {
     std::vector<float> taps;  // seconds of the beat clock
     int want;
   };
-  for (const Beat& b : {Beat{{0.6f, 1.6f, 2.6f, 3.6f, 4.6f}, 0},
-                        Beat{{0.6f, 0.9f, 2.3f, 2.6f, 3.6f, 4.6f}, 1}, Beat{{}, 2}}) {
+  // A first press in a gap late in the 5 s still gives 7 s more, for five taps after it.
+  for (const Beat& b :
+       {Beat{{0.6f, 1.6f, 2.6f, 3.6f, 4.6f}, 0}, Beat{{0.6f, 0.9f, 2.3f, 2.6f, 3.6f, 4.6f}, 1},
+        Beat{{4.3f, 5.6f, 6.6f, 7.6f, 8.6f, 9.6f}, 0}, Beat{{}, 2}}) {
     SCOPED_TRACE(b.taps.size());
     TouchVisit v;
     v.OpenTouch("3400", 3);
