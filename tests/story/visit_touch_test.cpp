@@ -346,34 +346,34 @@ TEST(VisitTouch, EachRayTypeTellsThePartsApartAndWaitsFiveSecondsWhenLeftAlone) 
   }
 }
 
-TEST(VisitTouch, ASwipeCountsWhereItEnds) {
-  TouchVisit v;
-  v.OpenTouch("3200", 3);
-  ASSERT_TRUE(v.WaitOpen());
-  // The classifier reports a swipe where the finger is when it has gone 30 units: here, far
-  // beside the forehead in one move.
-  const Vec2 beside = v.Beside();
-  v.Down(v.At("DACollider002"));
-  v.Move(beside);
-  v.Up(beside);
-  EXPECT_EQ(v.WaitResult(1), 1);
-}
-
-TEST(VisitTouch, AHeldFingerCountsAtTheHoldPointBeforeItIsLifted) {
-  TouchVisit v;
-  v.OpenTouch("3200", 3);
-  ASSERT_TRUE(v.WaitOpen());
-  // The classifier reports a hold 0.65 s after the press, at the finger's place then.
-  const double pressed = v.Now();
-  v.Down(v.At("DACollider002"));
-  auto follow = [&](double until) {
-    while (v.Now() < pressed + until && v.Result() < 0) v.Move(v.At("DACollider002"));
-  };
-  follow(0.5);
-  EXPECT_EQ(v.Result(), -1);
-  follow(0.9);
-  EXPECT_EQ(v.Result(), 0);
-  v.Up(v.At("DACollider002"));
+TEST(VisitTouch, ASwipeCountsWhereItEndsAndAHoldWhereTheFingerIsAtItsHoldPoint) {
+  for (const bool swipe : {true, false}) {
+    SCOPED_TRACE(swipe ? "swipe" : "hold");
+    TouchVisit v;
+    v.OpenTouch("3200", 3);
+    ASSERT_TRUE(v.WaitOpen());
+    if (swipe) {
+      // The classifier reports a swipe where the finger is when it has gone 30 units: here, far
+      // beside the forehead in one move.
+      const Vec2 beside = v.Beside();
+      v.Down(v.At("DACollider002"));
+      v.Move(beside);
+      v.Up(beside);
+      EXPECT_EQ(v.WaitResult(1), 1);
+      continue;
+    }
+    // A hold is reported 0.65 s after the press, before the finger is lifted.
+    const double pressed = v.Now();
+    v.Down(v.At("DACollider002"));
+    auto follow = [&](double until) {
+      while (v.Now() < pressed + until && v.Result() < 0) v.Move(v.At("DACollider002"));
+    };
+    follow(0.5);
+    EXPECT_EQ(v.Result(), -1);
+    follow(0.9);
+    EXPECT_EQ(v.Result(), 0);
+    v.Up(v.At("DACollider002"));
+  }
 }
 
 TEST(VisitTouch, TheTiltTypesReadTheGyroscopeAgainstTheAttitudeWhenArmed) {
