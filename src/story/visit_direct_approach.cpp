@@ -65,12 +65,15 @@ void VisitDirectApproach::ExecDireactApproach(const VisitMan::VisitCommandData& 
   }
 
   if (id == "8300") {
+    // The long press fogs the glass under his finger: only a frost effect has that step.
     Node* effect = controller_.EffectObject.Get();
-    Animator* frost = effect ? effect->GetInChildren<Animator>() : nullptr;
-    if (frost) {
+    Animator* frost = effect ? effect->GetInChildren<Animator>(true) : nullptr;
+    if (frost && frost->HasParameter("Frosted02")) {
       frost->SetTrigger("Frosted02");
     } else {
-      controller_.ReportRow(index, "touch interaction 8300 needs a frost effect loaded before it");
+      controller_.ReportRow(index,
+                            "touch interaction 8300 needs a frost effect with the step "
+                            "\"Frosted02\" loaded before it");
     }
   }
   StartDirectApproach(id);

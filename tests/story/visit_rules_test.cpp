@@ -4,6 +4,7 @@
 
 #include "core/content_error.h"
 #include "core/table_text.h"
+#include "flow/player_man.h"
 #include "progress/visit_table_man.h"
 #include "story/visit_direct_types.h"
 #include "story/visit_man.h"
@@ -290,6 +291,33 @@ TEST(VisitRules, TheCookedVisitsKeepEveryRule) {
     }
   }
   if (checked == 0) GTEST_SKIP() << "no visit table has been written yet";
+}
+
+// A flag that the table lacks would be stored past the table's last bit, where a flag added to the
+// table later would read it; and a branch on it never finds it set.
+TEST(VisitRules, TheCookedVisitsNameOnlyTheFlagsOfTheirCharactersTable) {
+  const fs::path cooked(VIRIR_COOKED_FILES);
+  int checked = 0;
+  for (int chara : {0, 1}) {
+    const std::string table(chara == 0 ? PlayerMan::kFlagTable1 : PlayerMan::kFlagTable2);
+    if (!fs::exists(cooked / (table + ".csv"))) continue;
+    std::set<std::string> flags;
+    for (const TableRow& r : ReadCsv(cooked / (table + ".csv"), table)) flags.insert(r[0]);
+    const std::string prefix = "VisitEvent" + std::to_string(chara + 1) + "_";
+    for (const auto& entry : fs::directory_iterator(cooked / "Data/05Visit")) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(prefix) || entry.path().extension() != ".csv") continue;
+      const std::string display = "Data/05Visit/" + entry.path().stem().string();
+      for (const TableRow& line : ReadCsv(entry.path(), display)) {
+        const Row r = VisitMan::ReadRow(line);
+        for (const std::string& id : {r.BranchPlayerFlagID, r.AccumuPlayerFlagID})
+          EXPECT_TRUE(id.empty() || flags.contains(id))
+              << line.Where() << ": the flag \"" << id << "\" is not in " << table;
+      }
+      ++checked;
+    }
+  }
+  if (checked == 0) GTEST_SKIP() << "no visit has been written yet";
 }
 
 }  // namespace

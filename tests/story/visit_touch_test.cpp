@@ -14,8 +14,10 @@
 #include "presentation/character/player_controller.h"
 #include "presentation/sound/se_controller.h"
 #include "presentation/sound/sound_man.h"
+#include "story/touch_ui.h"
 #include "story/visit_direct_approach.h"
 #include "story/visit_direct_types.h"
+#include "ui/corner_button.h"
 #include "visit_game.h"
 
 #include <cmath>
@@ -564,14 +566,18 @@ TEST(VisitTouch, BrokenTouchRowsAreReportedAndNeverHang) {
     EXPECT_EQ(v.WaitResult(1), 1);
     EXPECT_FALSE(v.Errors().empty());
   }
-  // 8300 with no frost effect: reported, and still played.
-  {
+  // 8300 with no frost effect, or with one that has no "Frosted02" step: reported, and still
+  // played.
+  for (const char* effect : {"", "INIT_Frosted30"}) {
+    SCOPED_TRACE(effect);
     TouchVisit v;
-    v.OpenTouch("8300", 3);
+    std::vector<std::string> before;
+    if (*effect) before.push_back(VisitLine("", "エフェクト", "", {{kVEffect, effect}}));
+    v.OpenTouch("8300", 3, {}, VisitGame::kVisitID, before);
     ASSERT_TRUE(v.WaitOpen());
     v.TapAt(v.Beside());
     EXPECT_EQ(v.WaitResult(1), 1);
-    EXPECT_FALSE(v.Errors().empty());
+    EXPECT_NE(v.ErrorText().find("8300 needs a frost effect"), std::string::npos) << v.ErrorText();
   }
 }
 
@@ -595,6 +601,65 @@ TEST(VisitTouch, DrawsThePromptAndTheSuccessMarker) {
   v.Wait(0.25f);
   EXPECT_EQ(v.Result(), 0);
   shot("touch_success");
+}
+
+TEST(VisitTouch, NoTouchCountsBeforeTheIconAndTheCornerButtonsComeBackAtTheAnswer) {
+  auto corner_shown = [] { return CornerButton::Ins()->IsShown(CornerButton::ButtonType::Log); };
+  // A tap during the wait, and a finger that is still down when the icon shows, reach nothing.
+  for (const bool keep_down : {false, true}) {
+    SCOPED_TRACE(keep_down ? "held through the opening" : "tapped while armed");
+    TouchVisit v;
+    v.OpenTouch("3200", 3);
+    ASSERT_TRUE(v.Until([&] { return v.Row() == 1; }, 90));
+    ASSERT_TRUE(corner_shown());
+    if (keep_down) {
+      v.Down(v.At("DACollider002"));
+    } else {
+      v.TapOn("DACollider002");
+    }
+    ASSERT_TRUE(v.WaitOpen());
+    EXPECT_FALSE(corner_shown());
+    if (keep_down) v.Up(v.At("DACollider002"));
+    EXPECT_EQ(v.WaitResult(1), -1);
+    v.TapAt(v.Beside());
+    EXPECT_EQ(v.WaitResult(1), 1);
+    v.Frames(2);
+    EXPECT_TRUE(corner_shown());
+  }
+}
+
+TEST(VisitTouch, ThePressTypesAnswerOnlyASuccessAndAFourthRowMakesTheThirdResultATap) {
+  auto marker = [](TouchVisit& v) {
+    const TouchUI* ui = v.W().FindFirst<TouchUI>();
+    return ui ? ui->GetNode().Get<Animator>() : nullptr;
+  };
+  auto sounding = [](TouchVisit& v, int id) {
+    const std::vector<int> s = v.Sounds();
+    return int(std::count(s.begin(), s.end(), id));
+  };
+  // Held for 2 s the press is answered at once, long after the touch's own marker and sound.
+  for (const bool success : {false, true}) {
+    SCOPED_TRACE(success ? "a success branch" : "a plain branch");
+    TouchVisit v;
+    v.OpenTouch("1400", 3, success ? std::vector<int>{0} : std::vector<int>{});
+    ASSERT_TRUE(v.WaitOpen());
+    v.HoldOn("DACollider005", 2.05f, true);
+    ASSERT_EQ(v.WaitResult(0.2f), 0);
+    const Animator* look = marker(v);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->CurrentState(0).IsName("Success"), success);
+    EXPECT_FALSE(look->CurrentState(0).IsName("Tap"));
+    EXPECT_EQ(sounding(v, 212), success ? 1 : 0);
+    EXPECT_EQ(sounding(v, 99), success ? 1 : 0);
+  }
+  // Three results over four rows: left alone gives 2, which is then not the last row.
+  TouchVisit v;
+  v.OpenTouch("3200", 4);
+  ASSERT_TRUE(v.WaitOpen());
+  ASSERT_EQ(v.WaitResult(5.5f), 2);
+  EXPECT_TRUE(marker(v)->CurrentState(0).IsName("Tap"));
+  EXPECT_EQ(sounding(v, 99), 2);
+  EXPECT_NE(v.ErrorText().find("needs 3 branch rows but has 4"), std::string::npos);
 }
 
 }  // namespace
