@@ -124,6 +124,9 @@ void VisitDirectApproach::InitDAColliders() {
           controller_.GetNode().GetWorld().LogError("visit: two touch colliders are named \"" +
                                                     node.Name() +
                                                     "\"; only the first can be touched");
+          // Out of the set it would stay on for good, block every ray behind it and answer to
+          // the first one's name.
+          collider->SetEnabled(false);
         }
         continue;
       }

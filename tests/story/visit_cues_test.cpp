@@ -96,7 +96,10 @@ TEST(VisitCues, SpecialTermsHideAndShowHimAndHandTheNameChoicesOn) {
   TextReplace* names = TextReplace::Ins();
   ASSERT_NE(names, nullptr);
   v.Open({kFadeIn, TermRow("hm001_off"), TermRow("hm001_on"), TermRow("zududiN_3"),
-          TermRow("PL_H_2"), TermRow("zududiN_7"), TermRow("hm002_off"), kFadeOut});
+          TermRow("PL_H_2"),
+          // Rows with no command and no end term go on at the first end check.
+          VisitLine("", "", "", {{kVSPTerm, "zududiN_7"}}),
+          VisitLine("", "", "", {{kVSPTerm, "hm002_off"}}), kFadeOut});
   const std::string nickname = names->Values().Reg_Chara1;
   const std::string address = names->Values().Reg_PL_H;
   CostumeChange* costume = v.C()->PlayerModel->Get<PlayerController>()->Costume();
@@ -111,7 +114,7 @@ TEST(VisitCues, SpecialTermsHideAndShowHimAndHandTheNameChoicesOn) {
   ASSERT_TRUE(v.Until([&] { return v.Row() == 4; }));
   EXPECT_NE(names->Values().Reg_PL_H, address);
   // A number past the choices and a term of no one's are nothing.
-  ASSERT_TRUE(v.Until([&] { return v.Row() == 6; }));
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 7; }, 30));
   EXPECT_EQ(names->Values().Reg_Chara1, chosen);
   EXPECT_TRUE(costume->IsVisible());
   EXPECT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
