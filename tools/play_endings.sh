@@ -11,7 +11,6 @@ set -uo pipefail
 driver=${1:?usage: tools/play_endings.sh DRIVER [SEED]}
 seed=${2:-1}
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
 
 # name, then the play command
 plays=(
@@ -55,4 +54,10 @@ for entry in "${plays[@]}"; do
     grep -v '^play: ' "$out/$name.log" | sed 's/^/    /'
   fi
 done
+# A failed play keeps its folder: its saves and the screenshot of where it stopped.
+if ((failed)); then
+  printf 'play: the plays are kept in %s\n' "$out"
+else
+  rm -rf "$out"
+fi
 exit "$failed"
