@@ -19,6 +19,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -217,7 +220,8 @@ bool Driver::WaitFor(const std::string& target, bool pressable, double limit, st
   }
 }
 
-// Sizes and times of every file in the saves' folder: it changes whenever the game saves.
+// The names and contents of the files in the saves' folder: it changes whenever the game saves
+// something new, and not when it writes again what it had (as a continued game does at once).
 std::string Driver::SavesStamp() const {
   std::string stamp;
   std::error_code ec;
@@ -225,8 +229,9 @@ std::string Driver::SavesStamp() const {
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    stamp += fmt::format("{}:{}:{};", it->path().string(), it->file_size(ec),
-                         it->last_write_time(ec).time_since_epoch().count());
+    std::ifstream file(it->path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    stamp += fmt::format("{}:{:x};", it->path().string(), std::hash<std::string>{}(bytes));
   }
   return stamp;
 }
