@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -76,14 +77,36 @@ uint64_t AutoPlayer::Next() {
   return state_;
 }
 
+// Passed: the row is completed. The endless row never is: reaching it is the end of the story.
 bool AutoPlayer::Arrived(std::string_view until) {
   ScenarioMan* story = ScenarioMan::HasInstance() ? ScenarioMan::Ins() : nullptr;
   if (!story || story->InProgressID().empty()) return false;
+  if (story->IsEndlessMode() && story->InProgressID() == until) return true;
   try {
     return story->GetFlagState(until) == FlagProgress::Completed;
   } catch (...) {
     return story->IsMoreProgressID(until);
   }
+}
+
+// The story is over and the row was not passed: an ending the choices did not lead to.
+bool AutoPlayer::Missed(std::string_view until) {
+  ScenarioMan* story = ScenarioMan::HasInstance() ? ScenarioMan::Ins() : nullptr;
+  return story && story->IsEndlessMode() && !Arrived(until);
+}
+
+// The ending the story took, if it has taken one, for the log.
+std::string AutoPlayer::Ending(int chara) {
+  ScenarioMan* story = ScenarioMan::HasInstance() ? ScenarioMan::Ins() : nullptr;
+  if (!story) return {};
+  for (char k : {'0', '1', '2'}) {
+    const std::string id = fmt::format("ev{}_068{}", chara, k);
+    try {
+      if (story->GetFlagState(id) == FlagProgress::Completed) return ", ending " + id;
+    } catch (...) {
+    }
+  }
+  return {};
 }
 
 // Where the story stands: its row in progress and the row whose event plays, the tutorial's row
@@ -104,15 +127,27 @@ bool AutoPlayer::Play(int chara, std::string_view until, Style style, std::strin
   std::string last_progress;
   std::string last_scene;
   double still = 0;
-  for (int step = 0; step < kMaxSteps; ++step) {
+  double played = 0;  // game seconds, about
+  for (int step = 0; step < kMaxSteps; ++step, played += kStepSeconds) {
     if (!hands_.logged_error().empty()) {
       error = "the game logged: " + hands_.logged_error();
       return false;
     }
-    if (Arrived(until)) return true;
+    if (Arrived(until)) {
+      std::printf("play: passed %.*s after %.0f s of play%s\n", int(until.size()), until.data(),
+                  played, Ending(chara).c_str());
+      return true;
+    }
+    if (Missed(until)) {
+      error = fmt::format("the story ended at '{}' without passing {}", Progress(), until);
+      return false;
+    }
     const std::string progress = Progress();
     const Seen seen = hands_.look();
     if (progress != last_progress || seen.scene != last_scene) {
+      // Each move is logged, so that a long run shows where its time went.
+      if (progress != last_progress)
+        std::printf("play: %7.1f s  %s\n", played, progress.c_str()), std::fflush(stdout);
       last_progress = progress;
       last_scene = seen.scene;
       still = 0;

@@ -6,6 +6,9 @@ namespace virir {
 
 std::unique_ptr<OffscreenGl> OffscreenGl::Create(std::string& error, int width, int height) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // SDL would turn SIGINT and SIGTERM into a quit event that nothing here reads, and the driver
+  // could then be stopped only by SIGKILL.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
