@@ -109,7 +109,9 @@ Driver::~Driver() {
 
 bool Driver::Boot(std::string& error) {
   std::string gl_error;
-  gl_ = OffscreenGl::Create(gl_error);
+  gl_ = options_.present
+            ? OffscreenGl::Create(gl_error, int(options_.screen.x), int(options_.screen.y))
+            : OffscreenGl::Create(gl_error);
   if (gl_) {
     auto created = GlDevice::Create();
     if (created.device) device_ = std::move(created.device);
@@ -130,7 +132,7 @@ bool Driver::Restart(std::string& error) {
                             "/virir-content.zip");
   game_ = std::make_unique<Game>(*platform_, device_.get(), go);
   if (!game_->Boot(error)) return false;
-  game_->GetEngine().GetPresenter().SetPresenting(false);
+  game_->GetEngine().GetPresenter().SetPresenting(options_.present);
   return true;
 }
 
@@ -149,7 +151,9 @@ Vec2 Driver::ToInput(Vec2 p) const {
 bool Driver::Frames(double seconds) {
   const uint64_t frames = uint64_t(std::ceil(seconds * Fps() - 1e-9));
   for (uint64_t i = 0; i < frames; ++i) {
+    if (options_.before_frame) options_.before_frame();
     platform_->scripted_runner->RunFrames(*game_, 1);
+    if (options_.after_frame) options_.after_frame(*game_);
     if (platform_->scripted_runner->QuitRequested()) {
       // The game quit (the back key on the title): boot it again, as a player would.
       std::string error;
