@@ -19,8 +19,12 @@
 #include "progress/scenario_man.h"
 #include "progress/visit_table_man.h"
 #include "story/touch_ui.h"
+#include "story/visit_branches.h"
+#include "story/visit_cues.h"
 #include "story/visit_direct_approach.h"
+#include "story/visit_end_terms.h"
 #include "story/visit_finish_flow.h"
+#include "story/visit_row_interpreter.h"
 #include "story/visitation_event_controller.h"
 #include "story/visitation_message_controller.h"
 #include "story/visitation_pause_controll.h"
@@ -38,7 +42,11 @@
 namespace virir {
 
 VisitController::VisitController()
-    : direct_approach_(std::make_unique<VisitDirectApproach>(*this)),
+    : rows_(std::make_unique<VisitRowInterpreter>(*this)),
+      branches_(std::make_unique<VisitBranches>(*this)),
+      cues_(std::make_unique<VisitCues>(*this)),
+      end_terms_(std::make_unique<VisitEndTerms>(*this)),
+      direct_approach_(std::make_unique<VisitDirectApproach>(*this)),
       finish_flow_(std::make_unique<VisitFinishFlow>(*this)) {}
 
 VisitController::~VisitController() = default;
@@ -53,6 +61,13 @@ const std::vector<VisitController::Row>& VisitController::Rows() const {
   static const std::vector<Row> none;
   VisitMan* man = VisitMan::Ins();
   return man ? man->CommandList() : none;
+}
+
+void VisitController::ReportRow(int index, const std::string& what) const {
+  VisitMan* man = VisitMan::Ins();
+  const std::string file = man && !man->LoadedPath().empty() ? man->LoadedPath() : CurrentMenkaiID;
+  // Every line of the table is a row, so the row's line is its index plus one.
+  PlatformLogError(file + ":" + std::to_string(index + 1) + ": " + what);
 }
 
 TextureBlendController* VisitController::TexBlendFacial() {
@@ -126,8 +141,8 @@ void VisitController::SetupStateSetup() {
 }
 
 void VisitController::SetupStateExecuteExcel() {
-  StateMachine_.Add(State::ExecuteExcel, {.enter = [this] { ExecuteExcelLine(); },
-                                          .update = [this] { ExecuteEndCheck(); }});
+  StateMachine_.Add(State::ExecuteExcel, {.enter = [this] { rows_->ExecuteExcelLine(); },
+                                          .update = [this] { rows_->ExecuteEndCheck(); }});
 }
 
 void VisitController::SetupStateFinish() {
@@ -191,12 +206,12 @@ bool VisitController::InitModel() {
   Node* parent = GetNode().Parent();
   const std::string chara =
       std::string("V_hm0") + (r.Type == VisitTableType::Ending ? "1" : "0") + c;
-  PlayerModel.Reset(CreateCue(VisitPath, chara, parent));
+  PlayerModel.Reset(cues_->CreateCue(VisitPath, chara, parent));
   const std::string room = r.ModelID.empty() ? "r000" : r.ModelID;
-  BackGroundModel.Reset(CreateCue(VisitPath, room, parent));
+  BackGroundModel.Reset(cues_->CreateCue(VisitPath, room, parent));
   if (!PlayerModel || !BackGroundModel) return false;
   if (IsLatterUseVisit()) {
-    LetterModel.Reset(CreateCue(VisitPath, LetterTemplateName, BackGroundModel.Get()));
+    LetterModel.Reset(cues_->CreateCue(VisitPath, LetterTemplateName, BackGroundModel.Get()));
     if (LetterModel) LetterModel->SetLocalPosition(LetterPosition);
   }
   return true;
@@ -376,10 +391,22 @@ void VisitController::UpdateTextFade() {
   panel->SetColor(c);
 }
 
-// --- the text window's presses -----------------------------------------------------------------
+// --- calls handed to the collaborators ---------------------------------------------------------
 
 void VisitController::OnTapDown() { InputManager::ReqState() = InputManager::State::Disable; }
 
 void VisitController::OnTapUp() { InputManager::ReqState() = InputManager::State::Enable; }
+
+void VisitController::OnClickTextWindow() { end_terms_->OnClickTextWindow(); }
+
+void VisitController::OnClickChoice(int index) { end_terms_->OnClickChoice(index); }
+
+void VisitController::OnMotionEnd(const MotionData& data) { rows_->OnMotionEnd(data); }
+
+void VisitController::ResetCommandFromGroupID(const std::string& id) {
+  branches_->ResetCommandFromGroupID(id);
+}
+
+void VisitController::ResetCommand(int index) { branches_->ResetCommand(index); }
 
 }  // namespace virir

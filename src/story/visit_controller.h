@@ -7,10 +7,11 @@
 // ended the controller completes the visit, offers the visit's telephone call, hands over to the
 // trailer when one is reserved, and leaves for the after-visit event or the main menu.
 //
-// The work is split by topic: this file's .cpp holds the states, set-up and frame; the row
-// interpreter, the branches, the cues (eye fades, pictures, effects, special terms) and the end
-// terms have a .cpp each. The touch interactions and the finish flow are collaborators of their
-// own, which reach the fields below by these names.
+// The work is split by topic into collaborators that the controller owns: the row interpreter,
+// the branches, the cues (eye fades, pictures, effects, special terms), the end terms, the touch
+// interactions and the finish flow. The controller keeps the states, the set-up and the frame,
+// the fields that the rest of the scene reads, and the two per-row slots (the end check and the
+// post-frame action) that the collaborators fill; they reach these by the names below.
 
 #include "core/singleton.h"
 #include "core/state_machine.h"
@@ -42,8 +43,12 @@ class SceneCamera;
 class TextureBlendController;
 class TouchUI;
 class UiImage;
+class VisitBranches;
+class VisitCues;
 class VisitDirectApproach;
+class VisitEndTerms;
 class VisitFinishFlow;
+class VisitRowInterpreter;
 class VisitationEventController;
 class VisitationMessageController;
 class VisitationSubMessageController;
@@ -105,9 +110,6 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   static constexpr std::string_view EffectINITprefix = "INIT_";
   static constexpr std::string_view EffectENDprefix = "END_";
   static constexpr std::string_view VisitPath = "Prefabs/Visit/";
-  /// Jumps and automatic branches that run into each other this deep inside one call are a
-  /// cycle in the table; the visit then ends rather than recursing without bound.
-  static constexpr int kMaxJumpDepth = 64;
 
   VisitController();
   ~VisitController() override;
@@ -168,10 +170,13 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   void OnDestroy() override;
 
  private:
+  friend class VisitBranches;
+  friend class VisitCues;
   friend class VisitDirectApproach;
+  friend class VisitEndTerms;
   friend class VisitFinishFlow;
+  friend class VisitRowInterpreter;
 
-  // States, set-up and frame (visit_controller.cpp).
   void SetupStateInit();
   void SetupStateSetup();
   void SetupStateExecuteExcel();
@@ -188,75 +193,8 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   void OpenTelephoneDialog(const std::string& callID);
   void ReturnMainMenuMenu();
   void UpdateTextFade();
-
-  // Row interpreter (visit_controller_rows.cpp).
-  void ExecuteExcelLine();
-  void ExecuteEndCheck();
-  void SetMotion(const Row& r);
-  void ExecMainCommand(const Row& r, bool& dialog);
-  void ExecUICommand(const Row& r, bool& dialog);
-  void ExecGenericDialog(const std::string& id);
-  void ExecWait(const Row& r);
-  void ExecEventCommand(const Row& r);
-  void ExecLipSync(const Row& r);
-  void ExecBlends(const Row& r);
-  void UpdateNoSkipWatch();
   /// A broken row: reported with the visit's file and the row's line.
   void ReportRow(int index, const std::string& what) const;
-
-  // Branches and accumulations (visit_controller_branches.cpp).
-  void ExecAutoBranch(const Row& r);
-  void ExecSelectBranch(bool isFixed);
-  void ExecLoopBranch(int num);
-  void ExecJumpJunction(const Row& r);
-  void CollectBranchTarget(std::vector<BranchTarget>& list) const;
-  BranchType GetBranchType(const std::vector<BranchTarget>& targets) const;
-  bool IsExtendBranch(const std::vector<BranchTarget>& targets) const;
-  const BranchTarget& ChooseBranchTarget(const std::vector<BranchTarget>& targets, BranchType type);
-  const BranchTarget& ChooseBranchTargetAccumData(const std::vector<BranchTarget>& targets);
-  const BranchTarget& ChooseBranchTargetPLFlag(const std::vector<BranchTarget>& targets) const;
-  const BranchTarget& FallbackTarget(const std::vector<BranchTarget>& targets) const;
-  bool CheckAntoBranch(const Row& r) const;
-  void GetAccumInfo();
-  bool IsLoopExit(int num) const;
-  void LoopBranchExit();
-  void CreateLoopBranchChoices();
-  void AddStoredInfomation(int index);
-  /// The first row of the group; -1, reported, when no row has that id.
-  int FindGroup(const std::string& id) const;
-
-  // Presentation cues (visit_controller_cues.cpp).
-  void ExecEyeFadeOut();
-  void ExecEyeFadeIn();
-  void CreateEyeFade();
-  void setCanvasDist();
-  void SetEventImage(const std::string& name);
-  void CreateEventImage(const std::string& name);
-  void DeleteEventImage();
-  void SetEffect(const std::string& effecttype, int effectnum);
-  void SetStarEffect(const std::string& effecttype, int effectnum);
-  void ExecSpecialBranchSPTerm(const std::string& Term);
-  Animator* LightAnimator();
-  /// Instantiates a template below "path + name" under `parent`, named `name`; null, reported,
-  /// when it can't be loaded.
-  Node* CreateCue(std::string_view folder, const std::string& name, Node* parent);
-  void RemoveEffect();
-
-  // End terms and page turns (visit_controller_end_terms.cpp).
-  void ExecEndCommand(const Row& r);
-  void SetEndCommandMotionEnd(const Row& r);
-  void SetEndCommandTap(const Row& r);
-  void SetEndCommandFadeEnd(const Row& r);
-  void SetEndCommandDispEnd();
-  void SetEndCommandSoundEnd();
-  void SetEndCommandNoSkipMotionEnd();
-  void SetEndCommandTapOnEvent();
-  void SetEndCommandTapOnEventStill();
-  void EventTextTap();
-  void EventMotionSkipTap();
-  bool IsAutoPlayOK(const Row& r) const;
-  /// The automatic page turn: counts readiness and runs `turn` when the wait is over.
-  void UpdateAutoPlay(const Row& r, void (VisitController::*turn)());
 
   StateMachine<State> StateMachine_;
   CheckCommand CheckCommand_;
@@ -265,34 +203,20 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   Handle<LipController> LipController_;
   Handle<TextureBlendController> FacialTexBlend_;
   Handle<TextureBlendController> BodyTexBlend_;
-  std::function<void()> EventTap_;
-  bool IsMessageTapped_ = false;
-  bool IsSkipMotion_ = false;
-  bool IsProhibitMotionSkip_ = false;
-  bool IsEnableTextSkip_ = false;
-  float WaitTimer_ = 0;
-  int ChoiceIndex_ = -1;
-  std::vector<MotionData> NoSkipMotion_;
-  bool IsUpdateMotion_ = false;
-  Handle<Node> UIEffectInstance_;
   Handle<TouchUI> TouchUI_;
-  float autoPlayCount_ = 0;
   Handle<CameraAnimator> CameraAnimator_;
   Handle<SceneCamera> VisitCamera_;
-  bool IsSoundEnd_ = false;
-  bool IsVoiceSet_ = false;
   bool IsEnterTrailer_ = false;
-  AccumCache AccumDataForBranch_;
   bool IsTelephoneDialogOpen_ = false;
   Handle<UiImage> FadePanelForMonologue_;
   bool IsActiveFadeText_ = false;
   GameTimer FadeTextTimer_{0, false};
   bool IsFadeOutText_ = false;
-  Handle<Animator> lightaniamtor_;
 
-  // Not of the data model: guards of this implementation.
-  int JumpDepth_ = 0;  // nesting of synchronous jumps inside one call
-
+  std::unique_ptr<VisitRowInterpreter> rows_;
+  std::unique_ptr<VisitBranches> branches_;
+  std::unique_ptr<VisitCues> cues_;
+  std::unique_ptr<VisitEndTerms> end_terms_;
   std::unique_ptr<VisitDirectApproach> direct_approach_;
   std::unique_ptr<VisitFinishFlow> finish_flow_;
 };

@@ -65,12 +65,15 @@ void VisitDirectApproach::ExecDireactApproach(const VisitMan::VisitCommandData& 
   }
 
   if (id == "8300") {
+    // The long press fogs the glass under his finger: only a frost effect has that step.
     Node* effect = controller_.EffectObject.Get();
-    Animator* frost = effect ? effect->GetInChildren<Animator>() : nullptr;
-    if (frost) {
+    Animator* frost = effect ? effect->GetInChildren<Animator>(true) : nullptr;
+    if (frost && frost->HasParameter("Frosted02")) {
       frost->SetTrigger("Frosted02");
     } else {
-      controller_.ReportRow(index, "touch interaction 8300 needs a frost effect loaded before it");
+      controller_.ReportRow(index,
+                            "touch interaction 8300 needs a frost effect with the step "
+                            "\"Frosted02\" loaded before it");
     }
   }
   StartDirectApproach(id);
@@ -83,6 +86,9 @@ void VisitDirectApproach::StartDirectApproach(std::string_view id) {
   DirectApproachType_ = DirectApproach::None;
   DACleanUp();
   RequestRayCast_ = false;
+  // A sensor may send its first reading only after the set-up: from then on the device has one,
+  // and the tilt types read it against the attitude at this start.
+  if (controller_.GetNode().GetWorld().GetInput().Gyro()) controller_.isSupportGyro = true;
 
   // The classifier outlives no visit, but the controller can go first when the scene is left
   // during the wait.
@@ -118,6 +124,9 @@ void VisitDirectApproach::InitDAColliders() {
           controller_.GetNode().GetWorld().LogError("visit: two touch colliders are named \"" +
                                                     node.Name() +
                                                     "\"; only the first can be touched");
+          // Out of the set it would stay on for good, block every ray behind it and answer to
+          // the first one's name.
+          collider->SetEnabled(false);
         }
         continue;
       }

@@ -2,6 +2,7 @@
 
 #include "collections/shop_item_man.h"
 #include "core/asset_bundle_manager.h"
+#include "core/platform_log.h"
 #include "core/ui_def.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/template.h"
@@ -39,7 +40,7 @@ Button* HookTrailerButton(Node* trailer, std::string_view name, std::function<vo
   Node* node = trailer ? trailer->FindChild(name) : nullptr;
   Button* button = node ? node->Get<Button>() : nullptr;
   if (!button) {
-    Debug::LogError("The trailer has no button " + std::string(name));
+    PlatformLogError("Visitation: the trailer has no button " + std::string(name));
     return nullptr;
   }
   button->on_click.RemoveAll();
@@ -175,7 +176,8 @@ void VisitFinishFlow::OpenFlowDialog(std::string_view id, std::vector<std::strin
                              std::move(args));
   const DialogController* after = DialogSystem::GetLatestDialogController();
   if (!after || after == before) {
-    Debug::LogError("The finish flow could not open " + std::string(id) + "; it goes on");
+    PlatformLogError("Visitation: the finish flow could not open " + std::string(id) +
+                     "; it goes on");
     IsDialogEnd_ = true;
   }
 }
@@ -305,12 +307,14 @@ Routine VisitFinishFlow::TrailerRoutine() {
     trailer = Instantiate(*source, holder, false);
   EpNext.Reset(trailer);
   if (!trailer) {
-    Debug::LogError("The trailer " + path + " can't be loaded; it counts as watched");
+    PlatformLogError("Visitation: the trailer " + path + " can't be loaded; it counts as watched");
     isTrailerPlayEnd = true;
   } else {
     if (Button* dismiss =
             HookTrailerButton(trailer, "Button01", [this] { isTrailerPlayEnd = true; }))
       dismiss->SetInteractable(false);  // the trailer's animation enables it when it has played
+    else
+      isTrailerPlayEnd = true;  // with no way to dismiss it, it would hold the flow for ever
     if (Button* start = HookTrailerButton(trailer, "Button00", [this] {
           SoundMan::RequestSE(SoundDefine::SEList::UI_OK);
           if (Node* node = EpNext.Get())

@@ -1,5 +1,6 @@
 #include "story/visitation_message_controller.h"
 
+#include "core/platform_log.h"
 #include "core/string_extensions.h"
 #include "engine/anim/animator.h"
 #include "engine/text/utf.h"
@@ -175,10 +176,11 @@ void VisitationMessageController::SetText(const std::string& name, const std::st
     shown = TextReplace::ReplaceStr(speaker);
   }
   if (speaker.empty())
-    Debug::LogWarning("Visit text without a speaker and no earlier one: " + text);
+    PlatformLogError("Visitation: a text without a speaker and no earlier one: " + text);
 
-  // A player's name that expands to nothing (none has been given) would leave an empty plate.
-  if (kind == Player && shown.empty()) name_row = false;
+  // A name that expands to nothing (a player's name not yet given, or no speaker at all) would
+  // leave an empty plate.
+  if (shown.empty()) name_row = false;
   WindowObjects& w = Windows_[kind];
   if (w.Top) w.Top->SetActive(true);
   if (w.TextTop) w.TextTop->SetActive(true);
@@ -291,7 +293,7 @@ void VisitationMessageController::SetChoiceText(const std::vector<std::string>& 
     SelectUI& slot = Choice_[i + (MAX_CHOICE_ - count)];
     slot.Index = i;
     if (slot.Object) slot.Object->SetActive(true);
-    if (slot.Text) slot.Text->SetText(TextReplace::ReplaceStr(args[i]));
+    if (slot.Text) slot.Text->SetText(args[i]);  // the caller has expanded its tags
     if (slot.Button) slot.Button->SetInteractable(flags[i]);
   }
 }

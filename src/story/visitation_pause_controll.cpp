@@ -1,5 +1,6 @@
 #include "story/visitation_pause_controll.h"
 
+#include "core/platform_log.h"
 #include "engine/assets/template.h"
 #include "flow/fade_manager.h"
 #include "flow/non_pause_object.h"
@@ -27,12 +28,18 @@ void VisitationPauseControll::Pause() {
 
 void VisitationPauseControll::CreatePauseMenu() {
   const VisitTableMan* visit = VisitTableMan::Ins();
-  if (visit && visit->IsPlayGallery())
-    DialogSystem::CreateDialog("dia_1401", {[this] { OpenBackLog(); }, [this] { OpenSetting(); },
-                                            [this] { ExitVisit(); }, [this] { Resume(); }});
-  else
-    DialogSystem::CreateDialog("dia_1500", {[this] { OpenBackLog(); }, [this] { OpenSetting(); },
-                                            nullptr, [this] { Resume(); }});
+  const bool replay = visit && visit->IsPlayGallery();
+  const char* id = replay ? "dia_1401" : "dia_1500";
+  const DialogController* before = DialogSystem::GetLatestDialogController();
+  DialogSystem::CreateDialog(id, {[this] { OpenBackLog(); }, [this] { OpenSetting(); },
+                                  replay ? std::function<void()>([this] { ExitVisit(); }) : nullptr,
+                                  [this] { Resume(); }});
+  const DialogController* after = DialogSystem::GetLatestDialogController();
+  if (!after || after == before) {
+    // No menu to close again: the scene would stand frozen with its corner buttons hidden.
+    PlatformLogError(std::string("Visitation: the pause menu ") + id + " could not be opened");
+    Resume();
+  }
 }
 
 void VisitationPauseControll::Resume() {

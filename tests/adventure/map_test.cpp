@@ -61,6 +61,24 @@ TEST(Map, OpensNewPlacesOneByOneThenTakesTaps) {
   EXPECT_TRUE(g.Adventure().NewAreaList().empty());
 }
 
+// A pin's opening pops it in where the map's layout stands it, on its own spot of the island; the
+// farm's first showing once dropped it onto the strip's middle line.
+TEST(Map, PinsOpenWhereTheMapStandsThem) {
+  MapGame g;
+  const Vec2 farm = g.Find(g.Icon(Location::Farm______))->Get<UiRect>()->AnchoredPosition();
+  ASSERT_NE(farm.y, 0.f) << "the farm must stand off the middle line for this test to tell";
+  g.Adventure().AddAreaVisitNum(Area::Farm);
+  g.Open();
+  Node* ok = AdventureGame::FindNamed(&DialogSystem::GetLatestDialogController()->GetNode(),
+                                      "DialogButton1_OK");
+  ASSERT_NE(ok, nullptr);
+  g.Seconds(0.5f);
+  g.Tap(ok->Get<UiRect>()->ScreenBounds().Center());
+  g.Seconds(3);
+  ASSERT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+  EXPECT_EQ(g.Find(g.Icon(Location::Farm______))->Get<UiRect>()->AnchoredPosition(), farm);
+}
+
 // The go panel names a place by its text key; the pin's label is drawn into the map. Both must
 // say the same, or the player is asked about a place other than the one tapped.
 TEST(Map, EveryPinIsLabelledWithThePanelsNameOfItsPlace) {

@@ -24,6 +24,7 @@ target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAK
 virir_test(story_visit_ui_shots_test story/visit_ui_shots_test.cpp story/visit_scene_ui_test.cpp
            engine/render/gl_test_context.cpp LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(story_visit_ui_shots_test cook color_table)
+add_dependencies(story_visit_ui_shots_test costume_table)
 target_compile_definitions(story_visit_ui_shots_test PRIVATE
   VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
 
@@ -34,6 +35,8 @@ virir_test(story_scene_test story/visit_controller_test.cpp story/visit_scene_sh
            engine/render/gl_test_context.cpp
            LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(story_scene_test cook color_table)
+# A visit dresses the man from the costume table; without it every costume row reports it missing.
+add_dependencies(story_scene_test costume_table)
 target_compile_definitions(story_scene_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
                            VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
 
@@ -43,6 +46,7 @@ target_compile_definitions(story_scene_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_B
 virir_test(story_touch_test story/visit_touch_test.cpp engine/render/gl_test_context.cpp
            LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(story_touch_test cook color_table)
+add_dependencies(story_touch_test costume_table)
 target_compile_definitions(story_touch_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
                            VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
 # The visit's models, rooms, letter, effects, event pictures and motions as the build cooks them;
@@ -53,3 +57,24 @@ virir_test(story_visit_content_test story/visit_content_test.cpp
 add_dependencies(story_visit_content_test cook costume_table)
 target_compile_definitions(story_visit_content_test PRIVATE
   VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
+
+# The visit's set-up and row steps in the real game, on test tables over the cooked content.
+virir_test(story_rows_test story/visit_rows_test.cpp LIBS virir_app)
+add_dependencies(story_rows_test cook)
+add_dependencies(story_rows_test costume_table)
+target_compile_definitions(story_rows_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
+# The visit's effects, special terms and automatic page turn on test tables in the real game.
+virir_test(story_cues_test story/visit_cues_test.cpp engine/render/gl_test_context.cpp
+           LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
+add_dependencies(story_cues_test cook color_table costume_table)
+target_compile_definitions(story_cues_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data"
+                           VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
+# The end of an episode and the room's props in the running screen, on test tables over the
+# cooked content: continuing into the trailer or the all-clear, a trailer without its way on, and
+# the chair that follows the body motion; and the pause without its menu, and the set-up holder.
+virir_test(story_visit_finish_test story/visit_finish_scene_test.cpp
+           story/visit_pause_holder_test.cpp LIBS virir_app)
+add_dependencies(story_visit_finish_test cook)
+add_dependencies(story_visit_finish_test costume_table)
+target_compile_definitions(story_visit_finish_test PRIVATE
+  VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")

@@ -14,6 +14,7 @@
 #include "save/save_data_manager.h"
 #include "save/system_records.h"
 #include "story/visit_controller.h"
+#include "story_position.h"
 #include "ui/dialog_controller.h"
 
 namespace virir::test {
@@ -35,20 +36,7 @@ struct Flow {
     flow->SetupFinFlow();
   }
   /// Plays the second character, whose story the cooked content holds, from scenario row `id`.
-  void PlayDuvAt(const std::string& id) {
-    SaveDataManager* store = SaveDataManager::I();
-    ASSERT_NE(store, nullptr);
-    auto system = store->GetSaveData<Save::SystemData>();
-    ASSERT_NE(system, nullptr);
-    system->CharacterNoNow = 1;
-    store->SetSaveData(system);
-    MainSystem::Ins()->SetCharacterNoNow(1);
-    store->LoadInGameData();
-    ScenarioMan* scenario = ScenarioMan::Ins();
-    scenario->OnTriggerInitialize();
-    scenario->SetInProgressID(id, true);
-    if (ShopItemMan* shop = ShopItemMan::Ins()) shop->OnTriggerInitialize();
-  }
+  void PlayDuvAt(const std::string& id) { PlayAt(1, id); }
   void Reserve(bool on) {
     ScenarioMan* scenario = ScenarioMan::Ins();
     ASSERT_NE(scenario, nullptr);
@@ -172,6 +160,21 @@ TEST(VisitFinishFlow, AfterTheLastEpisodeTheAllClearShowsAndOnlyItsButtonGoesOn)
   if (auto record = SaveDataManager::I()->GetSaveData<Save::Scenario>()) {
     EXPECT_TRUE(record->IsNextNoticePlay);
   }
+}
+
+// A dialog that can't be opened would hold the flow in its dialog state for ever: it goes on.
+TEST(VisitFinishFlow, WithoutItsDialogTheAllClearGoesOnAndSaysSo) {
+  Flow f;
+  f.PlayDuvAt("ev2_0610");
+  f.g.World().Destroy(f.g.layer);  // no dialog layer: nothing can open
+  f.g.Frames(1);
+  f.Reserve(true);
+  f.flow->TrailerInit(false);
+  f.Run(2);
+  EXPECT_EQ(f.flow->CurrentFinState(), FinFlow::EndlessMode);
+  bool reported = false;
+  for (const std::string& e : f.g.Errors()) reported |= e.find("dia_1601") != std::string::npos;
+  EXPECT_TRUE(reported);
 }
 
 TEST(VisitFinishFlow, AnEpisodesBonusCallIsGrantedAndNamedAfterItsTrailer) {

@@ -6,6 +6,7 @@
 
 #include "../adventure/adventure_game.h"
 #include "engine/ui/ui_rect.h"
+#include "flow/main_system.h"
 #include "progress/visit_table_man.h"
 #include "story/visit_controller.h"
 #include "story/visitation_message_controller.h"
@@ -36,6 +37,7 @@ enum VisitColumn : size_t {
   kVJunction = 68,
   kVAccu3Kan = 69,
   kVAccuFlag = 71,
+  kVCamera = 76,
   kVSE = 77,
   kVBGM = 78,
   kVUI = 79,
@@ -121,15 +123,20 @@ class VisitGame {
   /// At the frame rate the game asks for (the visit runs at 60).
   void Seconds(float s) { Frames(int(s * float(W().GetTime().target_fps)) + 1); }
 
-  /// Writes the visit table (one visit, `id`, of `type`, with `after` as its after-event) and the
-  /// visit's event table, requests the visit and opens the screen; returns once row 0 has run. A
-  /// monitoring visit by default, which the story engine leaves alone.
+  /// Writes the visit table (one visit, `id`, of `type`, with `after` as its after-event and `room`
+  /// as its room, empty for the default) and the visit's event table, requests the visit and opens
+  /// the screen; returns once row 0 has run. A monitoring visit by default, which the story engine
+  /// leaves alone.
   void Open(const std::vector<std::string>& rows, const std::string& id = kVisitID,
-            const std::string& after = "", const std::string& type = "監視クエ") {
-    Write("Data/05Visit/VisitTable1_menkai1.csv",
-          {id + "," + type + "," + id + ",," + after + ",,名字,內容,Pure"});
+            const std::string& after = "", const std::string& type = "監視クエ",
+            const std::string& room = "") {
+    // The tables of the character played now.
+    const MainSystem* ms = MainSystem::Ins();
+    const std::string c = std::to_string((ms ? ms->CharacterNoNow() : 0) + 1);
+    Write("Data/05Visit/VisitTable" + c + "_menkai" + c + ".csv",
+          {id + "," + type + "," + id + ",," + after + "," + room + ",名字,內容,Pure"});
     const std::string infix = type == "エンディング" ? "ed" : type == "シナリオ" ? "ep" : "sp";
-    Write("Data/05Visit/VisitEvent1_" + infix + "_" + id + ".csv", rows);
+    Write("Data/05Visit/VisitEvent" + c + "_" + infix + "_" + id + ".csv", rows);
     log_from_ = g_.Platform().scripted_log->Lines().size();
     VisitTableMan* table = VisitTableMan::Ins();
     ASSERT_NE(table, nullptr);

@@ -68,12 +68,7 @@ TEST(VisitStory, EveryVisitOfBothStoriesPlaysToItsEnd) {
       ++played;
       ASSERT_NE(v.C(), nullptr);
       EXPECT_TRUE(PlayThrough(v)) << "stood still on row " << v.Row() << "\n" << v.ErrorText();
-      std::string visit_errors;
-      for (const std::string& e : v.Errors())
-        if (e.find("05Visit") != std::string::npos || e.find("Visitation") != std::string::npos ||
-            e.find("Prefabs/") != std::string::npos)
-          visit_errors += e + "\n";
-      EXPECT_EQ(visit_errors, "");
+      EXPECT_EQ(v.ErrorText(), "");
     }
   }
   if (played == 0) GTEST_SKIP() << "no visit table has been written yet";

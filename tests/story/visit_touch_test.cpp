@@ -9,13 +9,17 @@
 #include "engine/render/presenter.h"
 #include "engine/scene3d/collider.h"
 #include "engine/scene3d/scene_camera.h"
+#include "flow/main_system.h"
 #include "platform/scripted_gyroscope.h"
 #include "presentation/character/animator_extension.h"
 #include "presentation/character/player_controller.h"
 #include "presentation/sound/se_controller.h"
 #include "presentation/sound/sound_man.h"
+#include "save/edit_record.h"
+#include "story/touch_ui.h"
 #include "story/visit_direct_approach.h"
 #include "story/visit_direct_types.h"
+#include "ui/corner_button.h"
 #include "visit_game.h"
 
 #include <cmath>
@@ -126,10 +130,15 @@ struct TouchVisit : VisitGame {
   /// Drawn with the real renderer on a screen of that size.
   TouchVisit(Vec2 screen, bool gl) : VisitGame(screen, gl) { WriteStandInsIfMissing(*this); }
 
+  /// The camera the visit opens with: "wide" frames him from head to hands and the room objects
+  /// around him, so that every part lies on the screen; empty keeps the close-up.
+  std::string camera = "wide";
+
   void OpenTouch(const std::string& id, int rows, const std::vector<int>& successes = {},
                  const std::string& visit = kVisitID, std::vector<std::string> before = {}) {
     std::vector<std::string> t = {
-        VisitLine("a", "フェードイン(黒)", "フェードしたら次へ", {{kVTime, "0.2"}})};
+        VisitLine("a", "フェードイン(黒)", "フェードしたら次へ",
+                  {{kVTime, "0.2"}, {kVBody, "idle_s"}, {kVCamera, camera}})};
     t.insert(t.end(), before.begin(), before.end());
     t.push_back(VisitLine("", "分岐", "", {{kVDirect, id}}));
     for (int n = 0; n < rows; ++n) {
@@ -190,7 +199,12 @@ struct TouchVisit : VisitGame {
     const Collider* c = n->Get<Collider>();
     const auto p = cam->WorldToScreen(n->TransformPoint(c ? c->center : Vec3{0}));
     EXPECT_TRUE(p) << name << " is behind the camera";
-    return p ? Vec2{p->x, p->y} : Vec2{};
+    if (!p) return {};
+    // A finger can only press what the player sees.
+    const Vec2 screen = W().GetInput().screen_size;
+    EXPECT_TRUE(p->x >= 0 && p->y >= 0 && p->x <= screen.x && p->y <= screen.y)
+        << name << " is off the screen at " << p->x << ", " << p->y;
+    return Vec2{p->x, p->y};
   }
   /// A point of the upper screen far from every touchable part.
   Vec2 Beside() {
@@ -342,17 +356,45 @@ TEST(VisitTouch, EachRayTypeTellsThePartsApartAndWaitsFiveSecondsWhenLeftAlone) 
   }
 }
 
-TEST(VisitTouch, ASwipeCountsWhereItEnds) {
+TEST(VisitTouch, ASwipeCountsWhereItEndsAndAHoldWhereTheFingerIsAtItsHoldPoint) {
+  for (const bool swipe : {true, false}) {
+    SCOPED_TRACE(swipe ? "swipe" : "hold");
+    TouchVisit v;
+    v.OpenTouch("3200", 3);
+    ASSERT_TRUE(v.WaitOpen());
+    if (swipe) {
+      // The classifier reports a swipe where the finger is when it has gone 30 units: here, far
+      // beside the forehead in one move.
+      const Vec2 beside = v.Beside();
+      v.Down(v.At("DACollider002"));
+      v.Move(beside);
+      v.Up(beside);
+      EXPECT_EQ(v.WaitResult(1), 1);
+      continue;
+    }
+    // A hold is reported 0.65 s after the press, before the finger is lifted.
+    const double pressed = v.Now();
+    v.Down(v.At("DACollider002"));
+    auto follow = [&](double until) {
+      while (v.Now() < pressed + until && v.Result() < 0) v.Move(v.At("DACollider002"));
+    };
+    follow(0.5);
+    EXPECT_EQ(v.Result(), -1);
+    follow(0.9);
+    EXPECT_EQ(v.Result(), 0);
+    v.Up(v.At("DACollider002"));
+  }
+}
+
+// The first reading may come after the visit was set up: a touch held still is then no tilt.
+TEST(VisitTouch, AGyroscopeWhoseFirstReadingComesAfterTheSetUpCountsFromTheStart) {
   TouchVisit v;
-  v.OpenTouch("3200", 3);
+  v.OpenTouch("4200", 5);
+  v.Tilt(350);
   ASSERT_TRUE(v.WaitOpen());
-  // The classifier reports a swipe where the finger is when it has gone 30 units: here, far
-  // beside the forehead in one move.
-  const Vec2 beside = v.Beside();
-  v.Down(v.At("DACollider002"));
-  v.Move(beside);
-  v.Up(beside);
-  EXPECT_EQ(v.WaitResult(1), 1);
+  Touch("DACollider002")(v);
+  EXPECT_EQ(v.WaitResult(6), 1);
+  EXPECT_EQ(v.Errors(), std::vector<std::string>{});
 }
 
 TEST(VisitTouch, TheTiltTypesReadTheGyroscopeAgainstTheAttitudeWhenArmed) {
@@ -478,8 +520,10 @@ TEST(VisitTouch, TheRhythmTypeCountsOneTapPerBeatWindow) {
     std::vector<float> taps;  // seconds of the beat clock
     int want;
   };
-  for (const Beat& b : {Beat{{0.6f, 1.6f, 2.6f, 3.6f, 4.6f}, 0},
-                        Beat{{0.6f, 0.9f, 2.3f, 2.6f, 3.6f, 4.6f}, 1}, Beat{{}, 2}}) {
+  // A first press in a gap late in the 5 s still gives 7 s more, for five taps after it.
+  for (const Beat& b :
+       {Beat{{0.6f, 1.6f, 2.6f, 3.6f, 4.6f}, 0}, Beat{{0.6f, 0.9f, 2.3f, 2.6f, 3.6f, 4.6f}, 1},
+        Beat{{4.3f, 5.6f, 6.6f, 7.6f, 8.6f, 9.6f}, 0}, Beat{{}, 2}}) {
     SCOPED_TRACE(b.taps.size());
     TouchVisit v;
     v.OpenTouch("3400", 3);
@@ -564,20 +608,42 @@ TEST(VisitTouch, BrokenTouchRowsAreReportedAndNeverHang) {
     EXPECT_EQ(v.WaitResult(1), 1);
     EXPECT_FALSE(v.Errors().empty());
   }
-  // 8300 with no frost effect: reported, and still played.
+  // A room object named like one of his parts is reported and takes no part: here a pane in
+  // front of him that would hide his body and answer to the name of his head.
   {
     TouchVisit v;
-    v.OpenTouch("8300", 3);
+    v.Write("Prefabs/Visit/r000.yaml",
+            {"node: r000", "children:", "  - node: DAColliders",
+             "    components: [{type: DAColliderSet}]", "    children:",
+             "      - {node: DACollider001, position: [0, 1.2, 0.8], components: [{type: "
+             "BoxCollider, size: [1.6, 1.6, 0.02]}]}"});
+    v.OpenTouch("8501", 3);
+    ASSERT_TRUE(v.WaitOpen());
+    v.TapOn("DACollider010");
+    EXPECT_EQ(v.WaitResult(1), 0);
+    EXPECT_NE(v.ErrorText().find("two touch colliders are named \"DACollider001\""),
+              std::string::npos)
+        << v.ErrorText();
+  }
+  // 8300 with no frost effect, or with one that has no "Frosted02" step: reported, and still
+  // played.
+  for (const char* effect : {"", "INIT_Frosted30"}) {
+    SCOPED_TRACE(effect);
+    TouchVisit v;
+    std::vector<std::string> before;
+    if (*effect) before.push_back(VisitLine("", "エフェクト", "", {{kVEffect, effect}}));
+    v.OpenTouch("8300", 3, {}, VisitGame::kVisitID, before);
     ASSERT_TRUE(v.WaitOpen());
     v.TapAt(v.Beside());
     EXPECT_EQ(v.WaitResult(1), 1);
-    EXPECT_FALSE(v.Errors().empty());
+    EXPECT_NE(v.ErrorText().find("8300 needs a frost effect"), std::string::npos) << v.ErrorText();
   }
 }
 
 TEST(VisitTouch, DrawsThePromptAndTheSuccessMarker) {
   VIRIR_REQUIRE_GL();
   TouchVisit v({540, 960}, true);
+  v.camera = "";  // the close-up on his face
   v.OpenTouch("3200", 3, {0});
   ASSERT_TRUE(v.WaitOpen()) << v.ErrorText();
   v.Wait(0.3f);
@@ -595,6 +661,102 @@ TEST(VisitTouch, DrawsThePromptAndTheSuccessMarker) {
   v.Wait(0.25f);
   EXPECT_EQ(v.Result(), 0);
   shot("touch_success");
+}
+
+TEST(VisitTouch, NoTouchCountsBeforeTheIconAndTheCornerButtonsComeBackAtTheAnswer) {
+  auto corner_shown = [] { return CornerButton::Ins()->IsShown(CornerButton::ButtonType::Log); };
+  // A tap during the wait, and a finger that is still down when the icon shows, reach nothing.
+  for (const bool keep_down : {false, true}) {
+    SCOPED_TRACE(keep_down ? "held through the opening" : "tapped while armed");
+    TouchVisit v;
+    v.OpenTouch("3200", 3);
+    ASSERT_TRUE(v.Until([&] { return v.Row() == 1; }, 90));
+    ASSERT_TRUE(corner_shown());
+    if (keep_down) {
+      v.Down(v.At("DACollider002"));
+    } else {
+      v.TapOn("DACollider002");
+    }
+    ASSERT_TRUE(v.WaitOpen());
+    EXPECT_FALSE(corner_shown());
+    if (keep_down) v.Up(v.At("DACollider002"));
+    EXPECT_EQ(v.WaitResult(1), -1);
+    v.TapAt(v.Beside());
+    EXPECT_EQ(v.WaitResult(1), 1);
+    v.Frames(2);
+    EXPECT_TRUE(corner_shown());
+  }
+}
+
+TEST(VisitTouch, ThePressTypesAnswerOnlyASuccessAndAFourthRowMakesTheThirdResultATap) {
+  auto marker = [](TouchVisit& v) {
+    const TouchUI* ui = v.W().FindFirst<TouchUI>();
+    return ui ? ui->GetNode().Get<Animator>() : nullptr;
+  };
+  auto sounding = [](TouchVisit& v, int id) {
+    const std::vector<int> s = v.Sounds();
+    return int(std::count(s.begin(), s.end(), id));
+  };
+  // Held for 2 s the press is answered at once, long after the touch's own marker and sound.
+  for (const bool success : {false, true}) {
+    SCOPED_TRACE(success ? "a success branch" : "a plain branch");
+    TouchVisit v;
+    v.OpenTouch("1400", 3, success ? std::vector<int>{0} : std::vector<int>{});
+    ASSERT_TRUE(v.WaitOpen());
+    v.HoldOn("DACollider005", 2.05f, true);
+    ASSERT_EQ(v.WaitResult(0.2f), 0);
+    const Animator* look = marker(v);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->CurrentState(0).IsName("Success"), success);
+    EXPECT_FALSE(look->CurrentState(0).IsName("Tap"));
+    EXPECT_EQ(sounding(v, 212), success ? 1 : 0);
+    EXPECT_EQ(sounding(v, 99), success ? 1 : 0);
+  }
+  // Three results over four rows: left alone gives 2, which is then not the last row.
+  TouchVisit v;
+  v.OpenTouch("3200", 4);
+  ASSERT_TRUE(v.WaitOpen());
+  ASSERT_EQ(v.WaitResult(5.5f), 2);
+  EXPECT_TRUE(marker(v)->CurrentState(0).IsName("Tap"));
+  EXPECT_EQ(sounding(v, 99), 2);
+  EXPECT_NE(v.ErrorText().find("needs 3 branch rows but has 4"), std::string::npos);
+}
+
+TEST(VisitTouch, TheSecondMansPartsAnswerTheFingerAsWell) {
+  const std::vector<std::string> frost = {
+      VisitLine("", "エフェクト", "", {{kVEffect, "INIT_Frosted00"}})};
+  // One type for each of his numbered parts, each touched where it is on screen.
+  const Case parts[] = {
+      {"7010", 3, Touch("DACollider001"), 0, "head"},
+      {"3200", 3, Touch("DACollider002"), 0, "forehead"},
+      {"3300", 3, Touch("DACollider003"), 0, "right eye"},
+      {"3300", 3, Touch("DACollider004"), 0, "left eye"},
+      {"0791", 3, Touch("DACollider005"), 0, "right palm"},
+      {"2100", 4, Touch("DACollider006"), 1, "thumb"},
+      {"1101", 3, Touch("DACollider007"), 0, "flipped lock"},
+      {"8300", 3, Hold("DACollider008", 1.2f), 0, "index finger"},
+      {"5100", 3, Touch("DACollider009"), 0, "little finger"},
+      {"8501", 3, Touch("DACollider010"), 0, "body"},
+      {"5200", 4, Touch("DACollider012"), 0, "fringe"},
+      {"5200", 4, Touch("DACollider014"), 1, "side hair"},
+      {"7020", 3, Touch("DACollider015"), 0, "right cheek"},
+      {"7010", 3, Touch("DACollider017"), 0, "neck"},
+      {"0391", 3, Touch("DACollider018"), 0, "mouth"},
+      {"0791", 3, Touch("DACollider019"), 0, "left palm"},
+  };
+  for (const Case& p : parts) {
+    SCOPED_TRACE(std::string(p.id) + ": " + p.how);
+    TouchVisit v;
+    story::EditRecord<Save::SystemData>([](Save::SystemData& s) { s.CharacterNoNow = 1; });
+    MainSystem::Ins()->SetCharacterNoNow(1);
+    v.OpenTouch(p.id, p.rows, {}, "menkai2_ID_0101",
+                p.id == std::string("8300") ? frost : std::vector<std::string>{});
+    ASSERT_EQ(v.C()->PlayerModel->Name(), "V_hm002");
+    ASSERT_TRUE(v.WaitOpen());
+    p.act(v);
+    EXPECT_EQ(v.WaitResult(4), p.want);
+    EXPECT_EQ(v.Errors(), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

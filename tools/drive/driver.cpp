@@ -6,7 +6,7 @@
 #include "engine/render/gl_device.h"
 #include "engine/render/null_device.h"
 #include "engine/render/presenter.h"
-#include "engine/scene/random.h"
+#include "monkey.h"
 #include "offscreen_gl.h"
 #include "platform/platform.h"
 #include "platform/scripted_gyroscope.h"
@@ -109,7 +109,9 @@ Driver::~Driver() {
 
 bool Driver::Boot(std::string& error) {
   std::string gl_error;
-  gl_ = OffscreenGl::Create(gl_error);
+  gl_ = options_.present
+            ? OffscreenGl::Create(gl_error, int(options_.screen.x), int(options_.screen.y))
+            : OffscreenGl::Create(gl_error);
   if (gl_) {
     auto created = GlDevice::Create();
     if (created.device) device_ = std::move(created.device);
@@ -130,7 +132,7 @@ bool Driver::Restart(std::string& error) {
                             "/virir-content.zip");
   game_ = std::make_unique<Game>(*platform_, device_.get(), go);
   if (!game_->Boot(error)) return false;
-  game_->GetEngine().GetPresenter().SetPresenting(false);
+  game_->GetEngine().GetPresenter().SetPresenting(options_.present);
   return true;
 }
 
@@ -149,7 +151,9 @@ Vec2 Driver::ToInput(Vec2 p) const {
 bool Driver::Frames(double seconds) {
   const uint64_t frames = uint64_t(std::ceil(seconds * Fps() - 1e-9));
   for (uint64_t i = 0; i < frames; ++i) {
+    if (options_.before_frame) options_.before_frame();
     platform_->scripted_runner->RunFrames(*game_, 1);
+    if (options_.after_frame) options_.after_frame(*game_);
     if (platform_->scripted_runner->QuitRequested()) {
       // The game quit (the back key on the title): boot it again, as a player would.
       std::string error;
@@ -178,6 +182,32 @@ bool Driver::Tap(Vec2 p) {
   Press(p, true);
   Frames(1 / Fps());
   Press(p, false);
+  return Frames(1 / Fps());
+}
+
+bool Driver::Hold(Vec2 p, double seconds) {
+  Press(p, true);
+  Frames(seconds);
+  Press(p, false);
+  return Frames(1 / Fps());
+}
+
+bool Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+  Press(from, true);
+  Frames(1 / Fps());
+  const int steps = std::max(1, int(std::ceil(seconds * Fps())));
+  for (int i = 1; i <= steps; ++i) {
+    Move(from + (to - from) * (float(i) / float(steps)));
+    Frames(1 / Fps());
+  }
+  Press(to, false);
+  return Frames(1 / Fps());
+}
+
+bool Driver::Back() {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Back;
+  platform_->scripted_runner->Push(e);
   return Frames(1 / Fps());
 }
 
@@ -267,31 +297,14 @@ bool Driver::Run(std::string_view line, std::string& error) {
   if (cmd == "hold") {
     auto x = number(1), y = number(2), s = number(3);
     if (!x || !y || !s || w.size() != 4) return usage("hold X Y SECONDS");
-    Press({float(*x), float(*y)}, true);
-    Frames(*s);
-    Press({float(*x), float(*y)}, false);
-    return Frames(1 / Fps());
+    return Hold({float(*x), float(*y)}, *s);
   }
   if (cmd == "drag") {
     auto x0 = number(1), y0 = number(2), x1 = number(3), y1 = number(4), s = number(5);
     if (!x0 || !y0 || !x1 || !y1 || !s || w.size() != 6) return usage("drag X Y X Y SECONDS");
-    const Vec2 from{float(*x0), float(*y0)}, to{float(*x1), float(*y1)};
-    Press(from, true);
-    Frames(1 / Fps());
-    const int steps = std::max(1, int(std::ceil(*s * Fps())));
-    for (int i = 1; i <= steps; ++i) {
-      Move(from + (to - from) * (float(i) / float(steps)));
-      Frames(1 / Fps());
-    }
-    Press(to, false);
-    return Frames(1 / Fps());
+    return Drag({float(*x0), float(*y0)}, {float(*x1), float(*y1)}, *s);
   }
-  if (cmd == "back") {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Back;
-    platform_->scripted_runner->Push(e);
-    return Frames(1 / Fps());
-  }
+  if (cmd == "back") return Back();
   if (cmd == "type") {
     const size_t at = line.find("type") + 4;
     std::string text(line.substr(at));
@@ -331,29 +344,22 @@ bool Driver::Run(std::string_view line, std::string& error) {
   }
   if (cmd == "monkey") {
     auto n = number(1);
-    if (!n || *n < 0) return usage("monkey N");
-    Random rng(options_.seed * 7919 + 17);
-    const Vec2 size = game_->GetEngine().GetWorld().GetInput().screen_size;
-    for (int i = 0; i < int(*n); ++i) {
-      const Vec2 p{rng.Range(0.f, size.x), rng.Range(0.f, size.y)};
-      const int kind = rng.Range(0, 10);
-      if (kind < 6) {
-        Tap(p);
-      } else if (kind < 8) {
-        const Vec2 q{rng.Range(0.f, size.x), rng.Range(0.f, size.y)};
-        Run(fmt::format("drag {} {} {} {} 0.3", p.x, p.y, q.x, q.y), error);
-      } else if (kind < 9) {
-        Run(fmt::format("hold {} {} 0.8", p.x, p.y), error);
-      } else {
-        Run("back", error);
-      }
-      Frames(0.2);
-      if (!LoggedError().empty()) {
-        error = "after " + std::to_string(i + 1) + " monkey actions: " + LoggedError();
-        return false;
-      }
-    }
-    return true;
+    if (!n || *n < 0 || w.size() != 2) return usage("monkey N");
+    Monkey::Hands hands;
+    hands.screen = [this] { return game_->GetEngine().GetWorld().GetInput().screen_size; };
+    hands.tap = [this](Vec2 p) { return Tap(p); };
+    hands.drag = [this](Vec2 from, Vec2 to, double s) { return Drag(from, to, s); };
+    hands.hold = [this](Vec2 p, double s) { return Hold(p, s); };
+    hands.back = [this] { return Back(); };
+    hands.away = [this](double s) {
+      platform_->scripted_runner->Away(*game_, s);
+      return true;
+    };
+    hands.wait = [this](double s) { return Frames(s); };
+    hands.logged_error = [this] { return LoggedError(); };
+    // Each monkey of a script plays differently, and the same on every run of it.
+    Monkey monkey(std::move(hands), options_.seed * 7919 + 17 + uint64_t(monkeys_++));
+    return monkey.Run(int(*n), error);
   }
   if (cmd == "play") {
     auto chara = number(1);
@@ -379,10 +385,7 @@ bool Driver::Run(std::string_view line, std::string& error) {
              platform_->scripted_keyboard->Finish() && Frames(1 / Fps());
     };
     hands.wait = [this](double s) { return Frames(s); };
-    hands.back = [this] {
-      std::string ignored;
-      return Run("back", ignored);
-    };
+    hands.back = [this] { return Back(); };
     hands.logged_error = [this] { return LoggedError(); };
     hands.game = [this]() -> Game& { return *game_; };
     hands.restart = [this] {

@@ -6,12 +6,15 @@
 //   drag X Y X Y SECONDS | back | type TEXT | tilt DEGREES | away SECONDS | restart | look
 //   shot FILE.png | play 1|2 until SCENARIO_ID [lean N] [restarts] | monkey N
 //
+// `monkey N` gives N random taps, drags, holds, back keys and trips away (see monkey.h).
+//
 // A TARGET is a visible text in double quotes, or the end of a node path. X and Y are logical
 // pixels from the top left, as in a screenshot.
 
 #include "engine/math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +35,12 @@ class Driver {
     Vec2 screen{1080, 1920};  // pixels of the scripted display
     std::string data_dir;     // the cooked content; empty: beside the binary
     std::string scene;        // the scene to open first; empty: the game's boot scene
+    // Draw every frame on a surface of the screen's size, as the window would, rather than only
+    // for a screenshot: the benchmarks time the real picture this way.
+    bool present = false;
+    // Around each frame the driver runs, for the benchmarks; either may be empty.
+    std::function<void()> before_frame;
+    std::function<void(Game&)> after_frame;
   };
 
   explicit Driver(Options options);
@@ -50,6 +59,9 @@ class Driver {
   bool Frames(double seconds);
   bool WaitFor(const std::string& target, bool pressable, double limit, std::string& error);
   bool Tap(Vec2 top_left_point);
+  bool Hold(Vec2 top_left_point, double seconds);
+  bool Drag(Vec2 from, Vec2 to, double seconds);
+  bool Back();
   void Press(Vec2 point, bool down);
   void Move(Vec2 point);
   bool Restart(std::string& error);
@@ -62,6 +74,7 @@ class Driver {
   std::unique_ptr<RenderDevice> device_;
   std::unique_ptr<ScriptedPlatform> platform_;
   std::unique_ptr<Game> game_;
+  int monkeys_ = 0;  // monkey commands run so far
 };
 
 }  // namespace virir

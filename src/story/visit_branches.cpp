@@ -1,61 +1,69 @@
-// The visit's branches: automatic branches by the leading personality values, a player flag or
-// the extended-part mark; choices in shuffled or reversed order; loops of choices; junctions; and
-// the points and flags that rows add to the game-wide state, once per row and visit.
+#include "story/visit_branches.h"
 
 #include "core/list_ex.h"
 #include "engine/scene/random.h"
 #include "engine/scene/world.h"
 #include "flow/player_man.h"
 #include "progress/visit_table_man.h"
-#include "story/visit_controller.h"
 #include "story/visit_direct_approach.h"
+#include "story/visit_end_terms.h"
 #include "story/visitation_message_controller.h"
 #include "ui/text_replace.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace virir {
 
 using Cmd = VisitMan::EventCommand;
+using State = VisitController::State;
 
-int VisitController::FindGroup(const std::string& id) const {
-  const std::vector<Row>& rows = Rows();
+VisitBranches::VisitBranches(VisitController& controller) : controller_(controller) {}
+
+int VisitBranches::FindGroup(const std::string& id) const {
+  const std::vector<Row>& rows = controller_.Rows();
   if (!id.empty())
     for (size_t i = 0; i < rows.size(); ++i)
       if (rows[i].ID == id) return int(i);
   return -1;
 }
 
-void VisitController::ResetCommand(int index) {
+void VisitBranches::ResetCommand(int index) {
   // Every jump runs its target inside this call; a cycle of jumps would never return.
   if (JumpDepth_ >= kMaxJumpDepth) {
-    ReportRow(ProgressIndex, "jumps and branches run in a circle; the visit ends here");
-    StateMachine_.SetState(State::Finish);
+    controller_.ReportRow(controller_.ProgressIndex,
+                          "jumps and branches run in a circle; the visit ends here");
+    controller_.StateMachine_.SetState(State::Finish);
     return;
   }
   ++JumpDepth_;
-  ProgressIndex = index;
-  if (index < 0 || size_t(index) >= Rows().size())
-    StateMachine_.SetState(State::Finish);
+  controller_.ProgressIndex = index;
+  if (index < 0 || size_t(index) >= controller_.Rows().size())
+    controller_.StateMachine_.SetState(State::Finish);
   else
-    StateMachine_.SetState(State::ExecuteExcel);
+    controller_.StateMachine_.SetState(State::ExecuteExcel);
   --JumpDepth_;
 }
 
-void VisitController::ResetCommandFromGroupID(const std::string& id) {
+void VisitBranches::ResetCommandFromGroupID(const std::string& id) {
   const int index = FindGroup(id);
   if (index >= 0) {
     ResetCommand(index);
     return;
   }
-  // A target that no row has would leave the visit waiting for good: go on with the next row.
-  ReportRow(ProgressIndex, "no row has the group id \"" + id + "\"");
-  ResetCommand(ProgressIndex + 1);
+  // A target that no row has would leave the visit waiting for good: go on after the row, past
+  // its own target rows, which would otherwise play as lines.
+  const int at = controller_.ProgressIndex;
+  controller_.ReportRow(at, "no row has the group id \"" + id + "\"");
+  const std::vector<Row>& rows = controller_.Rows();
+  size_t next = size_t(at) + 1;
+  while (next < rows.size() && rows[next].Command == Cmd::BranchTarget) ++next;
+  ResetCommand(int(next));
 }
 
-void VisitController::CollectBranchTarget(std::vector<BranchTarget>& list) const {
-  const std::vector<Row>& rows = Rows();
-  for (size_t i = size_t(ProgressIndex) + 1; i < rows.size(); ++i) {
+void VisitBranches::CollectBranchTarget(std::vector<BranchTarget>& list) const {
+  const std::vector<Row>& rows = controller_.Rows();
+  for (size_t i = size_t(controller_.ProgressIndex) + 1; i < rows.size(); ++i) {
     if (rows[i].Command != Cmd::BranchTarget) break;
     list.emplace_back(int(i), rows[i]);
   }
@@ -63,15 +71,16 @@ void VisitController::CollectBranchTarget(std::vector<BranchTarget>& list) const
 
 // --- automatic branches ------------------------------------------------------------------------
 
-void VisitController::ExecAutoBranch(const Row& r) {
+void VisitBranches::ExecAutoBranch(const Row& r) {
   if (!r.BranchDirectID.empty()) {
-    direct_approach_->ExecDireactApproach(r);
+    controller_.direct_approach_->ExecDireactApproach(r);
     return;
   }
   std::vector<BranchTarget> targets;
   CollectBranchTarget(targets);
   if (targets.empty()) {
-    ReportRow(ProgressIndex, "a branch without target rows; the row goes on by its end term");
+    controller_.ReportRow(controller_.ProgressIndex,
+                          "a branch without target rows; the row goes on by its end term");
     return;
   }
   const BranchTarget t = ChooseBranchTarget(targets, GetBranchType(targets));
@@ -79,7 +88,7 @@ void VisitController::ExecAutoBranch(const Row& r) {
   AddStoredInfomation(t.first);
 }
 
-VisitController::BranchType VisitController::GetBranchType(
+VisitBranches::BranchType VisitBranches::GetBranchType(
     const std::vector<BranchTarget>& targets) const {
   for (const BranchTarget& t : targets) {
     if (!t.second.IsExistBranchTerm()) continue;
@@ -90,13 +99,13 @@ VisitController::BranchType VisitController::GetBranchType(
   return BranchType::None;
 }
 
-bool VisitController::IsExtendBranch(const std::vector<BranchTarget>& targets) const {
+bool VisitBranches::IsExtendBranch(const std::vector<BranchTarget>& targets) const {
   for (const BranchTarget& t : targets)
     if (t.second.IsExistBranchTerm()) return t.second.BranchIsExtendMarked;
   return false;
 }
 
-const VisitController::BranchTarget& VisitController::ChooseBranchTarget(
+const VisitBranches::BranchTarget& VisitBranches::ChooseBranchTarget(
     const std::vector<BranchTarget>& targets, BranchType type) {
   if (IsExtendBranch(targets)) {
     // The extended part is always played: "ON" on the first target picks it, else the second.
@@ -110,18 +119,18 @@ const VisitController::BranchTarget& VisitController::ChooseBranchTarget(
     case BranchType::None:
       break;
   }
-  const int n = GetNode().GetWorld().Rng().Range(0, int(targets.size()));
+  const int n = controller_.GetNode().GetWorld().Rng().Range(0, int(targets.size()));
   return targets[size_t(std::clamp(n, 0, int(targets.size()) - 1))];
 }
 
-const VisitController::BranchTarget& VisitController::FallbackTarget(
+const VisitBranches::BranchTarget& VisitBranches::FallbackTarget(
     const std::vector<BranchTarget>& targets) const {
   for (auto it = targets.rbegin(); it != targets.rend(); ++it)
     if (!it->second.IsExistBranchTerm()) return *it;
   return targets.front();
 }
 
-const VisitController::BranchTarget& VisitController::ChooseBranchTargetAccumData(
+const VisitBranches::BranchTarget& VisitBranches::ChooseBranchTargetAccumData(
     const std::vector<BranchTarget>& targets) {
   GetAccumInfo();
   for (const BranchTarget& t : targets)
@@ -129,7 +138,7 @@ const VisitController::BranchTarget& VisitController::ChooseBranchTargetAccumDat
   return FallbackTarget(targets);
 }
 
-const VisitController::BranchTarget& VisitController::ChooseBranchTargetPLFlag(
+const VisitBranches::BranchTarget& VisitBranches::ChooseBranchTargetPLFlag(
     const std::vector<BranchTarget>& targets) const {
   const PlayerMan* flags = PlayerMan::Ins();
   if (!flags) return targets.front();
@@ -142,7 +151,7 @@ const VisitController::BranchTarget& VisitController::ChooseBranchTargetPLFlag(
   return FallbackTarget(targets);
 }
 
-bool VisitController::CheckAntoBranch(const Row& r) const {
+bool VisitBranches::CheckAntoBranch(const Row& r) const {
   const AccumCache& a = AccumDataForBranch_;
   using P3 = MainSystem::Persona3Kan;
   using PA = MainSystem::PersonaAction;
@@ -157,7 +166,7 @@ bool VisitController::CheckAntoBranch(const Row& r) const {
          (r.BranchEndingPoint == EP::None || r.BranchEndingPoint == a.EndingPointTop);
 }
 
-void VisitController::GetAccumInfo() {
+void VisitBranches::GetAccumInfo() {
   const MainSystem* ms = MainSystem::Ins();
   if (!ms) return;
   AccumDataForBranch_.Pers3KanTop = ms->IsTop3Kan();
@@ -170,12 +179,13 @@ void VisitController::GetAccumInfo() {
 
 // --- choices -----------------------------------------------------------------------------------
 
-void VisitController::ExecSelectBranch(bool isFixed) {
+void VisitBranches::ExecSelectBranch(bool isFixed) {
   std::vector<BranchTarget> targets;
   CollectBranchTarget(targets);
   if (targets.size() < 2 || targets.size() > size_t(VisitationMessageController::MAX_CHOICE_)) {
-    ReportRow(ProgressIndex, "a choice needs two or three target rows, this one has " +
-                                 std::to_string(targets.size()));
+    controller_.ReportRow(
+        controller_.ProgressIndex,
+        "a choice needs two or three target rows, this one has " + std::to_string(targets.size()));
     if (targets.empty()) return;  // the row goes on by its end term
     if (targets.size() == 1) {
       AddStoredInfomation(targets[0].first);
@@ -190,12 +200,15 @@ void VisitController::ExecSelectBranch(bool isFixed) {
     ListEx::Shuffle(targets);
   std::vector<std::string> texts;
   for (const BranchTarget& t : targets) texts.push_back(TextReplace::ReplaceStr(t.second.Text));
-  ChoiceIndex_ = -1;
-  if (Message) Message->SetChoiceText(texts);
-  CheckCommand_ = [this, targets] {
-    if (!IsMessageTapped_) return false;
-    if (ChoiceIndex_ < 0 || size_t(ChoiceIndex_) >= targets.size()) return false;
-    const BranchTarget& t = targets[size_t(ChoiceIndex_)];
+  controller_.end_terms_->ClearChoice();
+  if (controller_.Message) controller_.Message->SetChoiceText(texts);
+  // The check is copied each frame while the choice waits: it shares the targets, whole rows.
+  auto shared = std::make_shared<const std::vector<BranchTarget>>(std::move(targets));
+  controller_.CheckCommand_ = [this, shared] {
+    if (!controller_.end_terms_->IsMessageTapped()) return false;
+    const int chosen = controller_.end_terms_->ChoiceIndex();
+    if (chosen < 0 || size_t(chosen) >= shared->size()) return false;
+    const BranchTarget& t = (*shared)[size_t(chosen)];
     AddStoredInfomation(t.first);
     ResetCommandFromGroupID(t.second.TargetBranchID);
     return false;
@@ -204,13 +217,14 @@ void VisitController::ExecSelectBranch(bool isFixed) {
 
 // --- loops -------------------------------------------------------------------------------------
 
-void VisitController::ExecLoopBranch(int num) {
-  if (BranchLoopList.empty()) {
+void VisitBranches::ExecLoopBranch(int num) {
+  if (controller_.BranchLoopList.empty()) {
     std::vector<BranchTarget> targets;
     CollectBranchTarget(targets);
-    if (targets.empty()) ReportRow(ProgressIndex, "a loop without target rows");
+    if (targets.empty())
+      controller_.ReportRow(controller_.ProgressIndex, "a loop without target rows");
     for (const BranchTarget& t : targets)
-      BranchLoopList.push_back({t.first, false, t.second.TargetBranchID});
+      controller_.BranchLoopList.push_back({t.first, false, t.second.TargetBranchID});
   }
   if (IsLoopExit(num))
     LoopBranchExit();
@@ -218,18 +232,19 @@ void VisitController::ExecLoopBranch(int num) {
     CreateLoopBranchChoices();
 }
 
-bool VisitController::IsLoopExit(int num) const {
-  const auto passed = std::count_if(BranchLoopList.begin(), BranchLoopList.end(),
-                                    [](const BranchData& e) { return e.isPassed; });
+bool VisitBranches::IsLoopExit(int num) const {
+  const std::vector<BranchData>& list = controller_.BranchLoopList;
+  const auto passed =
+      std::count_if(list.begin(), list.end(), [](const BranchData& e) { return e.isPassed; });
   // Once every entry has been chosen there is nothing left to offer, whatever the count asks.
-  const bool all = size_t(passed) == BranchLoopList.size();
+  const bool all = size_t(passed) == list.size();
   return num == 0 ? all : passed >= num || all;
 }
 
-void VisitController::LoopBranchExit() {
-  const std::vector<Row>& rows = Rows();
-  BranchLoopList.clear();  // before the jump, which may arrive at another loop
-  for (size_t i = size_t(ProgressIndex) + 1; i < rows.size(); ++i) {
+void VisitBranches::LoopBranchExit() {
+  const std::vector<Row>& rows = controller_.Rows();
+  controller_.BranchLoopList.clear();  // before the jump, which may arrive at another loop
+  for (size_t i = size_t(controller_.ProgressIndex) + 1; i < rows.size(); ++i) {
     if (rows[i].Command != Cmd::BranchLoopEnd) continue;
     const std::string target = rows[i].TargetBranchID;
     AddStoredInfomation(int(i));
@@ -238,45 +253,46 @@ void VisitController::LoopBranchExit() {
   }
 }
 
-void VisitController::CreateLoopBranchChoices() {
-  const std::vector<Row>& rows = Rows();
-  const std::string breakID = rows[size_t(ProgressIndex)].TargetBranchID;
+void VisitBranches::CreateLoopBranchChoices() {
+  const std::vector<Row>& rows = controller_.Rows();
+  const std::string breakID = rows[size_t(controller_.ProgressIndex)].TargetBranchID;
   std::vector<std::string> texts;
   std::vector<bool> pressable;
-  for (const BranchData& e : BranchLoopList) {
+  for (const BranchData& e : controller_.BranchLoopList) {
     texts.push_back(TextReplace::ReplaceStr(rows[size_t(e.BranchIdx)].Text));
     pressable.push_back(!e.isPassed);
   }
-  ChoiceIndex_ = -1;
-  if (Message) Message->SetChoiceText(texts, pressable);
-  CheckCommand_ = [this, breakID] {
-    if (!IsMessageTapped_) return false;
-    if (ChoiceIndex_ < 0 || size_t(ChoiceIndex_) >= BranchLoopList.size()) return false;
-    BranchData& chosen = BranchLoopList[size_t(ChoiceIndex_)];
+  controller_.end_terms_->ClearChoice();
+  if (controller_.Message) controller_.Message->SetChoiceText(texts, pressable);
+  controller_.CheckCommand_ = [this, breakID] {
+    if (!controller_.end_terms_->IsMessageTapped()) return false;
+    std::vector<BranchData>& list = controller_.BranchLoopList;
+    const int index = controller_.end_terms_->ChoiceIndex();
+    if (index < 0 || size_t(index) >= list.size()) return false;
+    BranchData& chosen = list[size_t(index)];
     chosen.isPassed = true;
     const BranchData e = chosen;  // the jump may change the list
     ResetCommandFromGroupID(e.JumpID);
     AddStoredInfomation(e.BranchIdx);
-    if (!breakID.empty() && breakID == e.JumpID) BranchLoopList.clear();
+    if (!breakID.empty() && breakID == e.JumpID) list.clear();
     return false;
   };
 }
 
-void VisitController::ExecJumpJunction(const Row& r) {
-  ResetCommandFromGroupID(r.TargetJunctionID);
-}
+void VisitBranches::ExecJumpJunction(const Row& r) { ResetCommandFromGroupID(r.TargetJunctionID); }
 
 // --- points ------------------------------------------------------------------------------------
 
-void VisitController::AddStoredInfomation(int index) {
+void VisitBranches::AddStoredInfomation(int index) {
   VisitTableMan* table = VisitTableMan::Ins();
   if (table && table->IsPlayGallery()) return;
-  const std::vector<Row>& rows = Rows();
+  const std::vector<Row>& rows = controller_.Rows();
   if (index < 0 || size_t(index) >= rows.size()) return;
   const Row& r = rows[size_t(index)];
+  std::vector<PassData>& passed = controller_.PassedID;
   const PassData pass{r.ID, index};
-  if (std::find(PassedID.begin(), PassedID.end(), pass) != PassedID.end()) return;
-  PassedID.push_back(pass);
+  if (std::find(passed.begin(), passed.end(), pass) != passed.end()) return;
+  passed.push_back(pass);
   if (!r.AccumuPlayerFlagID.empty())
     if (PlayerMan* flags = PlayerMan::Ins()) flags->OnPlayerFlag(r.AccumuPlayerFlagID, true);
   MainSystem* ms = MainSystem::Ins();
