@@ -116,6 +116,12 @@ void GenericDudaController::UpdateDudaText() {
 }
 
 void GenericDudaController::SetBubble(std::string text) {
+  // The talk marks its key words in gold for the dark text window. On the paper bubble gold reads
+  // at 1.6:1, too faint; there the same words take a deep amber (5:1).
+  static constexpr std::string_view kGold = "<color=gold>";
+  static constexpr std::string_view kOnPaper = "<color=\"#99590AFF\">";
+  for (size_t at = text.find(kGold); at != std::string::npos; at = text.find(kGold, at))
+    text.replace(at, kGold.size(), kOnPaper);
   if (Text* t = MsgText_.Get()) t->SetText(std::move(text));
 }
 

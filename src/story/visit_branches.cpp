@@ -11,6 +11,7 @@
 #include "ui/text_replace.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace virir {
 
@@ -50,9 +51,14 @@ void VisitBranches::ResetCommandFromGroupID(const std::string& id) {
     ResetCommand(index);
     return;
   }
-  // A target that no row has would leave the visit waiting for good: go on with the next row.
-  controller_.ReportRow(controller_.ProgressIndex, "no row has the group id \"" + id + "\"");
-  ResetCommand(controller_.ProgressIndex + 1);
+  // A target that no row has would leave the visit waiting for good: go on after the row, past
+  // its own target rows, which would otherwise play as lines.
+  const int at = controller_.ProgressIndex;
+  controller_.ReportRow(at, "no row has the group id \"" + id + "\"");
+  const std::vector<Row>& rows = controller_.Rows();
+  size_t next = size_t(at) + 1;
+  while (next < rows.size() && rows[next].Command == Cmd::BranchTarget) ++next;
+  ResetCommand(int(next));
 }
 
 void VisitBranches::CollectBranchTarget(std::vector<BranchTarget>& list) const {
@@ -196,11 +202,13 @@ void VisitBranches::ExecSelectBranch(bool isFixed) {
   for (const BranchTarget& t : targets) texts.push_back(TextReplace::ReplaceStr(t.second.Text));
   controller_.end_terms_->ClearChoice();
   if (controller_.Message) controller_.Message->SetChoiceText(texts);
-  controller_.CheckCommand_ = [this, targets] {
+  // The check is copied each frame while the choice waits: it shares the targets, whole rows.
+  auto shared = std::make_shared<const std::vector<BranchTarget>>(std::move(targets));
+  controller_.CheckCommand_ = [this, shared] {
     if (!controller_.end_terms_->IsMessageTapped()) return false;
     const int chosen = controller_.end_terms_->ChoiceIndex();
-    if (chosen < 0 || size_t(chosen) >= targets.size()) return false;
-    const BranchTarget& t = targets[size_t(chosen)];
+    if (chosen < 0 || size_t(chosen) >= shared->size()) return false;
+    const BranchTarget& t = (*shared)[size_t(chosen)];
     AddStoredInfomation(t.first);
     ResetCommandFromGroupID(t.second.TargetBranchID);
     return false;

@@ -86,6 +86,9 @@ void VisitDirectApproach::StartDirectApproach(std::string_view id) {
   DirectApproachType_ = DirectApproach::None;
   DACleanUp();
   RequestRayCast_ = false;
+  // A sensor may send its first reading only after the set-up: from then on the device has one,
+  // and the tilt types read it against the attitude at this start.
+  if (controller_.GetNode().GetWorld().GetInput().Gyro()) controller_.isSupportGyro = true;
 
   // The classifier outlives no visit, but the controller can go first when the scene is left
   // during the wait.

@@ -105,7 +105,11 @@ void VisitEndTerms::SetEndCommandTap(const Row& r) {
 }
 
 void VisitEndTerms::SetEndCommandTapOnEvent() {
-  InputManager::EventSingleTap() = [this](Vec2) {
+  // The release that ended the row before (a picture's, anywhere on the screen) reaches the
+  // classifier later in this same frame as a tap; it belongs to that row, not to this text.
+  const uint64_t installed = controller_.GetNode().GetWorld().Frame();
+  InputManager::EventSingleTap() = [this, installed](Vec2) {
+    if (controller_.GetNode().GetWorld().Frame() == installed) return;
     VisitationEventController* event = controller_.EventMessage.Get();
     if (!event) {
       IsMessageTapped_ = true;

@@ -5,6 +5,7 @@
 #include "core/text_asset_utility.h"
 
 #include <charconv>
+#include <cmath>
 #include <unordered_map>
 
 namespace virir {
@@ -78,12 +79,13 @@ enum Col : size_t {
   cGenericTime = 84,
 };
 
-// A number cell: empty is `empty`, unreadable is 0.
+// A number cell: empty is `empty`, unreadable is 0. "nan" and "inf" are no times: a wait or a
+// fade of either would never end.
 float ReadFloat(const std::string& cell, float empty) {
   if (cell.empty()) return empty;
   float v = 0;
   auto [p, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
-  return ec == std::errc() ? v : 0.f;
+  return ec == std::errc() && std::isfinite(v) ? v : 0.f;
 }
 
 // A whole number; empty or unreadable is -1.

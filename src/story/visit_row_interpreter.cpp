@@ -57,6 +57,7 @@ void VisitRowInterpreter::ExecuteExcelLine() {
 
   IsSoundEnd_ = false;
   IsVoiceSet_ = false;
+  ++RowSerial_;
   if (!r.ID.empty() && r.ID != c.GroupID) {
     c.end_terms_->OnNewGroup();
     c.GroupID = r.ID;
@@ -93,10 +94,11 @@ void VisitRowInterpreter::ExecuteExcelLine() {
   if (!r.FaceEyeAnimeNum.empty() && c.PlayerController_)
     c.PlayerController_->SetEyeAnimation(r.FaceEyeAnimeNum);
 
-  // The sound may report its end after the scene, and this interpreter with it, has gone.
+  // Only the end of this row's own sound counts: one that an earlier row started may end while
+  // this row waits. The sound may also end after the scene, and this interpreter, have gone.
   Handle<VisitController> self(&c);
-  auto sound_end = [self] {
-    if (self) self->rows_->IsSoundEnd_ = true;
+  auto sound_end = [self, serial = RowSerial_] {
+    if (self && self->rows_->RowSerial_ == serial) self->rows_->IsSoundEnd_ = true;
   };
   if (r.SEID != -1) SoundMan::RequestSE(r.SEID, sound_end);
   if (r.BGMID != -1) SoundMan::RequestBGM(r.BGMID, sound_end);
@@ -182,8 +184,14 @@ void VisitRowInterpreter::SetMotion(const Row& r) {
 }
 
 void VisitRowInterpreter::OnMotionEnd(const MotionData& data) {
-  if (!NoSkipMotion_.empty() && NoSkipMotion_.front().IsEqualData(data))
-    NoSkipMotion_.erase(NoSkipMotion_.begin());
+  if (NoSkipMotion_.empty()) return;
+  // The character reports what it plays, and a request that names only its body keeps the face
+  // of the one before (and the other way round): only the names the row gave are compared, or
+  // such a motion would never be seen to end and would hold every page turn for good.
+  const MotionData& front = NoSkipMotion_.front();
+  const bool body = front.Body.empty() || front.Body == data.Body;
+  const bool face = front.Facial.empty() || front.Facial == data.Facial;
+  if (body && face) NoSkipMotion_.erase(NoSkipMotion_.begin());
 }
 
 void VisitRowInterpreter::UpdateNoSkipWatch() {

@@ -60,6 +60,7 @@ class VisitRowInterpreter {
   bool IsProhibitMotionSkip_ = false;
   bool IsSoundEnd_ = false;
   bool IsVoiceSet_ = false;
+  unsigned RowSerial_ = 0;  // counts row starts: which row a sound's end belongs to
   Handle<Node> UIEffectInstance_;
 };
 

@@ -178,8 +178,9 @@ void VisitationMessageController::SetText(const std::string& name, const std::st
   if (speaker.empty())
     PlatformLogError("Visitation: a text without a speaker and no earlier one: " + text);
 
-  // A player's name that expands to nothing (none has been given) would leave an empty plate.
-  if (kind == Player && shown.empty()) name_row = false;
+  // A name that expands to nothing (a player's name not yet given, or no speaker at all) would
+  // leave an empty plate.
+  if (shown.empty()) name_row = false;
   WindowObjects& w = Windows_[kind];
   if (w.Top) w.Top->SetActive(true);
   if (w.TextTop) w.TextTop->SetActive(true);

@@ -13,10 +13,9 @@ void VisitationPauseButton::Describe(Fields<VisitationPauseButton>& f) {
 
 void VisitationPauseButton::OnStart() {
   if (!Button) Button.Reset(GetNode().Get<virir::Button>());
-  if (virir::Button* button = Button.Get()) {
-    button->on_click.RemoveAll();
+  // Added beside what else the button does (its click sound, say), not in its place.
+  if (virir::Button* button = Button.Get())
     button->on_click.Add([this] { OnTapPauseButton(); }, this);
-  }
 }
 
 void VisitationPauseButton::OnTapPauseButton() {

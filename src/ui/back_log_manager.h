@@ -19,7 +19,7 @@ class BackLogManager : public InitSingleton<BackLogManager> {
   using BackLoginfo = saved::BackLogManager::BackLoginfo;
 
   static constexpr size_t MAX_LENGTH = 200;
-  static constexpr std::string_view kTextPath = "TextArea/Text";
+  static constexpr std::string_view kTextPath = "TextArea/Lines/Text";
   static constexpr std::string_view kScrollPath = "TextArea";
 
   static void Describe(Fields<BackLogManager>&) {}

@@ -173,6 +173,12 @@ TEST(VisitPlay, BrokenTablesEndOrGoOnButNeverWaitForGood) {
       {"a sound row without sound",
        {kFadeIn, VisitLine("", "SE", "音を流したら次へ"), kFadeOut},
        "plays none"},
+      {"a branch to nowhere, whose target row must not play as a line",
+       {kFadeIn, VisitLine("", "分岐", ""),
+        VisitLine("", "分岐先", "",
+                  {{kVTarget, "nowhere"}, {kVText, "這一行不會出現。"}, {kVTextDisp, "ON"}}),
+        kFadeOut},
+       "no row has the group id \"nowhere\""},
       {"a choice of one",
        {kFadeIn, VisitLine("", "選択分岐", ""),
         VisitLine("", "分岐先", "", {{kVText, "唯一"}, {kVTarget, "z"}}), VisitLine("z", "", ""),
@@ -183,8 +189,13 @@ TEST(VisitPlay, BrokenTablesEndOrGoOnButNeverWaitForGood) {
     SCOPED_TRACE(c.name);
     VisitGame v;
     v.Open(c.rows);
+    std::vector<std::string> texts;
+    if (v.C())
+      v.C()->OnExecuteExcelLine.Add(
+          [&](const VisitController::Row& r) { texts.push_back(r.Text); });
     ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
     EXPECT_NE(v.ErrorText().find(c.error), std::string::npos) << v.ErrorText();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "這一行不會出現。"), 0);
   }
 }
 
@@ -195,6 +206,7 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
     std::string row;
     // Acts on the row once it runs; answers false when the row ended too early.
     std::function<bool(VisitGame&)> act;
+    VisitCells before = {};  // more cells of the fade-in row before it
   };
   auto still_at = [](VisitGame& v, float s) {
     v.Seconds(s);
@@ -224,6 +236,14 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
          v.TapWindow();
          return still_at(v, 0.2f);
        }},
+      {"a protected motion of the body alone, after a row that set a face",
+       VisitLine("", "", "スキップ禁止モーションが終わったら",
+                 {{kVBody, "think"}, {kVCanSkip, "×"}}),
+       [&](VisitGame& v) {
+         // It cross-fades from the nod before it, and ends only after its own second.
+         return still_at(v, 0.3f) && v.Until([&] { return v.Row() == 2; }, 300);
+       },
+       {{kVBody, "nod"}, {kVFace, "f_smile_s"}}},
       {"a looping motion, which can't be protected",
        VisitLine("", "", "スキップ禁止モーションが終わったら",
                  {{kVBody, "idle_s"}, {kVCanSkip, "×"}}),
@@ -242,6 +262,11 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
        [&](VisitGame& v) { return still_at(v, 0.3f); }},
       {"a sound's end", VisitLine("", "SE", "音を流したら次へ", {{kVSE, "81"}}),
        [&](VisitGame& v) { return still_at(v, 0.05f); }},
+      // The knock that the row before started ends first; only this row's own sound counts.
+      {"a sound's end, not an earlier row's",
+       VisitLine("", "SE", "音を流したら次へ", {{kVSE, "174"}}),
+       [&](VisitGame& v) { return still_at(v, 1.2f); },
+       {{kVSE, "81"}}},
       {"event text",
        VisitLine("", "イベント", "タップすると次",
                  {{kVText, "那天晚上，海上起了霧，燈塔整夜都亮著。"}}),
@@ -277,12 +302,36 @@ TEST(VisitPlay, EachEndTermWaitsForWhatItNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     VisitGame v;
-    v.Open({kFadeIn, c.row, TextLine("z", "後來呢？"), kFadeOut});
+    VisitCells first = c.before;
+    first[kVTime] = "0.2";
+    v.Open({VisitLine("a", "フェードイン(黒)", "フェードしたら次へ", first), c.row,
+            TextLine("z", "後來呢？"), kFadeOut});
     ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
     EXPECT_TRUE(c.act(v)) << "at row " << v.Row();
     EXPECT_TRUE(v.Until([&] { return v.Row() == 2; }, 150)) << "the row never ended";
     EXPECT_EQ(v.ErrorText(), "");
   }
+}
+
+// The release that turns a picture away ends its row; the event text after it still types.
+TEST(VisitPlay, TheReleaseThatEndsAPictureDoesNotCompleteTheNextEventText) {
+  VisitGame v;
+  v.Open({kFadeIn,
+          VisitLine("", "イベント絵表示", "タップすると次", {{kVImage, "ID_bg_sea_memory"}}),
+          VisitLine("", "イベント", "タップすると次",
+                    {{kVText, "那天晚上，海上起了霧，燈塔整夜都亮著。"}}),
+          kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  v.Seconds(0.3f);
+  v.TapScene();
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 2; }, 5));
+  v.Frames(3);
+  EXPECT_FALSE(v.C()->EventMessage->IsFinished());
+  v.TapScene();
+  v.Frames(2);
+  EXPECT_TRUE(v.C()->EventMessage->IsFinished());
+  EXPECT_EQ(v.Row(), 2);
+  EXPECT_EQ(v.ErrorText(), "");
 }
 
 TEST(VisitPlay, APictureStaysWhileRowsRepeatItAndSpecialTermsSwitchTheMenu) {

@@ -162,6 +162,21 @@ TEST(VisitFinishFlow, AfterTheLastEpisodeTheAllClearShowsAndOnlyItsButtonGoesOn)
   }
 }
 
+// A dialog that can't be opened would hold the flow in its dialog state for ever: it goes on.
+TEST(VisitFinishFlow, WithoutItsDialogTheAllClearGoesOnAndSaysSo) {
+  Flow f;
+  f.PlayDuvAt("ev2_0610");
+  f.g.World().Destroy(f.g.layer);  // no dialog layer: nothing can open
+  f.g.Frames(1);
+  f.Reserve(true);
+  f.flow->TrailerInit(false);
+  f.Run(2);
+  EXPECT_EQ(f.flow->CurrentFinState(), FinFlow::EndlessMode);
+  bool reported = false;
+  for (const std::string& e : f.g.Errors()) reported |= e.find("dia_1601") != std::string::npos;
+  EXPECT_TRUE(reported);
+}
+
 TEST(VisitFinishFlow, AnEpisodesBonusCallIsGrantedAndNamedAfterItsTrailer) {
   Flow f;
   ScenarioMan* scenario = ScenarioMan::Ins();

@@ -1,12 +1,13 @@
 // The end of an episode in the running Visitation screen: a game continued during the trailer opens
 // the screen straight into it, from black, and a game continued into the all-clear comes from
-// black too; a trailer that can't be dismissed lets the story go on; and the room's chair follows
-// the character's body motion row by row.
+// black too; a trailer that can't be dismissed lets the story go on; a replay left from the pause
+// ends in black without completing anything; and the room's chair follows the body motion.
 
 #include "collections/shop_item_man.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "flow/fade_manager.h"
+#include "flow/pause_manager.h"
 #include "presentation/character/animator_group.h"
 #include "progress/scenario_man.h"
 #include "save/chara_records.h"
@@ -14,8 +15,10 @@
 #include "story/visit_finish_flow.h"
 #include "story/visit_room_object.h"
 #include "story_position.h"
+#include "ui/corner_button.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
+#include "ui/ui_button.h"
 #include "ui/ui_man.h"
 #include "visit_game.h"
 
@@ -122,6 +125,52 @@ TEST(VisitFinishScene, ATrailerWithoutItsDismissButtonCountsAsWatched) {
   bool reported = false;
   for (const std::string& e : v.Errors()) reported |= e.find("Button01") != std::string::npos;
   EXPECT_TRUE(reported) << v.ErrorText();
+}
+
+// Leaving a replay from the gallery by the pause menu's third button: the freeze lifts, the screen
+// goes black over half a second, and only then does the visit end, giving the story's own request
+// back rather than completing anything.
+TEST(VisitFinishScene, LeavingAReplayFromThePauseGoesBlackThenEndsItWithoutCompletingIt) {
+  VisitGame v;
+  const std::string replay = VisitGame::kVisitID, waiting = "menkai1_ID_0102";
+  v.Write("Data/05Visit/VisitTable1_menkai1.csv",
+          {replay + ",監視クエ," + replay + ",,,,名字,內容,Pure",
+           waiting + ",監視クエ," + waiting + ",,,,名字,內容,Pure"});
+  v.Write("Data/05Visit/VisitEvent1_sp_" + replay + ".csv",
+          {TextLine("a", "這是回憶裡的一句。", "祖杜迪"), TextLine("b", "還有一句。", "祖杜迪")});
+  VisitTableMan* table = VisitTableMan::Ins();
+  table->OnTriggerInitialize();
+  table->ChangeVisitStateDebug(replay, VisitTableMan::VisitState::Completed);
+  table->ChangeVisitStateDebug(waiting, VisitTableMan::VisitState::CanRequest);
+  ASSERT_TRUE(table->RequestVisit(waiting));
+  table->StartGalleryVisit(replay);
+  ASSERT_TRUE(v.Until([&] { return v.C() && v.State() == State::ExecuteExcel; })) << v.ErrorText();
+  ASSERT_TRUE(v.Until([&] { return v.Message()->IsTextEnd(); }));
+
+  CornerButton* corner = CornerButton::Ins();
+  ASSERT_TRUE(corner && corner->Button(CornerButton::ButtonType::Log));
+  v.G().Tap(corner->Button(CornerButton::ButtonType::Log)
+                ->GetNode()
+                .Get<UiRect>()
+                ->ScreenBounds()
+                .Center());
+  v.Seconds(0.4f);
+  ASSERT_TRUE(PauseManager::isPaused());
+  DialogController* menu = DialogSystem::GetLatestDialogController();
+  ASSERT_TRUE(menu && menu->ButtonAt(2)) << "a replay's menu has a way out";
+  v.G().Tap(menu->ButtonAt(2)->GetNode().Get<UiRect>()->ScreenBounds().Center());
+  v.Frames(1);
+  EXPECT_FALSE(PauseManager::isPaused());
+  v.Seconds(0.3f);
+  EXPECT_EQ(v.State(), State::ExecuteExcel) << "the visit waits for the black";
+  ASSERT_TRUE(v.Until([&] { return v.State() != State::ExecuteExcel; }, 30)) << v.ErrorText();
+  EXPECT_GE(FadeManager::Ins()->FadeAlpha(), 0.99f);
+  ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; })) << v.ErrorText();
+  EXPECT_FALSE(table->IsPlayGallery());
+  EXPECT_EQ(table->NowRequestID(), waiting) << "the story's request is back";
+  EXPECT_EQ(table->GetVisitState(waiting), VisitTableMan::VisitState::Requested);
+  EXPECT_EQ(table->GetVisitState(replay), VisitTableMan::VisitState::Completed);
+  EXPECT_TRUE(v.Errors().empty()) << v.ErrorText();
 }
 
 // The chair carries the room motion b0012 that his motion sit_chair_b0012 names: on its own for a

@@ -144,6 +144,9 @@ TEST(VisitMan, UnlistedWordsReadAsTheirColumnsFallback) {
       {65, "x", [](const D& d) { return d.BranchIsExtendMarked && !d.BranchIsExtendOn; }},
       {77, "abc", [](const D& d) { return d.SEID == -1; }},
       {84, "x", [](const D& d) { return d.GenericTime == 0; }},
+      {84, "nan", [](const D& d) { return d.GenericTime == 0; }},
+      {51, "inf", [](const D& d) { return d.MotSkipInterp == 0; }},
+      {10, "-inf", [](const D& d) { return d.BodyTexBlendTiming[0] == 0; }},
       {76, "A", [](const D& d) { return d.CameraType == VisitMan::CameraType::A; }},
       {76, "bust", [](const D& d) { return d.CameraType == VisitMan::CameraType::None; }},
   };

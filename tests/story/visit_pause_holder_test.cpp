@@ -32,7 +32,8 @@ TEST(VisitationPause, AMenuThatCannotOpenLeavesTheSceneRunning) {
   };
   EXPECT_EQ(reports(), 1);
 
-  // A pause button of the scene opens the same pause; hidden, it keeps its place and its state.
+  // A pause button of the scene opens the same pause, beside what else its press does; hidden, it
+  // keeps its place and its state.
   Node* node = s.world().CreateNode("PauseButton", &s.panel->GetNode());
   node->Add<UiRect>()->SetSizeDelta({200, 200});
   node->Add<UiImage>();
@@ -41,6 +42,8 @@ TEST(VisitationPause, AMenuThatCannotOpenLeavesTheSceneRunning) {
   mark->Add<UiRect>();
   mark->Add<UiImage>();
   mark->SetActive(false);
+  int clicks = 0;  // another of the button's listeners, as a click sound would be
+  node->Get<virir::Button>()->on_click.Add([&clicks] { ++clicks; });
   auto* button = node->Add<VisitationPauseButton>();
   s.Frames(2);
   button->setDisp(false);
@@ -53,6 +56,7 @@ TEST(VisitationPause, AMenuThatCannotOpenLeavesTheSceneRunning) {
   s.Push(InputEvent::Kind::Down, at);
   s.Push(InputEvent::Kind::Up, at);
   EXPECT_EQ(reports(), 2) << "the press asked for the menu";
+  EXPECT_EQ(clicks, 1) << "and the button's other listener still ran";
 }
 
 TEST(TempVisitSetup, TheFirstKeepsItsValuesAcrossScenesAndALaterCopyRemovesItself) {

@@ -3,6 +3,7 @@
 // whose lines move the lips, the motions that may not be skipped, the rows whose command leaves the
 // rest of their columns unapplied, and each personality term of an automatic branch.
 
+#include "collections/telephone_table_man.h"
 #include "engine/ui/button.h"
 #include "flow/main_system.h"
 #include "flow/player_man.h"
@@ -10,6 +11,8 @@
 #include "presentation/character/lip_controller.h"
 #include "presentation/character/player_controller.h"
 #include "presentation/sound/sound_man.h"
+#include "save/save_data_manager.h"
+#include "save/system_records.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 #include "ui/localization.h"
@@ -60,6 +63,73 @@ TEST(VisitSetUp, TheManFollowsTheVisitsTypeTheRoomItsRowAndOnlyTheLetterVisitGet
   }
 }
 
+// Each row's body motion is loaded with its hair twin, "_h" for the first man and "_h1" for the
+// second, beside its face and the five mouth shapes; the second man also settles his hair. The
+// list keeps the names that the character's controller has, in the controller's order.
+TEST(VisitSetUp, TheClipsOfEveryRowAreLoadedForTheMansOwnHair) {
+  struct Case {
+    const char* name;
+    int chara;
+    std::string type;
+    const char* man;
+    std::vector<std::string> loaded, not_loaded;
+  };
+  const std::vector<std::string> mouth = {"hm001_l001", "hm001_l002", "hm001_l003", "hm001_l004",
+                                          "hm001_l005"};
+  const std::vector<Case> cases = {
+      {"the first man",
+       0,
+       "監視クエ",
+       "V_hm001",
+       {"nod", "nod_h", "f_smile_s"},
+       {"nod_h1", "hm001_km0000_h"}},
+      {"the second man",
+       1,
+       "監視クエ",
+       "V_hm002",
+       {"nod", "nod_h1", "f_smile_s", "hm001_km0000_h"},
+       {"nod_h"}},
+      {"the second man's ending", 1, "エンディング", "V_hm012", {"nod", "nod_h1"}, {"nod_h"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VisitGame v;
+    const std::string n = std::to_string(c.chara + 1);
+    const std::string id = "menkai" + n + "_ID_0101";
+    // The game-wide state and the stored system record both name the character, as a continued
+    // game's do: the visit table follows the record, the visit the game-wide state.
+    MainSystem::Ins()->SetCharacterNoNow(c.chara);
+    SaveDataManager* store = SaveDataManager::I();
+    ASSERT_NE(store, nullptr);
+    auto system = store->GetSaveData<Save::SystemData>();
+    ASSERT_NE(system, nullptr);
+    system->CharacterNoNow = c.chara;
+    store->SetSaveData(system);
+    v.Write("Data/05Visit/VisitTable" + n + "_menkai" + n + ".csv",
+            {id + "," + c.type + "," + id + ",,,,名字,內容,Pure"});
+    v.Write(
+        "Data/05Visit/VisitEvent" + n + (c.type == "監視クエ" ? "_sp_" : "_ed_") + id + ".csv",
+        {VisitLine("a", "", "-", {{kVBody, "nod"}, {kVFace, "f_smile_s"}}), TextLine("", "嗯。")});
+    VisitTableMan* table = VisitTableMan::Ins();
+    table->OnTriggerInitialize();
+    table->ChangeVisitStateDebug(id, VisitTableMan::VisitState::CanRequest);
+    ASSERT_TRUE(table->RequestVisit(id));
+    ASSERT_TRUE(table->StartRequestVisit());
+    ASSERT_TRUE(v.Until([&] { return v.C() && v.State() == State::ExecuteExcel; }));
+    EXPECT_EQ(v.C()->PlayerModel->Name(), c.man);
+    const AnimatorGroup* group = v.C()->PlayerModel->Get<AnimatorGroup>();
+    ASSERT_NE(group, nullptr);
+    const std::vector<std::string>& list = group->SetMotionNameList();
+    auto has = [&](const std::string& clip) {
+      return std::find(list.begin(), list.end(), clip) != list.end();
+    };
+    for (const std::string& clip : c.loaded) EXPECT_TRUE(has(clip)) << clip;
+    for (const std::string& clip : mouth) EXPECT_TRUE(has(clip)) << clip;
+    for (const std::string& clip : c.not_loaded) EXPECT_FALSE(has(clip)) << clip;
+    EXPECT_EQ(v.ErrorText(), "");
+  }
+}
+
 // A table that can't be read plays nothing: the scene goes back to the main menu and the visit
 // stays requested for a later try, with the file and the fault on the log.
 TEST(VisitSetUp, ABrokenTableLeavesTheVisitRequestedAndSaysWhy) {
@@ -87,6 +157,36 @@ TEST(VisitSetUp, ABrokenTableLeavesTheVisitRequestedAndSaysWhy) {
   }
 }
 
+// A replay without an after-event is over once its last row has run, and the visit that was waiting
+// is the request again: declining the replay's call must not complete that one in its place.
+TEST(VisitSetUp, DecliningAReplaysCallLeavesTheWaitingVisitRequested) {
+  VisitGame v;
+  const std::string waiting = "menkai1_ID_0301", replay = "menkai1_ID_0302";
+  auto row = [](const std::string& id) { return id + ",監視クエ," + id + ",,,,名字,內容,Pure"; };
+  v.Write("Data/05Visit/VisitTable1_menkai1.csv", {row(waiting), row(replay)});
+  for (const std::string& id : {waiting, replay})
+    v.Write("Data/05Visit/VisitEvent1_sp_" + id + ".csv", {kFadeIn, kFadeOut});
+  v.Write("Data/08Telephone/TelephoneTable1_TE1.csv", {"tel_test," + replay + ",,"});
+  TelephoneTableMan::Ins()->SetDatData();
+  VisitTableMan* table = VisitTableMan::Ins();
+  table->OnTriggerInitialize();
+  table->ChangeVisitStateDebug(waiting, VisitTableMan::VisitState::CanRequest);
+  ASSERT_TRUE(table->RequestVisit(waiting));
+  table->ChangeVisitStateDebug(replay, VisitTableMan::VisitState::Completed);
+  table->StartGalleryVisit(replay);
+  DialogController* d = nullptr;
+  ASSERT_TRUE(v.Until([&] {
+    return v.State() == State::Finish && (d = DialogSystem::GetLatestDialogController()) &&
+           d->IsOpenAnimationEnd();
+  })) << v.ErrorText();
+  EXPECT_EQ(table->NowRequestID(), waiting);
+  v.G().Tap(d->ButtonAt(1)->GetNode().Get<UiRect>()->ScreenBounds().Center());
+  ASSERT_TRUE(v.Until([&] { return v.Scene() == SceneMan::Scene::MainMenu; }));
+  EXPECT_EQ(table->GetVisitState(waiting), VisitTableMan::VisitState::Requested);
+  EXPECT_EQ(table->NowRequestID(), waiting);
+  EXPECT_EQ(v.ErrorText(), "");
+}
+
 // Rows whose end term asks for nothing end at their first end check, which comes on the frame
 // after the row began: one row a frame.
 TEST(VisitRows, ARowsEndCheckFirstRunsOnTheFrameAfterTheRowBegan) {
@@ -98,6 +198,19 @@ TEST(VisitRows, ARowsEndCheckFirstRunsOnTheFrameAfterTheRowBegan) {
     v.Frames(1);
     EXPECT_EQ(v.Row(), row);
   }
+}
+
+// A command that needs its own condition installs it first: the row's end term then adds nothing.
+TEST(VisitRows, AWaitEndsItsRowWhateverTheRowsEndTermAsks) {
+  VisitGame v;
+  v.Open({kFadeIn,
+          VisitLine("", "待機", "タップすると次",
+                    {{kVTime, "0.3"}, {kVSpeaker, "zav"}, {kVText, "嗯。"}, {kVTextDisp, "ON"}}),
+          TextLine("", "好。"), kFadeOut});
+  ASSERT_TRUE(v.Until([&] { return v.Row() == 1; })) << v.ErrorText();
+  v.Seconds(0.2f);
+  EXPECT_EQ(v.Row(), 1);
+  EXPECT_TRUE(v.Until([&] { return v.Row() == 2; }, 12)) << "no press, and the wait is over";
 }
 
 // Voices play on the row that starts a group: never on the table's first row, nor on a second row
@@ -286,6 +399,60 @@ TEST(VisitBranches, AnAutomaticBranchHoldsEachTermAgainstItsLeadingValue) {
         << v.ErrorText();
     EXPECT_EQ(v.C()->GroupID, c.group);
   }
+}
+
+// A choice adds the points of the chosen target before it jumps; an automatic branch adds them
+// after the first row of the target's group has run. A branch that opens that group sees the
+// difference: emotion (one point against sensation's half) leads only once the points are in.
+TEST(VisitBranches, AChoiceAddsItsPointsBeforeTheJumpAnAutomaticBranchAfter) {
+  for (const std::string command : {"固定選択", "分岐"}) {
+    SCOPED_TRACE(command);
+    VisitGame v;
+    MainSystem::Ins()->AddAccum3Kan(MainSystem::Persona3Kan::Sensation, 0.5f);
+    v.Open({kFadeIn, VisitLine("", "", "-"), VisitLine("", command, ""),
+            VisitLine("", "分岐先", "", {{kVText, "好"}, {kVTarget, "c"}, {kVAccu3Kan, "感情"}}),
+            VisitLine("", "分岐先", "", {{kVText, "不好"}, {kVTarget, "c"}, {kVAccu3Kan, "感情"}}),
+            VisitLine("c", "分岐", ""),
+            VisitLine("", "分岐先", "", {{kV3Kan, "感情"}, {kVTarget, "moved"}}),
+            VisitLine("", "分岐先", "", {{kVTarget, "still"}}), TextLine("moved", "一"), kFadeOut,
+            TextLine("still", "二"), kFadeOut});
+    if (command == "固定選択") {
+      ASSERT_TRUE(v.Until([&] { return v.Choice("好") != nullptr; })) << v.ErrorText();
+      v.TapChoice("好");
+    }
+    ASSERT_TRUE(v.Until([&] { return v.C()->GroupID == "moved" || v.C()->GroupID == "still"; }))
+        << v.ErrorText();
+    EXPECT_EQ(v.C()->GroupID, command == "分岐" ? "still" : "moved");
+  }
+}
+
+// A loop of every topic offers the ones not yet heard until none is left, then takes its exit.
+TEST(VisitBranches, ALoopOfEveryTopicLeavesOnceEachHasBeenHeard) {
+  VisitGame v;
+  v.Open({kFadeIn, VisitLine("", "", "-"), VisitLine("loop", "周回分岐", ""),
+          VisitLine("", "分岐先", "", {{kVText, "天氣"}, {kVTarget, "t1"}}),
+          VisitLine("", "分岐先", "", {{kVText, "晚餐"}, {kVTarget, "t2"}}),
+          VisitLine("", "周回終了", "", {{kVTarget, "out"}}), TextLine("t1", "天氣很好。"),
+          VisitLine("", "ジャンプ", "", {{kVJunction, "loop"}}), TextLine("t2", "吃了麵。"),
+          VisitLine("", "ジャンプ", "", {{kVJunction, "loop"}}), TextLine("out", "都聊過了。"),
+          kFadeOut});
+  for (const char* topic : {"晚餐", "天氣"}) {
+    SCOPED_TRACE(topic);
+    ASSERT_TRUE(v.Until([&] {
+      return v.C()->GroupID == "loop" && v.Choice(topic) && v.Choice(topic)->Button->Interactable();
+    })) << v.ErrorText();
+    v.TapChoice(topic);
+    ASSERT_TRUE(v.Until([&] { return v.C()->GroupID != "loop"; }, 10));
+    auto back = [&] { return v.C()->GroupID == "loop" || v.C()->GroupID == "out"; };
+    for (int i = 0; i < 6 && !back(); ++i) {
+      ASSERT_TRUE(v.Until([&] { return v.Message()->IsTextEnd(); }));
+      v.TapWindow();
+      v.Frames(3);
+    }
+  }
+  EXPECT_EQ(v.C()->GroupID, "out");
+  EXPECT_TRUE(v.C()->BranchLoopList.empty());
+  EXPECT_EQ(v.ErrorText(), "");
 }
 
 }  // namespace

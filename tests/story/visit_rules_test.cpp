@@ -5,6 +5,7 @@
 #include "core/content_error.h"
 #include "core/table_text.h"
 #include "flow/player_man.h"
+#include "progress/scenario_table.h"
 #include "progress/visit_table_man.h"
 #include "story/visit_direct_types.h"
 #include "story/visit_man.h"
@@ -31,8 +32,10 @@ bool IsScreenFadeIn(Cmd c) { return c == Cmd::FadeInB || c == Cmd::FadeInW; }
 
 /// The faults of one visit's rows, each naming `where` and the row's line. `lastOfEpisode`: the
 /// visit ends an episode of 0 to 5, whose trailer clears the monologue panel and nothing else.
-Strings VisitRuleFaults(const std::vector<Row>& rows, const std::string& where,
-                        bool lastOfEpisode) {
+/// `man`: the name the text windows and the lips know the visit's man by, the text of his third
+/// nickname; empty where a table of a test has no man.
+Strings VisitRuleFaults(const std::vector<Row>& rows, const std::string& where, bool lastOfEpisode,
+                        const std::string& man = "") {
   Strings faults;
   auto fault = [&](size_t i, const std::string& what) {
     faults.push_back(where + ":" + std::to_string(i + 1) + ": " + what);
@@ -41,6 +44,25 @@ Strings VisitRuleFaults(const std::vector<Row>& rows, const std::string& where,
     faults.push_back(where + ": the visit has no rows");
     return faults;
   }
+
+  // Speakers. The window of a line without a name is that of the last named one, so the first
+  // line must name its speaker; the man is known by one name only.
+  bool named = false, spoke = false;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    const bool line = r.IsTextDisp && !r.Text.empty() && r.Command != Cmd::Event;
+    if (!line) continue;
+    if (!named && r.SpeakerName.empty()) fault(i, "the first line names its speaker");
+    named |= !r.SpeakerName.empty();
+    if (man.empty()) continue;
+    spoke |= r.SpeakerName == man;
+    if (r.SpeakerName == "zav" || r.SpeakerName == "dez")
+      fault(i, "the man speaks as " + r.SpeakerName + "; his window knows him only as " + man);
+    const bool his = !r.LipMotSetID.empty() || !r.LipMotVowel.empty() || !r.VoiceIDs[0].empty();
+    if (his && !r.SpeakerName.empty() && r.SpeakerName != man)
+      fault(i, "a line with his voice or lips is spoken by " + man + ", not " + r.SpeakerName);
+  }
+  if (!man.empty() && !spoke) fault(0, "the man never speaks under his name " + man);
   std::set<std::string> groups;
   for (const Row& r : rows)
     if (!r.ID.empty()) groups.insert(r.ID);
@@ -159,7 +181,7 @@ std::vector<Row> Rows(const std::vector<R>& spec) {
 
 const R kFadeIn{"a", "フェードイン(黒)", "フェードしたら次へ"};
 const R kFadeOut{"", "フェードアウト(黒)", "フェードしたら次へ"};
-const R kLine{"", "", "タップすると次", {{2, "嗯。"}, {3, "ON"}}};
+const R kLine{"", "", "タップすると次", {{1, "祖杜迪"}, {2, "嗯。"}, {3, "ON"}}};
 
 TEST(VisitRules, AWellFormedVisitHasNoFault) {
   const std::vector<Row> rows = Rows({
@@ -176,7 +198,7 @@ TEST(VisitRules, AWellFormedVisitHasNoFault) {
       {"d", "イベント", "タップすると次", {{2, "雨停了。"}}},
       kFadeOut,
   });
-  EXPECT_EQ(Joined(VisitRuleFaults(rows, "v", false)), "");
+  EXPECT_EQ(Joined(VisitRuleFaults(rows, "v", false, "祖杜迪")), "");
 }
 
 TEST(VisitRules, EachBrokenRuleIsNamedWithItsLine) {
@@ -251,9 +273,28 @@ TEST(VisitRules, EachBrokenRuleIsNamedWithItsLine) {
        true,
        "ends on no screen fade"},
       {"last visit without monologue fade", {kFadeIn, kLine}, true, "ends on the monologue fade"},
+      {"first line without a speaker",
+       {kFadeIn, {"", "", "タップすると次", {{2, "嗯。"}, {3, "ON"}}}, kLine, kFadeOut},
+       false,
+       "v:2: the first line names its speaker"},
+      {"the man under another name",
+       {kFadeIn, {"", "", "タップすると次", {{1, "zav"}, {2, "嗯。"}, {3, "ON"}}}, kLine, kFadeOut},
+       false,
+       "v:2: the man speaks as zav"},
+      {"his lips on another's line",
+       {kFadeIn,
+        kLine,
+        {"", "", "タップすると次", {{1, "林醫師"}, {2, "好。"}, {3, "ON"}, {39, "l01"}}},
+        kFadeOut},
+       false,
+       "v:3: a line with his voice or lips is spoken by 祖杜迪, not 林醫師"},
+      {"the man never speaks",
+       {kFadeIn, {"", "", "タップすると次", {{1, "none"}, {2, "海很靜。"}, {3, "ON"}}}, kFadeOut},
+       false,
+       "v:1: the man never speaks under his name 祖杜迪"},
   };
   for (const Case& c : cases) {
-    const std::string faults = Joined(VisitRuleFaults(Rows(c.rows), "v", c.last));
+    const std::string faults = Joined(VisitRuleFaults(Rows(c.rows), "v", c.last, "祖杜迪"));
     EXPECT_NE(faults.find(c.fault), std::string::npos) << c.rule << ":\n" << faults;
   }
 }
@@ -273,6 +314,29 @@ std::vector<TableRow> ReadCsv(const fs::path& file, const std::string& display) 
   return rows;
 }
 
+/// The Traditional Chinese text of a key of the UI text table; "" when it has none.
+std::string UiText(const fs::path& cooked, std::string_view key) {
+  const std::string table = "Data/51Yxk/Yxk_key_info";
+  for (const TableRow& line : ReadCsv(cooked / (table + ".csv"), table))
+    if (line.Cells().size() > 2 && line.Cells()[0] == key) return line.Cells()[2];
+  return "";
+}
+
+/// The visits that rows of the story's main line play: only these move the story on.
+std::set<std::string> MustVisits(const fs::path& cooked, int chara) {
+  std::set<std::string> visits;
+  const std::string table = ScenarioTable::GetPath(chara, 0);
+  for (const TableRow& line : ReadCsv(cooked / (table + ".csv"), table)) {
+    try {
+      visits.insert(
+          ScenarioTable::ReadRow(line.Cells(), ScenarioSheet::Must, line.Where()).VisitID);
+    } catch (const ContentError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  return visits;
+}
+
 TEST(VisitRules, TheCookedVisitsKeepEveryRule) {
   const fs::path cooked(VIRIR_COOKED_FILES);
   int checked = 0;
@@ -280,6 +344,10 @@ TEST(VisitRules, TheCookedVisitsKeepEveryRule) {
     const std::string table = VisitTableMan::GetPath(chara);
     if (!fs::exists(cooked / (table + ".csv"))) continue;
     const std::string c = std::to_string(chara + 1);
+    const std::string man =
+        UiText(cooked, chara == 0 ? "yxk_cs_textReplace_zududi3" : "yxk_cs_textReplace_duv3");
+    EXPECT_NE(man, "") << "the UI text table names no man " << c;
+    const std::set<std::string> must = MustVisits(cooked, chara);
     for (const TableRow& line : ReadCsv(cooked / (table + ".csv"), table)) {
       SCOPED_TRACE(line.Where());
       VisitTableMan::VisitTableData visit;
@@ -294,6 +362,10 @@ TEST(VisitRules, TheCookedVisitsKeepEveryRule) {
         }
       }();
       if (path.empty()) continue;
+      // A story visit that no row of the main line plays would, once played, move nothing on.
+      if (visit.Type == VisitTableType::Scenario && !must.contains(visit.ID))
+        ADD_FAILURE() << "the story visit " << visit.ID << " is played by no row of "
+                      << ScenarioTable::GetPath(chara, 0);
       if (!fs::exists(cooked / (path + ".csv"))) {
         ADD_FAILURE() << path << ": the visit " << visit.ID << " has no event table";
         continue;
@@ -308,7 +380,7 @@ TEST(VisitRules, TheCookedVisitsKeepEveryRule) {
       bool last = false;
       for (int ep = 0; ep <= 5; ++ep)
         last |= visit.ID == "menkai" + c + "_ID_0" + std::to_string(ep) + "04";
-      EXPECT_EQ(Joined(VisitRuleFaults(rows, path, last)), "");
+      EXPECT_EQ(Joined(VisitRuleFaults(rows, path, last, man)), "");
       ++checked;
     }
   }

@@ -104,6 +104,15 @@ TEST(VisitationMessage, TheSpeakerChoosesTheWindowAndItsNamePlate) {
 TEST(VisitationMessage, AnEmptySpeakerKeepsTheLastOneAndAnEmptyTextIsIgnored) {
   TextArea a;
   ASSERT_NE(a.message, nullptr);
+  // With no speaker yet the line shows without a name plate, and the table's fault is reported.
+  a.message->SetText("", "開頭沒有名字。");
+  EXPECT_TRUE(a.Shown("RootPanel/pre_txt_general/maintext"));
+  EXPECT_FALSE(a.Shown("RootPanel/pre_txt_general/speaker"));
+  bool reported = false;
+  for (const std::string& e : a.errors)
+    reported |= e.find("without a speaker") != std::string::npos;
+  EXPECT_TRUE(reported);
+  a.log->VisitLogReset();
   a.message->SetText("林醫師", "第一句。");
   a.message->SetText("", "第二句。");
   EXPECT_TRUE(a.Shown("RootPanel/pre_txt_general/speaker"));

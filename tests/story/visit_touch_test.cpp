@@ -386,6 +386,17 @@ TEST(VisitTouch, ASwipeCountsWhereItEndsAndAHoldWhereTheFingerIsAtItsHoldPoint) 
   }
 }
 
+// The first reading may come after the visit was set up: a touch held still is then no tilt.
+TEST(VisitTouch, AGyroscopeWhoseFirstReadingComesAfterTheSetUpCountsFromTheStart) {
+  TouchVisit v;
+  v.OpenTouch("4200", 5);
+  v.Tilt(350);
+  ASSERT_TRUE(v.WaitOpen());
+  Touch("DACollider002")(v);
+  EXPECT_EQ(v.WaitResult(6), 1);
+  EXPECT_EQ(v.Errors(), std::vector<std::string>{});
+}
+
 TEST(VisitTouch, TheTiltTypesReadTheGyroscopeAgainstTheAttitudeWhenArmed) {
   constexpr float kStill = 350;  // held at 350 degrees when armed: 5 is 15 away, 0 only 10
   const Case with_gyro[] = {

@@ -124,6 +124,12 @@ TEST(VisitUIShots, ThePauseMenuOfAStoryVisitOffersTheLogAndTheSettingsOnly) {
   ASSERT_NE(settings, nullptr);
   EXPECT_TRUE(settings->ActiveInTree());
   EXPECT_TRUE(PauseManager::isPaused());
+  // On a dim backdrop, as the back log is, so that the man and his text window do not show
+  // through around the sheet.
+  const UiImage* backdrop = settings->Get<UiImage>();
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_TRUE(backdrop->Enabled());
+  EXPECT_GE(backdrop->GetColor().a, 0.6f);
   v.Shot("settings");
   v.pause->CloseSetting();
   EXPECT_FALSE(settings->ActiveInTree());

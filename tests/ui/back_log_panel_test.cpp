@@ -115,11 +115,17 @@ TEST(BackLogPanel, OpensOnTheNewestLinesScrollsBackByFingerAndKeepsTapsFromBehin
   EXPECT_TRUE(g.corner->Button(CornerButton::ButtonType::Back)->IsInteractive())
       << "Back closes it";
   g.game->Frames(2);
-  const Text* text = g.Below("TextArea/Text")->Get<Text>();
+  const Text* text = g.Below("TextArea/Lines/Text")->Get<Text>();
   EXPECT_NE(text->GetText().find("南灣的沙"), std::string::npos);
   const UiRect* area = g.Below("TextArea")->Get<UiRect>();
   ASSERT_GT(text->GetRect()->Size().y, area->Size().y) << "the log is longer than its window";
   EXPECT_NEAR(g.Scroll()->VerticalNormalizedPosition(), 0, 1e-3) << "opens at the newest line";
+  // Scrolled back to its start, the first line keeps clear of the window's top edge.
+  g.Scroll()->SetVerticalNormalizedPosition(1);
+  g.game->Frames(1);
+  EXPECT_LE(text->GetRect()->ScreenBounds().Max().y, area->ScreenBounds().Max().y - 24);
+  g.Scroll()->SetVerticalNormalizedPosition(0);
+  g.game->Frames(1);
 
   if (const char* dir = std::getenv("VIRIR_SHOTS")) {
     if (auto image = g.game->game().GetEngine().GetPresenter().Shot()) {

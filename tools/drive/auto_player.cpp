@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -76,14 +77,36 @@ uint64_t AutoPlayer::Next() {
   return state_;
 }
 
+// Passed: the row is completed. The endless row never is: reaching it is the end of the story.
 bool AutoPlayer::Arrived(std::string_view until) {
   ScenarioMan* story = ScenarioMan::HasInstance() ? ScenarioMan::Ins() : nullptr;
   if (!story || story->InProgressID().empty()) return false;
+  if (story->IsEndlessMode() && story->InProgressID() == until) return true;
   try {
     return story->GetFlagState(until) == FlagProgress::Completed;
   } catch (...) {
     return story->IsMoreProgressID(until);
   }
+}
+
+// The story is over and the row was not passed: an ending the choices did not lead to.
+bool AutoPlayer::Missed(std::string_view until) {
+  ScenarioMan* story = ScenarioMan::HasInstance() ? ScenarioMan::Ins() : nullptr;
+  return story && story->IsEndlessMode() && !Arrived(until);
+}
+
+// The ending the story took, if it has taken one, for the log.
+std::string AutoPlayer::Ending(int chara) {
+  ScenarioMan* story = ScenarioMan::HasInstance() ? ScenarioMan::Ins() : nullptr;
+  if (!story) return {};
+  for (char k : {'0', '1', '2'}) {
+    const std::string id = fmt::format("ev{}_068{}", chara, k);
+    try {
+      if (story->GetFlagState(id) == FlagProgress::Completed) return ", ending " + id;
+    } catch (...) {
+    }
+  }
+  return {};
 }
 
 // Where the story stands: its row in progress and the row whose event plays, the tutorial's row
@@ -104,15 +127,38 @@ bool AutoPlayer::Play(int chara, std::string_view until, Style style, std::strin
   std::string last_progress;
   std::string last_scene;
   double still = 0;
-  for (int step = 0; step < kMaxSteps; ++step) {
+  double played = 0;  // game seconds, about
+  for (int step = 0; step < kMaxSteps; ++step, played += kStepSeconds) {
     if (!hands_.logged_error().empty()) {
       error = "the game logged: " + hands_.logged_error();
       return false;
     }
-    if (Arrived(until)) return true;
-    const std::string progress = Progress();
     const Seen seen = hands_.look();
+    // In the other man's story (a new game that someone else started), the ids of this one's
+    // rows mean nothing: back to the title, whose rules pick this man.
+    const MainSystem* main = MainSystem::HasInstance() ? MainSystem::Ins() : nullptr;
+    const bool before_title = seen.scene == "Boot" || seen.scene == "Logo" || seen.scene == "Title";
+    if (main && !before_title && main->CharacterNoNow() != chara - 1) {
+      if (!hands_.restart()) {
+        error = "the game did not start again";
+        return false;
+      }
+      continue;
+    }
+    if (Arrived(until)) {
+      std::printf("play: passed %.*s after %.0f s of play%s\n", int(until.size()), until.data(),
+                  played, Ending(chara).c_str());
+      return true;
+    }
+    if (Missed(until)) {
+      error = fmt::format("the story ended at '{}' without passing {}", Progress(), until);
+      return false;
+    }
+    const std::string progress = Progress();
     if (progress != last_progress || seen.scene != last_scene) {
+      // Each move is logged, so that a long run shows where its time went.
+      if (progress != last_progress)
+        std::printf("play: %7.1f s  %s\n", played, progress.c_str()), std::fflush(stdout);
       last_progress = progress;
       last_scene = seen.scene;
       still = 0;
@@ -208,7 +254,9 @@ bool AutoPlayer::StepOnce(int chara, double still) {
     if (press(Pressable(seen, "TitleStart"))) return wait();
     const char* name = chara == 1 ? "祖杜迪" : "杜夫";
     if (Pressable(seen, "ButtonNewGame") && !Shows(seen, name)) {
-      press(Pressable(seen, "ButtonR"));
+      // The other man shows: the arrow that leads away from him (the last has no right arrow).
+      if (!press(Pressable(seen, "CharaSelect/UI/ButtonR")))
+        press(Pressable(seen, "CharaSelect/UI/ButtonL"));
       return wait();
     }
     if (press(Pressable(seen, "ButtonContinue")) || press(PressableLabel(seen, "繼續")))

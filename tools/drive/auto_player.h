@@ -56,6 +56,8 @@ class AutoPlayer {
   bool StepOnce(int chara, double still);
   bool MaybeRestart(std::string& error);
   bool Arrived(std::string_view until);
+  bool Missed(std::string_view until);
+  std::string Ending(int chara);
   std::string Progress();
   uint64_t Next();
 

@@ -108,7 +108,12 @@ void main() {
   }
   vec3 v = normalize(u_camera_pos - v_world);
   float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), u_rim_power) * u_rim_strength;
-  o_color = vec4(base * light + u_rim_color * rim, 1.0);
+  // Where the lights add up past white, the colour is scaled down whole rather than clipped by
+  // channel, which would turn a lit teal into cyan and skin into white.
+  vec3 lit = base * light;
+  float peak = max(lit.r, max(lit.g, lit.b));
+  if (peak > 1.0) lit /= peak;
+  o_color = vec4(lit + u_rim_color * rim, 1.0);
 }
 )";
 
