@@ -39,9 +39,11 @@ struct LogGame : UiGame {
     panel->Add<UiImage>();
     Node* area = world->CreateNode("TextArea", panel);
     area->Add<UiRect>();
-    Node* label = world->CreateNode("Text", area);
+    Node* lines = world->CreateNode("Lines", area);
+    Node* label = world->CreateNode("Text", lines);
     text = label->Add<Text>();
-    area->Add<ScrollView>()->SetContent(label->Add<UiRect>());
+    label->Add<UiRect>();
+    area->Add<ScrollView>()->SetContent(lines->Add<UiRect>());
     log = panel->Add<BackLogManager>();
     panel->SetActive(true);
     Step();
