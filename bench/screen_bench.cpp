@@ -18,10 +18,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "process_clock.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,19 +31,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using virir::bench::Clock;
+using virir::bench::CpuSeconds;
+using virir::bench::Since;
 const auto kStart = Clock::now();
-
-double Since(Clock::time_point t) {
-  return std::chrono::duration<double>(Clock::now() - t).count();
-}
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 int Fail(const std::string& m) {
   std::fprintf(stderr, "screen_bench: %s\n", m.c_str());

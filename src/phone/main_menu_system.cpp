@@ -410,18 +410,23 @@ void MainMenuSystem::SetTutorialDudaText() {
 
 void MainMenuSystem::OpenVisitRequest(State previous) {
   auto back = [this, previous] { StateMachine_.SetState(previous); };
-  DialogSystem::CreateDialog("dia_1100",
-                             DialogSystem::ButtonEvents(
-                                 [this] {
-                                   VisitTableMan* visits = VisitTableMan::Ins();
-                                   if (visits) visits->RequestVisit();
-                                   if (MainSystem* main = MainSystem::Ins())
-                                     main->ProgressTimeZoneToMorning();
-                                   if (visits) visits->StartRequestVisit();
-                                   StateMachine_.SetState(State::Normal);
-                                 },
-                                 back, nullptr, back),
-                             {}, {""});
+  DialogSystem::CreateDialog(
+      "dia_1100",
+      DialogSystem::ButtonEvents(
+          [this] {
+            // A button drawn usable while no visit can be asked for (the tutorial opens it by
+            // its step) must not spend the day on nothing.
+            VisitTableMan* visits = VisitTableMan::Ins();
+            if (visits && (visits->RequestVisit() || visits->IsNowRequestVisit())) {
+              if (MainSystem* main = MainSystem::Ins()) main->ProgressTimeZoneToMorning();
+              visits->StartRequestVisit();
+            } else {
+              UpdateButtonInfo();
+            }
+            StateMachine_.SetState(State::Normal);
+          },
+          back, nullptr, back),
+      {}, {""});
 }
 
 void MainMenuSystem::OpenMenuDialog() {

@@ -129,6 +129,10 @@ void ScenarioMan::ProgressScenario(const std::string& id) {
       }
     }
   }
+  // The save that moved the story on was written before the new row's walk or visit occurred: a
+  // game killed in between would find the town without the event until the time of day turns,
+  // while the tutorial may send the player there at once. They occur now, as they did then.
+  CheckRunningTerm(false, true);
   // Saved during the trailer: a waiting row in progress reserves it again.
   if (IsNextNotice_ && !trailerRowOccurred)
     if (const ScenarioTableData* row = Table_.Find(InProgressID_, SheetName::Must);

@@ -266,6 +266,28 @@ TEST(HomeScreen, AVisitIsAskedForOnlyOnYesWhichTurnsTheDayToMorningAndStartsIt) 
   EXPECT_EQ(g.LoggedError(), "");
 }
 
+// The tutorial opens the visit button by its step, whether or not a visit can be asked for: a
+// yes then leaves the day as it was, instead of turning it to a visit that is not there.
+TEST(HomeScreen, AYesWithNoVisitToAskForKeepsTheDay) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  g.ReleaseAllFunctions();
+  MainMenuSystem* home = g.Home();
+  MainMenuButton* button = home->Button(Menu::Visitation);
+  button->Reset();
+  g.Tap(button->GetNode());
+  DialogController* d = OpenDialog(g, "會面申請");
+  ASSERT_NE(d, nullptr);
+  g.Tap(d->ButtonAt(0)->GetNode());
+  g.Seconds(0.5f);
+  EXPECT_EQ(Now(), TimeZone::Night);
+  EXPECT_FALSE(VisitTableMan::Ins()->IsNowRequestVisit());
+  EXPECT_FALSE(SceneMan::Ins()->IsSceneChange());
+  EXPECT_EQ(home->CurrentState(), MainMenuSystem::State::Normal);
+  EXPECT_EQ(button->GetState(), BtnState::UnUse);
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
 TEST(HomeScreen, TheMenuLeadsToTheHelpPageAndBackToTheTitleOnlyWhenThatIsConfirmed) {
   PhoneGame g;
   ASSERT_TRUE(g.ReachHome()) << g.LoggedError();

@@ -24,6 +24,7 @@ target_compile_definitions(story_visit_ui_test PRIVATE VIRIR_COOKED_DATA="${CMAK
 virir_test(story_visit_ui_shots_test story/visit_ui_shots_test.cpp story/visit_scene_ui_test.cpp
            engine/render/gl_test_context.cpp LIBS virir_app PkgConfig::GLES PkgConfig::EGL PkgConfig::SDL2)
 add_dependencies(story_visit_ui_shots_test cook color_table)
+add_dependencies(story_visit_ui_shots_test costume_table)
 target_compile_definitions(story_visit_ui_shots_test PRIVATE
   VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data" VIRIR_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
 
@@ -60,6 +61,7 @@ target_compile_definitions(story_visit_content_test PRIVATE
 # The visit's set-up and row steps in the real game, on test tables over the cooked content.
 virir_test(story_rows_test story/visit_rows_test.cpp LIBS virir_app)
 add_dependencies(story_rows_test cook)
+add_dependencies(story_rows_test costume_table)
 target_compile_definitions(story_rows_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")
 # The visit's effects, special terms and automatic page turn on test tables in the real game.
 virir_test(story_cues_test story/visit_cues_test.cpp engine/render/gl_test_context.cpp
@@ -73,5 +75,6 @@ target_compile_definitions(story_cues_test PRIVATE VIRIR_COOKED_DATA="${CMAKE_BI
 virir_test(story_visit_finish_test story/visit_finish_scene_test.cpp
            story/visit_pause_holder_test.cpp LIBS virir_app)
 add_dependencies(story_visit_finish_test cook)
+add_dependencies(story_visit_finish_test costume_table)
 target_compile_definitions(story_visit_finish_test PRIVATE
   VIRIR_COOKED_DATA="${CMAKE_BINARY_DIR}/data")

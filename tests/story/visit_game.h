@@ -37,6 +37,7 @@ enum VisitColumn : size_t {
   kVJunction = 68,
   kVAccu3Kan = 69,
   kVAccuFlag = 71,
+  kVCamera = 76,
   kVSE = 77,
   kVBGM = 78,
   kVUI = 79,

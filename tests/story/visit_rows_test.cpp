@@ -11,6 +11,8 @@
 #include "presentation/character/lip_controller.h"
 #include "presentation/character/player_controller.h"
 #include "presentation/sound/sound_man.h"
+#include "save/save_data_manager.h"
+#include "save/system_records.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 #include "ui/localization.h"
@@ -57,6 +59,73 @@ TEST(VisitSetUp, TheManFollowsTheVisitsTypeTheRoomItsRowAndOnlyTheLetterVisitGet
       EXPECT_EQ(vc->LetterModel->Parent(), vc->BackGroundModel.Get());
       EXPECT_FLOAT_EQ(vc->LetterModel->LocalPosition().z, 0.2605477f);
     }
+    EXPECT_EQ(v.ErrorText(), "");
+  }
+}
+
+// Each row's body motion is loaded with its hair twin, "_h" for the first man and "_h1" for the
+// second, beside its face and the five mouth shapes; the second man also settles his hair. The
+// list keeps the names that the character's controller has, in the controller's order.
+TEST(VisitSetUp, TheClipsOfEveryRowAreLoadedForTheMansOwnHair) {
+  struct Case {
+    const char* name;
+    int chara;
+    std::string type;
+    const char* man;
+    std::vector<std::string> loaded, not_loaded;
+  };
+  const std::vector<std::string> mouth = {"hm001_l001", "hm001_l002", "hm001_l003", "hm001_l004",
+                                          "hm001_l005"};
+  const std::vector<Case> cases = {
+      {"the first man",
+       0,
+       "監視クエ",
+       "V_hm001",
+       {"nod", "nod_h", "f_smile_s"},
+       {"nod_h1", "hm001_km0000_h"}},
+      {"the second man",
+       1,
+       "監視クエ",
+       "V_hm002",
+       {"nod", "nod_h1", "f_smile_s", "hm001_km0000_h"},
+       {"nod_h"}},
+      {"the second man's ending", 1, "エンディング", "V_hm012", {"nod", "nod_h1"}, {"nod_h"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VisitGame v;
+    const std::string n = std::to_string(c.chara + 1);
+    const std::string id = "menkai" + n + "_ID_0101";
+    // The game-wide state and the stored system record both name the character, as a continued
+    // game's do: the visit table follows the record, the visit the game-wide state.
+    MainSystem::Ins()->SetCharacterNoNow(c.chara);
+    SaveDataManager* store = SaveDataManager::I();
+    ASSERT_NE(store, nullptr);
+    auto system = store->GetSaveData<Save::SystemData>();
+    ASSERT_NE(system, nullptr);
+    system->CharacterNoNow = c.chara;
+    store->SetSaveData(system);
+    v.Write("Data/05Visit/VisitTable" + n + "_menkai" + n + ".csv",
+            {id + "," + c.type + "," + id + ",,,,名字,內容,Pure"});
+    v.Write(
+        "Data/05Visit/VisitEvent" + n + (c.type == "監視クエ" ? "_sp_" : "_ed_") + id + ".csv",
+        {VisitLine("a", "", "-", {{kVBody, "nod"}, {kVFace, "f_smile_s"}}), TextLine("", "嗯。")});
+    VisitTableMan* table = VisitTableMan::Ins();
+    table->OnTriggerInitialize();
+    table->ChangeVisitStateDebug(id, VisitTableMan::VisitState::CanRequest);
+    ASSERT_TRUE(table->RequestVisit(id));
+    ASSERT_TRUE(table->StartRequestVisit());
+    ASSERT_TRUE(v.Until([&] { return v.C() && v.State() == State::ExecuteExcel; }));
+    EXPECT_EQ(v.C()->PlayerModel->Name(), c.man);
+    const AnimatorGroup* group = v.C()->PlayerModel->Get<AnimatorGroup>();
+    ASSERT_NE(group, nullptr);
+    const std::vector<std::string>& list = group->SetMotionNameList();
+    auto has = [&](const std::string& clip) {
+      return std::find(list.begin(), list.end(), clip) != list.end();
+    };
+    for (const std::string& clip : c.loaded) EXPECT_TRUE(has(clip)) << clip;
+    for (const std::string& clip : mouth) EXPECT_TRUE(has(clip)) << clip;
+    for (const std::string& clip : c.not_loaded) EXPECT_FALSE(has(clip)) << clip;
     EXPECT_EQ(v.ErrorText(), "");
   }
 }

@@ -21,19 +21,20 @@ void Shot(VisitGame& v, const std::string& name) {
 TEST(VisitScene, DrawsALineAChoiceAndTheMonologuePanel) {
   VIRIR_REQUIRE_GL();
   VisitGame v({540, 960}, true);
-  v.Open({VisitLine("a", "フェードイン(黒)", "フェードしたら次へ", {{kVTime, "0.3"}}),
-          VisitLine("b", "", "タップすると次",
-                    {{kVSpeaker, "zav"},
-                     {kVText, "你來啦。今天外面的風，是不是很大？"},
-                     {kVTextDisp, "ON"},
-                     {kVBody, "nod"},
-                     {kVFace, "f_smile_s"}}),
-          VisitLine("", "固定選択", ""),
-          VisitLine("", "分岐先", "", {{kVText, "有一點，帽子差點被吹走。"}, {kVTarget, "c"}}),
-          VisitLine("", "分岐先", "", {{kVText, "還好，你呢？"}, {kVTarget, "c"}}),
-          VisitLine("c", "フェードアウト(黒)テキスト", "フェードしたら次へ", {{kVTime, "0.5"}}),
-          VisitLine("", "", "タップすると次",
-                    {{kVSpeaker, "dez"}, {kVText, "……那天的海，好安靜。"}, {kVTextDisp, "ON"}})});
+  v.Open(
+      {VisitLine("a", "フェードイン(黒)", "フェードしたら次へ", {{kVTime, "0.3"}}),
+       VisitLine("b", "", "タップすると次",
+                 {{kVSpeaker, "祖杜迪"},
+                  {kVText, "你來啦。今天外面的風，是不是很大？"},
+                  {kVTextDisp, "ON"},
+                  {kVBody, "nod"},
+                  {kVFace, "f_smile_s"}}),
+       VisitLine("", "固定選択", ""),
+       VisitLine("", "分岐先", "", {{kVText, "有一點，帽子差點被吹走。"}, {kVTarget, "c"}}),
+       VisitLine("", "分岐先", "", {{kVText, "還好，你呢？"}, {kVTarget, "c"}}),
+       VisitLine("c", "フェードアウト(黒)テキスト", "フェードしたら次へ", {{kVTime, "0.5"}}),
+       VisitLine("", "", "タップすると次",
+                 {{kVSpeaker, "祖杜迪"}, {kVText, "……那天的海，好安靜。"}, {kVTextDisp, "ON"}})});
   ASSERT_TRUE(v.Until([&] { return v.Row() == 1 && v.Message()->IsTextEnd(); })) << v.ErrorText();
   v.Seconds(0.5f);
   Shot(v, "line");

@@ -130,10 +130,15 @@ struct TouchVisit : VisitGame {
   /// Drawn with the real renderer on a screen of that size.
   TouchVisit(Vec2 screen, bool gl) : VisitGame(screen, gl) { WriteStandInsIfMissing(*this); }
 
+  /// The camera the visit opens with: "wide" frames him from head to hands and the room objects
+  /// around him, so that every part lies on the screen; empty keeps the close-up.
+  std::string camera = "wide";
+
   void OpenTouch(const std::string& id, int rows, const std::vector<int>& successes = {},
                  const std::string& visit = kVisitID, std::vector<std::string> before = {}) {
     std::vector<std::string> t = {
-        VisitLine("a", "フェードイン(黒)", "フェードしたら次へ", {{kVTime, "0.2"}})};
+        VisitLine("a", "フェードイン(黒)", "フェードしたら次へ",
+                  {{kVTime, "0.2"}, {kVBody, "idle_s"}, {kVCamera, camera}})};
     t.insert(t.end(), before.begin(), before.end());
     t.push_back(VisitLine("", "分岐", "", {{kVDirect, id}}));
     for (int n = 0; n < rows; ++n) {
@@ -194,7 +199,12 @@ struct TouchVisit : VisitGame {
     const Collider* c = n->Get<Collider>();
     const auto p = cam->WorldToScreen(n->TransformPoint(c ? c->center : Vec3{0}));
     EXPECT_TRUE(p) << name << " is behind the camera";
-    return p ? Vec2{p->x, p->y} : Vec2{};
+    if (!p) return {};
+    // A finger can only press what the player sees.
+    const Vec2 screen = W().GetInput().screen_size;
+    EXPECT_TRUE(p->x >= 0 && p->y >= 0 && p->x <= screen.x && p->y <= screen.y)
+        << name << " is off the screen at " << p->x << ", " << p->y;
+    return Vec2{p->x, p->y};
   }
   /// A point of the upper screen far from every touchable part.
   Vec2 Beside() {
@@ -633,6 +643,7 @@ TEST(VisitTouch, BrokenTouchRowsAreReportedAndNeverHang) {
 TEST(VisitTouch, DrawsThePromptAndTheSuccessMarker) {
   VIRIR_REQUIRE_GL();
   TouchVisit v({540, 960}, true);
+  v.camera = "";  // the close-up on his face
   v.OpenTouch("3200", 3, {0});
   ASSERT_TRUE(v.WaitOpen()) << v.ErrorText();
   v.Wait(0.3f);

@@ -42,7 +42,6 @@ struct LogGame : UiGame {
     Node* lines = world->CreateNode("Lines", area);
     Node* label = world->CreateNode("Text", lines);
     text = label->Add<Text>();
-    label->Add<UiRect>();
     area->Add<ScrollView>()->SetContent(lines->Add<UiRect>());
     log = panel->Add<BackLogManager>();
     panel->SetActive(true);

@@ -133,6 +133,18 @@ bool AutoPlayer::Play(int chara, std::string_view until, Style style, std::strin
       error = "the game logged: " + hands_.logged_error();
       return false;
     }
+    const Seen seen = hands_.look();
+    // In the other man's story (a new game that someone else started), the ids of this one's
+    // rows mean nothing: back to the title, whose rules pick this man.
+    const MainSystem* main = MainSystem::HasInstance() ? MainSystem::Ins() : nullptr;
+    const bool before_title = seen.scene == "Boot" || seen.scene == "Logo" || seen.scene == "Title";
+    if (main && !before_title && main->CharacterNoNow() != chara - 1) {
+      if (!hands_.restart()) {
+        error = "the game did not start again";
+        return false;
+      }
+      continue;
+    }
     if (Arrived(until)) {
       std::printf("play: passed %.*s after %.0f s of play%s\n", int(until.size()), until.data(),
                   played, Ending(chara).c_str());
@@ -143,7 +155,6 @@ bool AutoPlayer::Play(int chara, std::string_view until, Style style, std::strin
       return false;
     }
     const std::string progress = Progress();
-    const Seen seen = hands_.look();
     if (progress != last_progress || seen.scene != last_scene) {
       // Each move is logged, so that a long run shows where its time went.
       if (progress != last_progress)
@@ -243,7 +254,9 @@ bool AutoPlayer::StepOnce(int chara, double still) {
     if (press(Pressable(seen, "TitleStart"))) return wait();
     const char* name = chara == 1 ? "祖杜迪" : "杜夫";
     if (Pressable(seen, "ButtonNewGame") && !Shows(seen, name)) {
-      press(Pressable(seen, "ButtonR"));
+      // The other man shows: the arrow that leads away from him (the last has no right arrow).
+      if (!press(Pressable(seen, "CharaSelect/UI/ButtonR")))
+        press(Pressable(seen, "CharaSelect/UI/ButtonL"));
       return wait();
     }
     if (press(Pressable(seen, "ButtonContinue")) || press(PressableLabel(seen, "繼續")))

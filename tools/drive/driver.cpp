@@ -19,6 +19,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -106,7 +109,9 @@ Driver::~Driver() {
 
 bool Driver::Boot(std::string& error) {
   std::string gl_error;
-  gl_ = OffscreenGl::Create(gl_error);
+  gl_ = options_.present
+            ? OffscreenGl::Create(gl_error, int(options_.screen.x), int(options_.screen.y))
+            : OffscreenGl::Create(gl_error);
   if (gl_) {
     auto created = GlDevice::Create();
     if (created.device) device_ = std::move(created.device);
@@ -127,7 +132,7 @@ bool Driver::Restart(std::string& error) {
                             "/virir-content.zip");
   game_ = std::make_unique<Game>(*platform_, device_.get(), go);
   if (!game_->Boot(error)) return false;
-  game_->GetEngine().GetPresenter().SetPresenting(false);
+  game_->GetEngine().GetPresenter().SetPresenting(options_.present);
   return true;
 }
 
@@ -146,7 +151,9 @@ Vec2 Driver::ToInput(Vec2 p) const {
 bool Driver::Frames(double seconds) {
   const uint64_t frames = uint64_t(std::ceil(seconds * Fps() - 1e-9));
   for (uint64_t i = 0; i < frames; ++i) {
+    if (options_.before_frame) options_.before_frame();
     platform_->scripted_runner->RunFrames(*game_, 1);
+    if (options_.after_frame) options_.after_frame(*game_);
     if (platform_->scripted_runner->QuitRequested()) {
       // The game quit (the back key on the title): boot it again, as a player would.
       std::string error;
@@ -217,7 +224,8 @@ bool Driver::WaitFor(const std::string& target, bool pressable, double limit, st
   }
 }
 
-// Sizes and times of every file in the saves' folder: it changes whenever the game saves.
+// The names and contents of the files in the saves' folder: it changes whenever the game saves
+// something new, and not when it writes again what it had (as a continued game does at once).
 std::string Driver::SavesStamp() const {
   std::string stamp;
   std::error_code ec;
@@ -225,8 +233,9 @@ std::string Driver::SavesStamp() const {
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    stamp += fmt::format("{}:{}:{};", it->path().string(), it->file_size(ec),
-                         it->last_write_time(ec).time_since_epoch().count());
+    std::ifstream file(it->path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    stamp += fmt::format("{}:{:x};", it->path().string(), std::hash<std::string>{}(bytes));
   }
   return stamp;
 }

@@ -14,6 +14,7 @@
 #include "engine/math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ class Driver {
     Vec2 screen{1080, 1920};  // pixels of the scripted display
     std::string data_dir;     // the cooked content; empty: beside the binary
     std::string scene;        // the scene to open first; empty: the game's boot scene
+    // Draw every frame on a surface of the screen's size, as the window would, rather than only
+    // for a screenshot: the benchmarks time the real picture this way.
+    bool present = false;
+    // Around each frame the driver runs, for the benchmarks; either may be empty.
+    std::function<void()> before_frame;
+    std::function<void(Game&)> after_frame;
   };
 
   explicit Driver(Options options);

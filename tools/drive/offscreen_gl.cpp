@@ -4,7 +4,7 @@
 
 namespace virir {
 
-std::unique_ptr<OffscreenGl> OffscreenGl::Create(std::string& error) {
+std::unique_ptr<OffscreenGl> OffscreenGl::Create(std::string& error, int width, int height) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // SDL would turn SIGINT and SIGTERM into a quit event that nothing here reads, and the driver
   // could then be stopped only by SIGKILL.
@@ -19,7 +19,7 @@ std::unique_ptr<OffscreenGl> OffscreenGl::Create(std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_Window* window =
-      SDL_CreateWindow("virir-drive", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+      SDL_CreateWindow("virir-drive", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window) {
     error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

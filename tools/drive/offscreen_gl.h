@@ -9,8 +9,9 @@ namespace virir {
 
 class OffscreenGl {
  public:
-  /// Null when no context can be made; `error` says why.
-  static std::unique_ptr<OffscreenGl> Create(std::string& error);
+  /// Null when no context can be made; `error` says why. The surface is only drawn on when the
+  /// game presents every frame (for the benchmarks): screenshots draw into a target of their own.
+  static std::unique_ptr<OffscreenGl> Create(std::string& error, int width = 64, int height = 64);
   ~OffscreenGl();
 
  private:
