@@ -3,6 +3,7 @@
 #include "app/components.h"
 #include "app/key_panel_view.h"
 #include "boot/device_services.h"
+#include "core/gyroscope_switch.h"
 #include "core/text_asset.h"
 #include "core/web_browser.h"
 #include "engine/input/input.h"
@@ -71,6 +72,7 @@ bool Game::Boot(std::string& error) {
   if (platform_.browser) engine_.GetWorld().AddSystem<WebBrowser>(Phase::Late, *platform_.browser);
   engine_.GetWorld().AddSystem<DeviceServices>(Phase::Late, *platform_.permission,
                                                *platform_.expansion, *platform_.log);
+  engine_.GetWorld().AddSystem<GyroscopeSwitch>(Phase::Late, *platform_.gyroscope);
   FitSurface();
 
   Assets& assets = engine_.GetAssets();

@@ -8,6 +8,9 @@ namespace virir {
 class DesktopGyroscope final : public Gyroscope {
  public:
   std::optional<Vec3> Attitude() const override { return std::nullopt; }
+  bool IsPresent() const override { return false; }
+  void SetEnabled(bool) override {}
+  bool IsEnabled() const override { return false; }
 };
 
 }  // namespace virir

@@ -2,6 +2,7 @@
 
 #include "collections/item_man.h"
 #include "collections/telephone_table_man.h"
+#include "core/gyroscope_switch.h"
 #include "core/platform_log.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
@@ -123,6 +124,8 @@ void VisitController::OnLate() {
 
 void VisitController::OnDestroy() {
   if (Ins() == this || !Ins()) InputManager::Clear();
+  // A visit left before its end (the scene changed under it) leaves no sensor on either.
+  if (isSupportGyro) GyroscopeSwitch::SetEnabled(false);
 }
 
 // --- states ------------------------------------------------------------------------------------
@@ -188,7 +191,8 @@ void VisitController::VisitSetup() {
   if (PlayerController_) PlayerController_->InitLipMotion();
   if (!rows.empty()) GroupID = rows.front().ID;
   ProgressIndex = 0;
-  isSupportGyro = GetNode().GetWorld().GetInput().Gyro().has_value();
+  isSupportGyro = GyroscopeSwitch::IsPresent();
+  if (isSupportGyro) GyroscopeSwitch::SetEnabled(true);
   IsEnterTrailer_ = false;
   if (BackLogManager* log = BackLogManager::Ins()) log->VisitLogReset();
 }
@@ -317,6 +321,7 @@ void VisitController::OpenTelephoneDialog(const std::string& callID) {
 void VisitController::PhaseFinished() {
   if (IsTelephoneDialogOpen_) return;
   SoundMan::StopAll();
+  if (isSupportGyro) GyroscopeSwitch::SetEnabled(false);
   if (finish_flow_->IsRunTrailer()) {
     finish_flow_->TrailerInit(false);
     StateMachine_.SetState(State::Trailer);

@@ -1,5 +1,6 @@
 #include "story/visit_direct_approach.h"
 
+#include "core/gyroscope_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -88,7 +89,10 @@ void VisitDirectApproach::StartDirectApproach(std::string_view id) {
   RequestRayCast_ = false;
   // A sensor may send its first reading only after the set-up: from then on the device has one,
   // and the tilt types read it against the attitude at this start.
-  if (controller_.GetNode().GetWorld().GetInput().Gyro()) controller_.isSupportGyro = true;
+  if (!controller_.isSupportGyro && GyroscopeSwitch::IsPresent()) {
+    controller_.isSupportGyro = true;
+    GyroscopeSwitch::SetEnabled(true);
+  }
 
   // The classifier outlives no visit, but the controller can go first when the scene is left
   // during the wait.

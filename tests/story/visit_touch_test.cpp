@@ -397,6 +397,26 @@ TEST(VisitTouch, AGyroscopeWhoseFirstReadingComesAfterTheSetUpCountsFromTheStart
   EXPECT_EQ(v.Errors(), std::vector<std::string>{});
 }
 
+// The sensor is on only while a visit needs it: switched on at its set-up, off at its end.
+TEST(VisitTouch, TheGyroscopeIsSwitchedOnForTheVisitAndOffAtItsEnd) {
+  TouchVisit v(350.0f);
+  const ScriptedGyroscope& gyro = *v.G().Platform().scripted_gyroscope;
+  EXPECT_FALSE(gyro.IsEnabled());
+  v.OpenTouch("4100", 2);
+  ASSERT_TRUE(v.WaitOpen());
+  EXPECT_TRUE(gyro.IsEnabled());
+  Tilted(10, TouchBeside())(v);
+  EXPECT_EQ(v.WaitResult(6), 0);
+  EXPECT_TRUE(gyro.IsEnabled());
+  // The result's line, then the fade out, and the visit ends.
+  for (int taps = 0; taps < 10 && gyro.IsEnabled(); ++taps) {
+    v.TapWindow();
+    v.Seconds(1);
+  }
+  EXPECT_FALSE(gyro.IsEnabled());
+  EXPECT_EQ(v.Errors(), std::vector<std::string>{});
+}
+
 TEST(VisitTouch, TheTiltTypesReadTheGyroscopeAgainstTheAttitudeWhenArmed) {
   constexpr float kStill = 350;  // held at 350 degrees when armed: 5 is 15 away, 0 only 10
   const Case with_gyro[] = {
