@@ -157,8 +157,10 @@ bool AutoPlayer::Play(int chara, std::string_view until, Style style, std::strin
     const std::string progress = Progress();
     if (progress != last_progress || seen.scene != last_scene) {
       // Each move is logged, so that a long run shows where its time went.
-      if (progress != last_progress)
-        std::printf("play: %7.1f s  %s\n", played, progress.c_str()), std::fflush(stdout);
+      if (progress != last_progress) {
+        std::printf("play: %7.1f s  %s\n", played, progress.c_str());
+        std::fflush(stdout);
+      }
       last_progress = progress;
       last_scene = seen.scene;
       still = 0;
