@@ -95,8 +95,10 @@ void UIMapContent::CheckIconTutorial() {
     if (UIMapICon* icon = handle.Get()) icon->SetEventIcon(false, false);
   const TutorialController* tutorial = TutorialController::Ins();
   if (!tutorial) return;
+  // The last row clears its id as it ends: no step then.
+  const std::string& id = tutorial->TutorialData().ID;
   const int step =
-      StringExtensions::ToInt(StringExtensions::SubStringLast(tutorial->TutorialData().ID, 3));
+      id.size() >= 3 ? StringExtensions::ToInt(StringExtensions::SubStringLast(id, 3)) : 0;
   switch (step) {
     case 141:
       SetTutorialLoacation(UIDef::Location::Shop______);

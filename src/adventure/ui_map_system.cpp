@@ -34,11 +34,11 @@ bool IsFadeActive() {
   return fade && fade->IsFadeActive();
 }
 
+// The running row's step; 0 with none, also once the last row has cleared its id.
 int TutorialStep() {
   const TutorialController* tutorial = TutorialController::Ins();
-  return tutorial ? StringExtensions::ToInt(
-                        StringExtensions::SubStringLast(tutorial->TutorialData().ID, 3))
-                  : 0;
+  const std::string& id = tutorial ? tutorial->TutorialData().ID : std::string();
+  return id.size() >= 3 ? StringExtensions::ToInt(StringExtensions::SubStringLast(id, 3)) : 0;
 }
 
 bool IsSecondCharacter() {
