@@ -206,9 +206,8 @@ int main(int argc, char** argv) {
     }
   }
   if (chara != 1 && chara != 2) return Fail("--chara is 1 or 2");
-  // The first ending's row, which the player passes by always taking the first choice: the whole
-  // story but the endless row that follows every ending.
-  if (until.empty()) until = "ev" + std::to_string(chara) + "_0680 lean 0";
+  // The endless row, which follows every ending: the whole story.
+  if (until.empty()) until = "ev" + std::to_string(chara) + "_0695";
 
   char pattern[] = "/tmp/virir-bench.XXXXXX";
   const char* home = mkdtemp(pattern);

@@ -8,8 +8,10 @@
 import sys
 
 
-def figures(line):
-    return {k: float(v) for k, v in (pair.split("=") for pair in line.split())}
+def figures(text):
+    """The name=value pairs of a benchmark's output; the lines the driver's player says between
+    them (where it passed, which ending it took) are not figures."""
+    return {k: float(v) for k, v in (pair.split("=", 1) for pair in text.split() if "=" in pair)}
 
 
 def story_rows(floor, story, game):

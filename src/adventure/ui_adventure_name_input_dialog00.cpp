@@ -65,8 +65,10 @@ void UIAdventureNameInputDialog00::OpenKeyboard(InputType type) {
 void UIAdventureNameInputDialog00::OnUpdate() {
   Input& input = GetNode().GetWorld().GetInput();
   const KeyboardState& keyboard = input.Keyboard();
-  if (!FamilyName().empty() && !FirstName().empty() && !keyboard.visible && button_)
-    button_->SetInteractable(true);
+  // Not while the keys are up, also when a filled field is opened again: the window would close
+  // and leave the keyboard open on a field that is gone, with nothing to take its done key.
+  if (button_)
+    button_->SetInteractable(!FamilyName().empty() && !FirstName().empty() && !keyboard.visible);
   if (keyboard.visible && inputType_ != InputType::None) {
     Text* field = inputType_ == InputType::Family ? text00_.Get() : text01_.Get();
     if (field) field->SetText(CutName(keyboard.text));

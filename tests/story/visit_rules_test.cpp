@@ -89,10 +89,22 @@ Strings VisitRuleFaults(const std::vector<Row>& rows, const std::string& where, 
     }
   }
 
+  // What the visit's cameras frame: his hands only from the waist camera out, his body not in
+  // the close-up. A touch on a part the player can't see can never be made.
+  const std::set<std::string> hands = {"0791", "1400", "2100", "2200", "4300", "5100", "8300"};
+  const std::set<std::string> body = {"8501"};
+  std::string camera;  // the last one named, in table order
   bool frost = false;
   bool fades_in = false, fades_out = false, monologue = false;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
+    if (!r.CameraName.empty()) camera = r.CameraName;
+    if (r.Command == Cmd::BranchAuto && hands.contains(r.BranchDirectID) && camera != "waist" &&
+        camera != "wide")
+      fault(i, "a touch on his hands needs the waist or the wide camera before it");
+    if (r.Command == Cmd::BranchAuto && body.contains(r.BranchDirectID) &&
+        (camera.empty() || camera == "closeup"))
+      fault(i, "a touch on his body needs a camera wider than the close-up before it");
     fades_in |= IsScreenFadeIn(r.Command);
     fades_out |= IsScreenFadeOut(r.Command);
     monologue |= r.Command == Cmd::FadeOutBText;
@@ -233,6 +245,16 @@ TEST(VisitRules, EachBrokenRuleIsNamedWithItsLine) {
         kFadeOut},
        false,
        "needs"},
+      {"a hand touch in the close-up",
+       {kFadeIn,
+        {"", "", "タップすると次", {{2, "嗯。"}, {3, "ON"}, {76, "closeup"}}},
+        {"", "分岐", "", {{53, "0791"}}},
+        {"", "分岐先", "", {{67, "a"}}},
+        {"", "分岐先", "", {{67, "a"}}},
+        {"", "分岐先", "", {{67, "a"}}},
+        kFadeOut},
+       false,
+       "v:3: a touch on his hands needs the waist or the wide camera"},
       {"8300 without frost",
        {kFadeIn,
         kLine,

@@ -32,11 +32,11 @@ def panel():
 
 def text_window():
     d = Doc(160, 160)
-    d.add(f'<rect width="160" height="160" rx="40" fill="{INK}" fill-opacity="0.92"/>')
+    d.add(f'<rect width="160" height="160" rx="40" fill="{INK}" fill-opacity="0.97"/>')
     d.add('<rect x="1.5" y="1.5" width="157" height="157" rx="38.5" fill="none" stroke="#FFFFFF" '
           'stroke-opacity="0.06" stroke-width="3"/>')
     d.save("T_UI_text_window")
-    note("T_UI_text_window", [48, 48, 48, 48], "dark text window, ink at 92%, radius 40; no margin")
+    note("T_UI_text_window", [48, 48, 48, 48], "dark text window, ink at 97%, radius 40; no margin")
 
 
 def name_tag():
