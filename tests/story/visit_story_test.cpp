@@ -1,6 +1,11 @@
 // Every visit of both characters' stories as written, played to its end through the real screen
 // by a player who presses on, takes the first choice and leaves every touch alone.
 
+#include "../engine/render/gl_test_context.h"
+#include "engine/render/image.h"
+#include "engine/render/presenter.h"
+#include "engine/scene3d/collider.h"
+#include "engine/scene3d/scene_camera.h"
 #include "engine/ui/button.h"
 #include "flow/main_system.h"
 #include "save/save_data_manager.h"
@@ -9,6 +14,8 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 #include "visit_game.h"
+
+#include <filesystem>
 
 namespace virir::test {
 namespace {
@@ -72,6 +79,57 @@ TEST(VisitStory, EveryVisitOfBothStoriesPlaysToItsEnd) {
     }
   }
   if (played == 0) GTEST_SKIP() << "no visit table has been written yet";
+}
+
+// Each man's letter visit puts the letter on his table, and the touch that invites it answers a
+// finger on the letter with the letter's own branch. The prompt and the answer are drawn to
+// shots/visit/ in the build folder.
+TEST(VisitStory, EachLetterVisitAnswersAFingerOnTheLetterOnItsTable) {
+  VIRIR_REQUIRE_GL();
+  const std::filesystem::path dir = std::filesystem::path(VIRIR_SHOTS_DIR) / "visit";
+  std::filesystem::create_directories(dir);
+  for (const auto& [chara, letter_group] : {std::pair{0, "t02"}, std::pair{1, "t06"}}) {
+    const std::string c = std::to_string(chara + 1);
+    SCOPED_TRACE("menkai" + c + "_ID_2015");
+    VisitGame v({540, 960}, true);
+    PlayAs(chara);
+    v.OpenCooked("menkai" + c + "_ID_2015");
+    ASSERT_NE(v.C(), nullptr);
+    ASSERT_TRUE(v.C()->LetterModel) << v.ErrorText();
+    auto open = [&] { return v.C()->DirectApproachUI && v.C()->DirectApproachUI->ActiveSelf(); };
+    for (int i = 0; i < 200 && v.C() && !open(); ++i) {
+      const auto* w = v.Message()->CurrentActiveWindow();
+      if (w && w->TextTop && w->TextTop->ActiveInTree()) v.TapWindow();
+      v.Frames(6);
+    }
+    ASSERT_TRUE(v.C() && open()) << "the touch never opened; errors:\n" << v.ErrorText();
+    v.Frames(2);
+    auto shot = [&](const std::string& name) {
+      const auto image = v.G().GetGame().GetEngine().GetPresenter().Shot();
+      ASSERT_TRUE(image);
+      std::string error;
+      EXPECT_TRUE(WritePng(*image, (dir / (name + ".png")).string(), &error)) << error;
+    };
+    shot("letter_prompt_" + c);
+
+    Node* node = AdventureGame::FindNamed(v.C()->BackGroundModel.Get(), "DACollider_Letter");
+    Node* cam = AdventureGame::FindNamed(v.C()->GetNode().Parent(), "VisitationCamera");
+    ASSERT_TRUE(node && cam && cam->Get<SceneCamera>());
+    const Collider* collider = node->Get<Collider>();
+    const auto at = cam->Get<SceneCamera>()->WorldToScreen(
+        node->TransformPoint(collider ? collider->center : Vec3{0}));
+    ASSERT_TRUE(at);
+    const Vec2 screen = v.W().GetInput().screen_size;
+    ASSERT_TRUE(at->x >= 0 && at->y >= 0 && at->x <= screen.x && at->y <= screen.y)
+        << "the letter is off the screen at " << at->x << ", " << at->y;
+    v.G().Tap(Vec2{at->x, at->y});
+    EXPECT_TRUE(v.Until([&] { return v.C()->GroupID == letter_group; }, 120))
+        << "went on with " << v.C()->GroupID;
+    v.Seconds(1.5f);
+    shot("letter_answer_" + c);
+    EXPECT_TRUE(PlayThrough(v)) << "stood still on row " << v.Row() << "\n" << v.ErrorText();
+    EXPECT_EQ(v.ErrorText(), "");
+  }
 }
 
 }  // namespace
