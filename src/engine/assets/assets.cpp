@@ -4,6 +4,10 @@
 
 #include <physfs.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 
@@ -21,6 +25,15 @@ size_t Assets::KeyHash::operator()(const Key& k) const {
 
 Assets::Assets() {
   if (g_physfs_users++ == 0) PHYSFS_init(nullptr);
+#if defined(__GLIBC__)
+  // Pictures are the store's big blocks, megabytes each, made and freed scene after scene. By
+  // default the C library raises its threshold for mapping a block on its own each time such a
+  // block is freed, after which the next ones come from its heap, which fragments and never
+  // shrinks, so the process grew episode by episode. A fixed threshold keeps every block of a
+  // mebibyte or more in its own mapping, handed back to the system when it is freed.
+  static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+  (void)fixed;
+#endif
 }
 
 Assets::~Assets() {
@@ -201,8 +214,14 @@ size_t Assets::ReleaseUnused() {
   for (;;) {
     const size_t n = DropUnheld() + TrimKept();
     total += n;
-    if (n == 0) return total;
+    if (n == 0) break;
   }
+#if defined(__GLIBC__)
+  // What was freed below the mapping threshold stays with the C library, spread over its arenas;
+  // between scenes it goes back to the system.
+  if (total > 0) malloc_trim(0);
+#endif
+  return total;
 }
 
 size_t Assets::KeptBytes() const {
