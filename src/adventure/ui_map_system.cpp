@@ -166,7 +166,9 @@ void UIMapSystem::Activate(bool active) {
     if (content) content->CheckNoticeAndExist();
   }
 
-  if (NewAreaCount() == 0 || tutorialStarts) {
+  // While Duda leads the player over the map, the notice of new places stays away: it would lie
+  // over his talk, and over the one place a tutorial row lets the player press.
+  if (NewAreaCount() == 0 || tutorialStarts || TutorialController::isActive()) {
     if (UIMapScroll* scroll = Scroll()) {
       const ScenarioMan* scenario = ScenarioMan::Ins();
       // The tutorial that sends the player to the shop starts on the shop's page.
@@ -209,23 +211,16 @@ UIDef::Location UIMapSystem::NewAreaLocation() const {
   return UIDef::ToLocation(adventure->NewAreaList()[size_t(newAreaCnt_)]);
 }
 
-// The notice of new places waits while Duda talks over the map: a talk that starts as the map
-// opens would otherwise lie under the notice, which takes every tap until it is answered.
 void UIMapSystem::SetupStateDialog() {
-  stateMachine_.Add(State::NewOpenDialog,
-                    {.enter = [this] { NewAreaNoticeShown_ = false; },
-                     .update =
-                         [this] {
-                           if (NewAreaNoticeShown_ || TutorialController::isDescription()) return;
-                           NewAreaNoticeShown_ = true;
-                           DialogSystem::CreateDialog(
-                               "dia_1302", {[this] {
-                                              SoundMan::RequestSE(SoundDefine::SEList::UI_OK);
-                                              stateMachine_.SetState(State::Move);
-                                            },
-                                            nullptr, nullptr, nullptr});
-                           SoundMan::RequestSE(SoundDefine::SEList::UI_CLEARJINGLE);
-                         }});
+  stateMachine_.Add(State::NewOpenDialog, {.enter = [this] {
+                      DialogSystem::CreateDialog("dia_1302",
+                                                 {[this] {
+                                                    SoundMan::RequestSE(SoundDefine::SEList::UI_OK);
+                                                    stateMachine_.SetState(State::Move);
+                                                  },
+                                                  nullptr, nullptr, nullptr});
+                      SoundMan::RequestSE(SoundDefine::SEList::UI_CLEARJINGLE);
+                    }});
 }
 
 void UIMapSystem::SetupStateMove() {

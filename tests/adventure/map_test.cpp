@@ -62,25 +62,18 @@ TEST(Map, OpensNewPlacesOneByOneThenTakesTaps) {
   EXPECT_TRUE(g.Adventure().NewAreaList().empty());
 }
 
-// Duda's talk over the map comes first: the notice of new places waits until it has ended, or
-// it would cover the talk and take the taps meant for it.
-TEST(Map, NewPlacesWaitForDudasTalkToEnd) {
+// While Duda leads the player over the map, no notice of new places covers his talk or the place
+// that his row lets the player press: the map takes taps at once.
+TEST(Map, NoNoticeOfNewPlacesWhileDudaLeadsOverTheMap) {
   MapGame g;
   g.Adventure().AddAreaVisitNum(Area::Farm);
   TutorialOverlayFlags& talk = TutorialOverlayFlags::Get();
   talk.isActive = talk.IsDescription = true;
   g.Open();
   g.Seconds(1);
-  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::NewOpenDialog);
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
   EXPECT_EQ(DialogSystem::GetLatestDialogController(), nullptr) << "no notice over the talk";
-
-  talk.isActive = talk.IsDescription = false;
-  g.Frames(2);
-  DialogController* notice = DialogSystem::GetLatestDialogController();
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->TitleText()->GetText(), "能去的地方變多了");
-  g.Seconds(1);
-  EXPECT_EQ(DialogSystem::GetLatestDialogController(), notice) << "shown once";
+  EXPECT_TRUE(g.Map()->GetNode().Get<Raycaster>()->Enabled());
 }
 
 // A pin's opening pops it in where the map's layout stands it, on its own spot of the island; the
