@@ -166,7 +166,9 @@ void UIMapSystem::Activate(bool active) {
     if (content) content->CheckNoticeAndExist();
   }
 
-  if (NewAreaCount() == 0 || tutorialStarts) {
+  // While Duda leads the player over the map, the notice of new places stays away: it would lie
+  // over his talk, and over the one place a tutorial row lets the player press.
+  if (NewAreaCount() == 0 || tutorialStarts || TutorialController::isActive()) {
     if (UIMapScroll* scroll = Scroll()) {
       const ScenarioMan* scenario = ScenarioMan::Ins();
       // The tutorial that sends the player to the shop starts on the shop's page.

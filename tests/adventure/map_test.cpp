@@ -9,6 +9,7 @@
 #include "adventure/ui_map_shop_panel.h"
 #include "engine/ui/ui_image.h"
 #include "map_game.h"
+#include "phone/tutorial_overlay_flags.h"
 #include "ui/back_log_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
@@ -59,6 +60,20 @@ TEST(Map, OpensNewPlacesOneByOneThenTakesTaps) {
   EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
   EXPECT_TRUE(g.Map()->GetNode().Get<Raycaster>()->Enabled());
   EXPECT_TRUE(g.Adventure().NewAreaList().empty());
+}
+
+// While Duda leads the player over the map, no notice of new places covers his talk or the place
+// that his row lets the player press: the map takes taps at once.
+TEST(Map, NoNoticeOfNewPlacesWhileDudaLeadsOverTheMap) {
+  MapGame g;
+  g.Adventure().AddAreaVisitNum(Area::Farm);
+  TutorialOverlayFlags& talk = TutorialOverlayFlags::Get();
+  talk.isActive = talk.IsDescription = true;
+  g.Open();
+  g.Seconds(1);
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+  EXPECT_EQ(DialogSystem::GetLatestDialogController(), nullptr) << "no notice over the talk";
+  EXPECT_TRUE(g.Map()->GetNode().Get<Raycaster>()->Enabled());
 }
 
 // A pin's opening pops it in where the map's layout stands it, on its own spot of the island; the

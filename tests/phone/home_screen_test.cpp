@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "phone/duda_man.h"
 #include "phone/generic_duda_controller.h"
 #include "phone/main_menu_button.h"
@@ -341,6 +342,10 @@ TEST(HomeScreen, TheSettingsAppOpensItsPanelAndItsCornersLeadHome) {
   ASSERT_NE(settings->Panel(), nullptr);
   g.Frames(3);
   EXPECT_TRUE(settings->Panel()->ActiveInTree());
+  // The sheet starts below the header's tab strip, which would cover its title.
+  const Rect tab = Child(UIVirirStatusBar::Header(), "Tab_00")->Get<UiRect>()->ScreenBounds();
+  const Rect sheet = settings->Panel()->FindChild("Panel")->Get<UiRect>()->ScreenBounds();
+  EXPECT_LE(sheet.y + sheet.h, tab.y) << "screen bounds run upward from the bottom";
   EXPECT_FALSE(g.Home()->Button(Menu::Setting)->GetNode().ActiveInTree()) << "home is hidden";
   EXPECT_FALSE(brand->ActiveInTree()) << "the phone's name gives way to the back button";
   g.Back();
