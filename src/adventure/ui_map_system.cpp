@@ -209,23 +209,16 @@ UIDef::Location UIMapSystem::NewAreaLocation() const {
   return UIDef::ToLocation(adventure->NewAreaList()[size_t(newAreaCnt_)]);
 }
 
-// The notice of new places waits while Duda talks over the map: a talk that starts as the map
-// opens would otherwise lie under the notice, which takes every tap until it is answered.
 void UIMapSystem::SetupStateDialog() {
-  stateMachine_.Add(State::NewOpenDialog,
-                    {.enter = [this] { NewAreaNoticeShown_ = false; },
-                     .update =
-                         [this] {
-                           if (NewAreaNoticeShown_ || TutorialController::isDescription()) return;
-                           NewAreaNoticeShown_ = true;
-                           DialogSystem::CreateDialog(
-                               "dia_1302", {[this] {
-                                              SoundMan::RequestSE(SoundDefine::SEList::UI_OK);
-                                              stateMachine_.SetState(State::Move);
-                                            },
-                                            nullptr, nullptr, nullptr});
-                           SoundMan::RequestSE(SoundDefine::SEList::UI_CLEARJINGLE);
-                         }});
+  stateMachine_.Add(State::NewOpenDialog, {.enter = [this] {
+                      DialogSystem::CreateDialog("dia_1302",
+                                                 {[this] {
+                                                    SoundMan::RequestSE(SoundDefine::SEList::UI_OK);
+                                                    stateMachine_.SetState(State::Move);
+                                                  },
+                                                  nullptr, nullptr, nullptr});
+                      SoundMan::RequestSE(SoundDefine::SEList::UI_CLEARJINGLE);
+                    }});
 }
 
 void UIMapSystem::SetupStateMove() {
