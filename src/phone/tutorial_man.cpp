@@ -15,6 +15,7 @@
 #include "save/chara_records.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace virir {
 
@@ -109,7 +110,11 @@ TutorialMan::TutorialTableData TutorialMan::ReadRow(const TableRow& row) {
 }
 
 int TutorialMan::StepNumber(std::string_view id) {
-  return StringExtensions::ToInt(StringExtensions::SubStringLast(id, 3));
+  try {
+    return StringExtensions::ToInt(StringExtensions::SubStringLast(id, 3));
+  } catch (const std::out_of_range&) {
+    return -1;  // fewer than three characters, as an empty id has
+  }
 }
 
 std::string TutorialMan::StepID(int charaNo, int step) {

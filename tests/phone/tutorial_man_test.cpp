@@ -250,6 +250,7 @@ TEST_F(TutorialTest, CellsReadByTheirWordsAndAnythingElseIsNeutral) {
   EXPECT_EQ(tutorial->GetFlagProgress("tuto1_0777"), FlagProgress::NotRun);
   EXPECT_EQ(TutorialMan::StepNumber("tuto1_0241"), 241);
   EXPECT_EQ(TutorialMan::StepNumber("tuto1_0abc"), -1);
+  EXPECT_EQ(TutorialMan::StepNumber(""), -1);
 }
 
 TEST_F(TutorialTest, BrokenTablesAndSavesAreReportedAndReadAsNeutralValues) {

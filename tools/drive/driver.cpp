@@ -333,7 +333,7 @@ bool Driver::Run(std::string_view line, std::string& error) {
   if (cmd == "tutorial") {
     if (w.size() != 2 || w[1] != "done") return usage("tutorial done");
     const TutorialMan* tutorial = TutorialMan::HasInstance() ? TutorialMan::Ins() : nullptr;
-    if (!tutorial) {
+    if (!tutorial || tutorial->InprogressID().empty()) {
       error = "no tutorial runs";
       return false;
     }
