@@ -105,7 +105,10 @@ void UIMapSystem::SetupShopPanelAction() {
   if (UIMapShopPanel* panel = ShopPanel_.Get())
     panel->SetupAction(
         [this] {
-          if (TakeAnswer()) JumpAdventure(UIDef::Location::Shop______);
+          if (!TakeAnswer()) return;
+          // Closed as the walk begins: the panel lies over the fade, which would not cover it.
+          if (UIMapShopPanel* p = ShopPanel_.Get()) p->Close();
+          JumpAdventure(UIDef::Location::Shop______);
         },
         [this] {
           if (!TakeAnswer()) return;
@@ -119,7 +122,9 @@ void UIMapSystem::SetupDyningPanelAction() {
   if (UIMapDyningPanel* panel = DyningPanel_.Get())
     panel->SetupAction(
         [this] {
-          if (TakeAnswer()) JumpAdventure(UIDef::Location::Cafeteria_);
+          if (!TakeAnswer()) return;
+          if (UIMapDyningPanel* p = DyningPanel_.Get()) p->Close();
+          JumpAdventure(UIDef::Location::Cafeteria_);
         },
         [this] {
           if (!TakeAnswer()) return;
@@ -204,16 +209,23 @@ UIDef::Location UIMapSystem::NewAreaLocation() const {
   return UIDef::ToLocation(adventure->NewAreaList()[size_t(newAreaCnt_)]);
 }
 
+// The notice of new places waits while Duda talks over the map: a talk that starts as the map
+// opens would otherwise lie under the notice, which takes every tap until it is answered.
 void UIMapSystem::SetupStateDialog() {
-  stateMachine_.Add(State::NewOpenDialog, {.enter = [this] {
-                      DialogSystem::CreateDialog("dia_1302",
-                                                 {[this] {
-                                                    SoundMan::RequestSE(SoundDefine::SEList::UI_OK);
-                                                    stateMachine_.SetState(State::Move);
-                                                  },
-                                                  nullptr, nullptr, nullptr});
-                      SoundMan::RequestSE(SoundDefine::SEList::UI_CLEARJINGLE);
-                    }});
+  stateMachine_.Add(State::NewOpenDialog,
+                    {.enter = [this] { NewAreaNoticeShown_ = false; },
+                     .update =
+                         [this] {
+                           if (NewAreaNoticeShown_ || TutorialController::isDescription()) return;
+                           NewAreaNoticeShown_ = true;
+                           DialogSystem::CreateDialog(
+                               "dia_1302", {[this] {
+                                              SoundMan::RequestSE(SoundDefine::SEList::UI_OK);
+                                              stateMachine_.SetState(State::Move);
+                                            },
+                                            nullptr, nullptr, nullptr});
+                           SoundMan::RequestSE(SoundDefine::SEList::UI_CLEARJINGLE);
+                         }});
 }
 
 void UIMapSystem::SetupStateMove() {

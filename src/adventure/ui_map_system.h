@@ -81,6 +81,7 @@ class UIMapSystem : public BaseSystem {
   StateMachine<State> stateMachine_;
   int newAreaCnt_ = 0;
   bool IsDescription_ = false;
+  bool NewAreaNoticeShown_ = false;
   GameTimer OpenTimer_{kOpenHoldSeconds, false};
 };
 

@@ -9,6 +9,7 @@
 #include "adventure/ui_map_shop_panel.h"
 #include "engine/ui/ui_image.h"
 #include "map_game.h"
+#include "phone/tutorial_overlay_flags.h"
 #include "ui/back_log_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
@@ -59,6 +60,27 @@ TEST(Map, OpensNewPlacesOneByOneThenTakesTaps) {
   EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
   EXPECT_TRUE(g.Map()->GetNode().Get<Raycaster>()->Enabled());
   EXPECT_TRUE(g.Adventure().NewAreaList().empty());
+}
+
+// Duda's talk over the map comes first: the notice of new places waits until it has ended, or
+// it would cover the talk and take the taps meant for it.
+TEST(Map, NewPlacesWaitForDudasTalkToEnd) {
+  MapGame g;
+  g.Adventure().AddAreaVisitNum(Area::Farm);
+  TutorialOverlayFlags& talk = TutorialOverlayFlags::Get();
+  talk.isActive = talk.IsDescription = true;
+  g.Open();
+  g.Seconds(1);
+  EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::NewOpenDialog);
+  EXPECT_EQ(DialogSystem::GetLatestDialogController(), nullptr) << "no notice over the talk";
+
+  talk.isActive = talk.IsDescription = false;
+  g.Frames(2);
+  DialogController* notice = DialogSystem::GetLatestDialogController();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->TitleText()->GetText(), "能去的地方變多了");
+  g.Seconds(1);
+  EXPECT_EQ(DialogSystem::GetLatestDialogController(), notice) << "shown once";
 }
 
 // A pin's opening pops it in where the map's layout stands it, on its own spot of the island; the
