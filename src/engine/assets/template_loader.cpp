@@ -6,7 +6,10 @@
 #include "engine/scene3d/model.h"
 #include "engine/scene3d/model_instance.h"
 
+#include <memory>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 namespace virir {
 
@@ -286,25 +289,52 @@ class Builder final : public LoadContext {
   std::vector<std::string> errors_;
 };
 
+// The parsed text of each template, kept for the run. A scene's templates go with the scene (their
+// pictures with them), and the next scene that uses one builds it again; reading its YAML again
+// each time was most of a scene change. The bytes are compared, so a changed file is read anew.
+class ParsedTemplates {
+ public:
+  /// The file's tree, or null with `error` set.
+  const Value* Parse(const std::string& path, std::string_view bytes, std::string& error) {
+    Parsed& p = parsed_[path];
+    if (!p.value || p.bytes != bytes) {
+      ParseResult result = ParseYaml(bytes, path + ".yaml");
+      if (!result.error.empty()) {
+        parsed_.erase(path);
+        error = result.error;
+        return nullptr;
+      }
+      p.bytes = bytes;
+      p.value = std::make_unique<Value>(std::move(result.value));
+    }
+    return p.value.get();
+  }
+
+ private:
+  struct Parsed {
+    std::string bytes;
+    std::unique_ptr<const Value> value;
+  };
+  std::unordered_map<std::string, Parsed> parsed_;
+};
+
 }  // namespace
 
 void RegisterTemplateLoader(Assets& assets, World& world) {
   AssetLoader loader;
   loader.extensions = {".yaml"};
-  loader.load = [&assets, &world](const std::string& path, std::string_view bytes,
-                                  std::string& error) -> std::shared_ptr<void> {
+  loader.load = [&assets, &world, parsed = std::make_shared<ParsedTemplates>()](
+                    const std::string& path, std::string_view bytes,
+                    std::string& error) -> std::shared_ptr<void> {
     if (g_loading.count(path)) {
       error = "includes itself";
       return nullptr;
     }
-    ParseResult parsed = ParseYaml(bytes, path + ".yaml");
-    if (!parsed.error.empty()) {
-      error = parsed.error;
-      return nullptr;
-    }
+    const Value* tree = parsed->Parse(path, bytes, error);
+    if (!tree) return nullptr;
     g_loading.insert(path);
     Builder builder(world, assets);
-    Node* root = builder.BuildRoot(parsed.value);
+    Node* root = builder.BuildRoot(*tree);
     g_loading.erase(path);
     if (!builder.Errors().empty() || !root) {
       for (size_t i = 0; i < builder.Errors().size(); ++i)

@@ -68,12 +68,16 @@ void Presenter::Evict() {
   }
 }
 
-void Presenter::Step(World&) {
-  if (++steps_ % kEvictAfter == 0) Evict();
+void Presenter::TakePasses() {
   std::stable_sort(passes_.begin(), passes_.end(),
                    [](const Pass& a, const Pass& b) { return a.order < b.order; });
   last_passes_ = std::move(passes_);
   passes_.clear();
+}
+
+void Presenter::Step(World&) {
+  if (++steps_ % kEvictAfter == 0) Evict();
+  TakePasses();
   drew_ = false;
   if (!presenting_) return;
   stats_ = device_.Render(BuildFrame());
@@ -81,6 +85,12 @@ void Presenter::Step(World&) {
 }
 
 std::optional<Image> Presenter::Shot() {
+  if (!presenting_) {
+    // The last step built no lists: have them built now, from the state that step left.
+    passes_.clear();
+    for (const auto& paint : painters_) paint();
+    TakePasses();
+  }
   RenderTargetHandle target =
       device_.CreateRenderTarget(layout_.PixelWidth(), layout_.PixelHeight());
   if (!target) return std::nullopt;

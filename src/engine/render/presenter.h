@@ -2,8 +2,9 @@
 // Puts the frame's picture together: the parts of the engine that draw (the 3D cameras, the UI
 // canvases) submit their draw lists with an order during Phase::Draw, and the presenter, stepping
 // last, hands them to the device in that order. Pictures in memory are uploaded on first use and
-// again when they change. Headless, or while the window is hidden, the lists are still built (the
-// same game runs) and a screenshot draws them offscreen on request.
+// again when they change. Headless nobody looks at the frames, so the drawing systems build no
+// lists at all (the game runs the same without them); a screenshot asks each of them for its
+// passes of the present state and draws those offscreen.
 
 #include "engine/assets/asset.h"
 #include "engine/render/frame.h"
@@ -13,6 +14,7 @@
 #include "engine/render/ui_draw_list.h"
 #include "engine/scene/world.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -42,6 +44,11 @@ class Presenter : public WorldSystem {
   const ScreenLayout& Layout() const { return layout_; }
   /// Draw to the window every frame (the desktop), or only on request (headless).
   void SetPresenting(bool presenting) { presenting_ = presenting; }
+  /// Whether this frame's picture is wanted; a drawing system builds nothing while it is not.
+  bool Wanted() const { return presenting_; }
+  /// How a drawing system submits its passes on request, between steps, for a screenshot of a
+  /// frame it skipped. The painter must outlive the presenter's use of it (the world's systems do).
+  void AddPainter(std::function<void()> paint) { painters_.push_back(std::move(paint)); }
 
   /// The device's handle of a picture; none for an empty one.
   TextureHandle Upload(const Texture& texture);
@@ -73,6 +80,8 @@ class Presenter : public WorldSystem {
   // after the upload (then the device's copy is the only one).
   static constexpr uint64_t kEvictAfter = 300;
   void Evict();
+  // The submitted passes, in drawing order, become the last frame's.
+  void TakePasses();
   Frame BuildFrame();
 
   RenderDevice& device_;
@@ -81,7 +90,8 @@ class Presenter : public WorldSystem {
   bool drew_ = false;
   FrameStats stats_;
   std::vector<Pass> passes_;
-  std::vector<Pass> last_passes_;                    // for a screenshot between steps
+  std::vector<Pass> last_passes_;  // for a screenshot between steps
+  std::vector<std::function<void()>> painters_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;  // by Texture::Serial()
   std::unordered_map<uint64_t, bool> droppable_;     // serial: its pixels are still in memory
   uint64_t steps_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/field_traits.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
@@ -104,14 +105,14 @@ class Node final : public Object {
   T* Get() const {
     for (const auto& c : components_)
       if (!c->IsDestroying())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   void GetAll(std::vector<T*>& out) const {
     for (const auto& c : components_)
       if (!c->IsDestroying())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
   }
   /// Depth first, in tree order, this node first.
   template <class T>

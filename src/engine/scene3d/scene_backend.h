@@ -4,6 +4,7 @@
 
 #include "engine/scene3d/scene_pass.h"
 
+#include <functional>
 #include <span>
 
 namespace virir {
@@ -13,6 +14,11 @@ class SceneBackend {
   virtual ~SceneBackend() = default;
   /// One frame: every camera that draws, in order of depth.
   virtual void Draw(std::span<const CameraPass> passes) = 0;
+  /// Whether this frame's picture is wanted; while it is not, the system builds no passes.
+  virtual bool Wanted() { return true; }
+  /// A back end that may want a picture between frames (a screenshot of a frame that was
+  /// skipped) keeps this, and calls it to have the passes of the present state drawn.
+  virtual void SetRepaint(std::function<void()> repaint) { (void)repaint; }
 };
 
 }  // namespace virir

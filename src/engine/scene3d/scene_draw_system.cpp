@@ -1,5 +1,6 @@
 #include "engine/scene3d/scene_draw_system.h"
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene3d/light.h"
 #include "engine/scene3d/particle_emitter.h"
 #include "engine/scene3d/scene_camera.h"
@@ -22,6 +23,17 @@ std::vector<T*> Drawing(const World& world) {
 }  // namespace
 
 void SceneDrawSystem::Step(World& world) {
+  if (backend_) {
+    if (repaint_for_ != backend_) {
+      backend_->SetRepaint([this, &world] { Build(world); });
+      repaint_for_ = backend_;
+    }
+    if (!backend_->Wanted()) return;
+  }
+  Build(world);
+}
+
+void SceneDrawSystem::Build(World& world) {
   passes_.clear();
   std::vector<SceneCamera*> cameras = Drawing<SceneCamera>(world);
   std::stable_sort(cameras.begin(), cameras.end(),
@@ -46,7 +58,7 @@ void SceneDrawSystem::Step(World& world) {
   for (const MeshRenderer* r : Drawing<MeshRenderer>(world)) {
     if (!r->mesh) continue;
     Drawn d{r, {}, nullptr};
-    if (const auto* s = dynamic_cast<const SkinnedMesh*>(r)) {
+    if (const auto* s = ComponentCast<SkinnedMesh>(r)) {
       s->JointMatrices(d.joints);
       d.weights = &s->weights;
     }

@@ -2,7 +2,8 @@
 // Gathers, in the draw phase of each frame, every enabled camera on an active node in order of
 // depth, and for each the renderers and particles it sees (by layer, enabled flag and node
 // activity) with their joint matrices, morph weights and the lights; then hands the passes to the
-// back end. Without a back end it still builds them: headless, all but the GL calls runs.
+// back end. Without a back end it still builds them; with one, only for a frame whose picture the
+// back end wants (headless, for a screenshot).
 
 #include "engine/scene/world.h"
 #include "engine/scene3d/scene_backend.h"
@@ -19,11 +20,14 @@ class SceneDrawSystem : public WorldSystem {
   void SetBackend(SceneBackend* backend) { backend_ = backend; }
 
   void Step(World& world) override;
+  /// Builds the passes of the present state and hands them to the back end.
+  void Build(World& world);
   /// This frame's passes, in drawing order.
   const std::vector<CameraPass>& Passes() const { return passes_; }
 
  private:
   SceneBackend* backend_;
+  SceneBackend* repaint_for_ = nullptr;  // the back end that holds this system's repaint
   std::vector<CameraPass> passes_;
   Material default_material_;
 };

@@ -23,6 +23,15 @@ ToonMaterial ScenePresenter::Toon(Presenter& presenter, const Material& m) {
   return t;
 }
 
+bool ScenePresenter::Wanted() {
+  const Presenter* presenter = Presenter::Of(world_);
+  return !presenter || presenter->Wanted();
+}
+
+void ScenePresenter::SetRepaint(std::function<void()> repaint) {
+  if (Presenter* presenter = Presenter::Of(world_)) presenter->AddPainter(std::move(repaint));
+}
+
 void ScenePresenter::Draw(std::span<const CameraPass> passes) {
   Presenter* found = Presenter::Of(world_);
   if (!found) return;

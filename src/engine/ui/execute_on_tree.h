@@ -18,7 +18,7 @@ int ExecuteOn(Node* node, F&& fn) {
   for (size_t i = 0; alive && i < node->ComponentCount(); ++i) {
     Component* c = node->ComponentAt(i);
     if (!c->IsActiveAndEnabled()) continue;
-    if (I* target = dynamic_cast<I*>(c)) {
+    if (I* target = ComponentCast<I>(c)) {
       fn(*target);
       ++count;
     }
@@ -32,7 +32,7 @@ bool Handles(const Node* node) {
   if (!node || !node->ActiveInTree()) return false;
   for (size_t i = 0; i < node->ComponentCount(); ++i) {
     Component* c = node->ComponentAt(i);
-    if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c)) return true;
+    if (c->IsActiveAndEnabled() && ComponentCast<I>(c)) return true;
   }
   return false;
 }

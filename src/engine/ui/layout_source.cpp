@@ -17,14 +17,14 @@ bool TakesPartInLayout(const UiRect& rect) {
 }
 
 LayoutSizes LayoutSizesOf(const UiRect& rect, int axis) {
-  std::vector<LayoutSource*> sources;
-  rect.GetNode().GetAll<LayoutSource>(sources);
+  const Node& node = rect.GetNode();
   LayoutSizes s;
   LayoutSize* over = nullptr;
-  for (LayoutSource* src : sources) {
-    auto* c = dynamic_cast<Component*>(src);
-    if (!c || !c->IsActiveAndEnabled()) continue;
-    if (auto* ls = dynamic_cast<LayoutSize*>(src)) {
+  for (size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component* c = node.ComponentAt(i);
+    LayoutSource* src = ComponentCast<LayoutSource>(c);
+    if (!src || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
+    if (auto* ls = ComponentCast<LayoutSize>(c)) {
       over = ls;
       continue;
     }

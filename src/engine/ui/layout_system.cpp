@@ -12,28 +12,32 @@ namespace virir {
 
 namespace {
 
+// `fn(component, I&)` for each active and enabled component that implements I. The list is taken
+// first, since a layout call may add or remove components.
 template <class I>
 void ForEachOn(const Node& node, auto&& fn) {
-  std::vector<I*> found;
-  node.GetAll<I>(found);
-  for (I* i : found)
-    if (auto* c = dynamic_cast<Component*>(i); c && c->IsActiveAndEnabled()) fn(*i);
+  std::vector<Component*> found;
+  for (size_t i = 0; i < node.ComponentCount(); ++i)
+    if (Component* c = node.ComponentAt(i); !c->IsDestroying() && ComponentCast<I>(c))
+      found.push_back(c);
+  for (Component* c : found)
+    if (c->IsActiveAndEnabled()) fn(*c, *ComponentCast<I>(c));
 }
 
 void Calculate(const Node& node, int axis) {
   if (!node.ActiveInTree()) return;
   for (size_t i = 0; i < node.ChildCount(); ++i) Calculate(*node.Child(i), axis);
-  ForEachOn<LayoutSource>(node, [axis](LayoutSource& s) { s.CalculateLayout(axis); });
+  ForEachOn<LayoutSource>(node, [axis](Component&, LayoutSource& s) { s.CalculateLayout(axis); });
 }
 
 void Set(const Node& node, int axis) {
   if (!node.ActiveInTree()) return;
   // An element sizes itself before it places its children.
-  ForEachOn<LayoutController>(node, [axis](LayoutController& c) {
-    if (dynamic_cast<FitToContent*>(&c)) c.SetLayout(axis);
+  ForEachOn<LayoutController>(node, [axis](Component& c, LayoutController& l) {
+    if (ComponentCast<FitToContent>(&c)) l.SetLayout(axis);
   });
-  ForEachOn<LayoutController>(node, [axis](LayoutController& c) {
-    if (!dynamic_cast<FitToContent*>(&c)) c.SetLayout(axis);
+  ForEachOn<LayoutController>(node, [axis](Component& c, LayoutController& l) {
+    if (!ComponentCast<FitToContent>(&c)) l.SetLayout(axis);
   });
   for (size_t i = 0; i < node.ChildCount(); ++i) Set(*node.Child(i), axis);
 }

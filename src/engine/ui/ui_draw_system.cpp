@@ -1,5 +1,6 @@
 #include "engine/ui/ui_draw_system.h"
 
+#include "engine/render/presenter.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -73,6 +74,16 @@ struct Painter {
 }  // namespace
 
 void UiDrawSystem::Step(World& world) {
+  if (Presenter* presenter = Presenter::Of(world)) {
+    if (!painter_added_) {
+      presenter->AddPainter([this, &world] {
+        Build(world);
+        Submit(world);
+      });
+      painter_added_ = true;
+    }
+    if (!presenter->Wanted()) return;
+  }
   Build(world);
   Submit(world);
 }
