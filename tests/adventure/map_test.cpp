@@ -9,6 +9,7 @@
 #include "adventure/ui_map_shop_panel.h"
 #include "engine/ui/ui_image.h"
 #include "map_game.h"
+#include "phone/tutorial_overlay_flags.h"
 #include "ui/back_log_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
