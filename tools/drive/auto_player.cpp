@@ -77,10 +77,12 @@ uint64_t AutoPlayer::Next() {
   return state_;
 }
 
-// Passed: the row is completed. The endless row never is: reaching it is the end of the story.
+// Passed: the row is completed (or, for a player who stops at its start, its event plays). The
+// endless row never is: reaching it is the end of the story.
 bool AutoPlayer::Arrived(std::string_view until) {
   ScenarioMan* story = ScenarioMan::HasInstance() ? ScenarioMan::Ins() : nullptr;
   if (!story || story->InProgressID().empty()) return false;
+  if (style_.begun && story->ExecutionID() == until) return true;
   if (story->IsEndlessMode() && story->InProgressID() == until) return true;
   try {
     return story->GetFlagState(until) == FlagProgress::Completed;

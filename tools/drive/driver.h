@@ -4,7 +4,7 @@
 //
 //   wait SECONDS | until TARGET | expect [not] TARGET | tap TARGET | tap X Y | hold X Y SECONDS
 //   drag X Y X Y SECONDS | back | type TEXT | tilt DEGREES | away SECONDS | restart | look
-//   shot FILE.png | play 1|2 until SCENARIO_ID [lean N] [restarts] | monkey N
+//   shot FILE.png | play 1|2 until SCENARIO_ID [lean N] [restarts] [begun] | monkey N
 //
 // `monkey N` gives N random taps, drags, holds, back keys and trips away (see monkey.h).
 //
