@@ -314,6 +314,8 @@ bool AutoPlayer::StepOnce(int chara, double still) {
 
   // Anything else: a pressable control that keeps to the story, chosen by the seed; with none, a
   // tap on the text, where a reader's thumb goes; a way out once that has not helped for a while.
+  // The title has no text to turn: a tap there lands on the strip of pages, whose buttons hide
+  // while it turns and whose settle outlasts a step, so a tap each step would keep them hidden.
   std::vector<const SeenControl*> options;
   for (const SeenControl& c : seen.controls)
     if (c.pressable && !Matches(c, kAvoid) && !Matches(c, kLeave)) options.push_back(&c);
@@ -321,7 +323,7 @@ bool AutoPlayer::StepOnce(int chara, double still) {
     press(options[Next() % options.size()]);
   } else if (still > kLeaveAfter && !leave.empty()) {
     press(leave[Next() % leave.size()]);
-  } else {
+  } else if (seen.scene != "Title") {
     hands_.tap({540, 1650});
   }
   return wait();
