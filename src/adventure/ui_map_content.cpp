@@ -120,6 +120,9 @@ void UIMapContent::SetTutorialLoacation(UIDef::Location location) {
   for (Handle<UIMapICon>& handle : IconList_) {
     UIMapICon* icon = handle.Get();
     if (!icon || icon->Location() != location) continue;
+    // The one place the tutorial sends the player to is shown at full strength, not faded with
+    // the places that wait.
+    icon->Open();
     icon->SetInteractable(true);
     icon->SetEventIcon(UIMan::IsMainEvent(location), UIMan::IsSubEvent(location));
     return;

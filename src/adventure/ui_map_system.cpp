@@ -105,7 +105,10 @@ void UIMapSystem::SetupShopPanelAction() {
   if (UIMapShopPanel* panel = ShopPanel_.Get())
     panel->SetupAction(
         [this] {
-          if (TakeAnswer()) JumpAdventure(UIDef::Location::Shop______);
+          if (!TakeAnswer()) return;
+          // Closed as the walk begins: the panel lies over the fade, which would not cover it.
+          if (UIMapShopPanel* p = ShopPanel_.Get()) p->Close();
+          JumpAdventure(UIDef::Location::Shop______);
         },
         [this] {
           if (!TakeAnswer()) return;
@@ -119,7 +122,9 @@ void UIMapSystem::SetupDyningPanelAction() {
   if (UIMapDyningPanel* panel = DyningPanel_.Get())
     panel->SetupAction(
         [this] {
-          if (TakeAnswer()) JumpAdventure(UIDef::Location::Cafeteria_);
+          if (!TakeAnswer()) return;
+          if (UIMapDyningPanel* p = DyningPanel_.Get()) p->Close();
+          JumpAdventure(UIDef::Location::Cafeteria_);
         },
         [this] {
           if (!TakeAnswer()) return;

@@ -127,7 +127,8 @@ void MainMenuButton::ApplyLook() {
     case State::Lock:
       if (button) button->SetInteractable(false);
       if (icon) icon->SetOverrideSprite(ResourceManager::GetSprite(kLockSprite));
-      if (label) label->GetNode().SetActive(false);
+      // The lock replaces the picture only: the name stays, so that the player knows what opens.
+      if (label) label->GetNode().SetActive(true);
       break;
     case State::UnUse:
       if (button) button->SetInteractable(false);

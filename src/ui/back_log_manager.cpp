@@ -98,8 +98,10 @@ std::string BackLogManager::LogText(const std::vector<BackLoginfo>& log) {
   std::string text;
   std::string previous;
   for (const BackLoginfo& info : log) {
+    // A blank line between speakers; narration has no name, so it gets the blank line alone.
     if (info.Name != previous) {
-      text += "\n" + info.Name + "\n";
+      text += "\n";
+      if (info.Name.find_first_not_of(' ') != std::string::npos) text += info.Name + "\n";
       previous = info.Name;
     }
     text += info.Body + "\n";

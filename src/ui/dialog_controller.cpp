@@ -14,6 +14,7 @@
 #include "ui/anim_state_check_dialog.h"
 #include "ui/dialog_system.h"
 #include "ui/i_item_picture_viewer.h"
+#include "ui/localization.h"
 #include "ui/text_replace.h"
 #include "ui/ui_button.h"
 
@@ -177,6 +178,7 @@ void DialogController::InitGetComponent() {
     buttons_[i].Reset(path.empty() ? nullptr : GetSafeDeepChildComponent<Button>(path));
     labels_[i].Reset(path.empty() ? nullptr
                                   : GetSafeDeepChildComponent<Text>(std::string(path) + "/Text"));
+    if (Text* label = labels_[i].Get()) SetLabel(i, std::string(label->GetText()));
     if (Button* b = buttons_[i].Get()) {
       b->on_click.RemoveAll();
       b->on_click.Add([this, click = kClicks[i]] { (this->*click)(); }, this);
@@ -240,8 +242,7 @@ void DialogController::SetData(const DialogMessageData& row, DialogButtonEvents 
   }
   const std::string* cells[3] = {&row.buttonText1, &row.buttonText2, &row.buttonText3};
   for (int i = 0; i < 3; ++i)
-    if (Text* label = labels_[i].Get(); label && !cells[i]->empty())
-      label->SetText(TextReplace::ReplaceStr(*cells[i]));
+    if (!cells[i]->empty()) SetLabel(i, *cells[i]);
   if (Button* bg = btnBGCache_.Get()) bg->SetInteractable(DialogTypes::IsBackCancel(curretType_));
   if (ScrollView* s = scroll_.Get()) {
     s->StopMovement();
@@ -297,10 +298,20 @@ bool DialogController::CanPress(const Button* b) const {
   return b && b->GetNode().ActiveInTree() && b->IsInteractable();
 }
 
+// The tables write "Cancel" for the button that the back key presses; the player reads it in
+// the game's language.
+void DialogController::SetLabel(int i, const std::string& written) {
+  labelKeys_[i] = written;
+  Text* label = labels_[i].Get();
+  if (!label) return;
+  label->SetText(written == kCancelLabel
+                     ? localization::GetInstance().getKey("yxk_ui_common_cancel")
+                     : TextReplace::ReplaceStr(written));
+}
+
 bool DialogController::CheckButtonText(std::string_view text) {
   for (int i = 0; i < 3; ++i) {
-    const Text* label = labels_[i].Get();
-    if (!label || label->GetText() != text || !CanPress(buttons_[i].Get())) continue;
+    if (!labels_[i] || labelKeys_[i] != text || !CanPress(buttons_[i].Get())) continue;
     (this->*(i == 0   ? &DialogController::OnClickBtn0
              : i == 1 ? &DialogController::OnClickBtn1
                       : &DialogController::OnClickBtn2))();
@@ -336,10 +347,9 @@ void DialogController::OnUpdate() {
   if (DialogSystem::GetLatestDialogController() != this || DialogSystem::IsBackKeyTaken()) return;
   if (!IsOpenAnimationEnd()) return;
   for (int i = 0; i < 3; ++i) {
-    const Text* label = labels_[i].Get();
-    if (label && label->GetText() == "Cancel" && CanPress(buttons_[i].Get())) {
+    if (labels_[i] && labelKeys_[i] == kCancelLabel && CanPress(buttons_[i].Get())) {
       DialogSystem::TakeBackKey();
-      CheckButtonText("Cancel");
+      CheckButtonText(kCancelLabel);
       return;
     }
   }

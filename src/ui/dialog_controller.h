@@ -53,7 +53,10 @@ class DialogController : public NodeComponent {
   void OnClickBtn1();
   void OnClickBtn2();
   void OnClickCancel();
-  /// Presses the first of the three buttons whose label reads exactly `text` and that can be
+  /// The label that a table writes for the button of the back key.
+  static constexpr std::string_view kCancelLabel = "Cancel";
+
+  /// Presses the first of the three buttons whose label the table wrote as `text` and that can be
   /// pressed; false when none does.
   bool CheckButtonText(std::string_view text);
 
@@ -78,6 +81,7 @@ class DialogController : public NodeComponent {
   // lies above this one), then the close.
   void Press(SoundDefine::SEList se, const std::function<void()>& callback);
   bool CanPress(const Button* b) const;
+  void SetLabel(int i, const std::string& written);
   void OnClickLoupe();
   Animator* WindowAnimator();
 
@@ -94,6 +98,8 @@ class DialogController : public NodeComponent {
   Handle<ScrollView> scroll_;
   Handle<Button> buttons_[3];
   Handle<Text> labels_[3];
+  // Each label as the table wrote it, before it was put into words for the player.
+  std::string labelKeys_[3];
   Handle<Button> closeBtn_;
   Handle<Button> btnBGCache_;
   Handle<Animator> animator_;

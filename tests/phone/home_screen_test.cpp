@@ -46,7 +46,7 @@ TEST(HomeScreen, OpensWithTheClockAndLocksTheAppsThatTheGameLacks) {
   for (Menu menu : {Menu::Messenger, Menu::Monitoring, Menu::Gallery, Menu::Dream}) {
     SCOPED_TRACE(int(menu));
     EXPECT_EQ(home->Button(menu)->GetState(), BtnState::Lock);
-    EXPECT_FALSE(Child(home->Button(menu), "Text")->ActiveSelf()) << "a lock has no label";
+    EXPECT_TRUE(Child(home->Button(menu), "Text")->ActiveSelf()) << "a lock still says what it is";
   }
   EXPECT_EQ(home->Button(Menu::Setting)->GetState(), BtnState::Normal);
   EXPECT_EQ(home->Button(Menu::TimeWarp)->GetState(), BtnState::Normal);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -117,6 +118,17 @@ TEST_P(Tables, TheChainReleasesEachFunctionOnceAndBeforeItsButtonIsPressed) {
   const std::vector<Row> byId = Sheet(chara, 1);
   ASSERT_EQ(byId.size(), 1u);
   EXPECT_EQ(byId[0].ID, prefix + "1000");
+}
+
+// The first visit ends the prologue: the trailer and the first episode follow it without a way
+// back to the prologue's home screen, and a game continued past the prologue closes the tutorial.
+// So the row that points at the heart may be followed only by the last row, which starts at once.
+TEST_P(Tables, NothingIsLeftToTeachOnceTheFirstVisitIsAskedFor) {
+  const std::vector<Row> chain = Sheet(GetParam(), 0);
+  const auto visit = std::find_if(chain.begin(), chain.end(),
+                                  [](const Row& r) { return r.ButtonName[0] == "Button08"; });
+  ASSERT_NE(visit, chain.end());
+  EXPECT_EQ(chain.end() - visit, 2) << visit->ID << " is not the last row but one";
 }
 
 TEST_P(Tables, EveryTalkHasPagesAndEndsOnItsLastOne) {

@@ -52,7 +52,7 @@ Strings RuleFaults(const fs::path& root, int chara, bool whole = false) {
   }
   const auto& rows = table.Rows(ScenarioSheet::Must);
   if (rows.empty() || rows[0].ID != ev + "0000") fault(ev + "0000", "must be the first row");
-  for (const char* step : {"0001", "0023", "0695"})
+  for (const char* step : {"0001", "0023", "0101", "0695"})
     if (!table.IsMust(ev + step)) fault(ev + step, "is missing");
 
   // The ids, and the waiting and endless rows that the engine finds by their digits.
@@ -184,9 +184,10 @@ Strings RuleFaults(const fs::path& root, int chara, bool whole = false) {
   return faults;
 }
 
-/// What in one character's cooked story would wait for a screen that the game does not have yet:
-/// the messenger (topic terms, intimacy, which only messages and gifts raise) and the watched room
-/// (monitoring rows), and a call tied to a visit, which the phone can't place. Empty when nothing.
+/// What in one character's story would wait for a screen that the game does not have yet: the
+/// messenger (topic terms, intimacy, which only messages and gifts raise, incoming topics and key
+/// topics), the watched room (monitoring rows and the room's topics), and a call tied to a visit,
+/// which the phone can't place. Empty when nothing.
 Strings WaitsForAbsentScreens(const fs::path& root, int chara) {
   TempDir saves("absent_saves");
   StoryGame game(saves.path(), root);
@@ -209,6 +210,22 @@ Strings WaitsForAbsentScreens(const fs::path& root, int chara) {
     for (const TableRow& line : *lines)
       if (!TelephoneTableMan::ReadRow(line).SetSaleVisitID.empty())
         faults.push_back(line.Where() + ": a call tied to a visit needs the phone's calls");
+  try {
+    if (const auto lines = Rows(TopicMan::GetIncomePath(chara)))
+      for (const TableRow& line : *lines)
+        faults.push_back(line.Where() + ": an incoming topic needs the messenger");
+    for (int s = 0; s < TopicMan::kSheets; ++s)
+      if (const auto lines = Rows(TopicMan::GetSheetPath(chara, TopicMan::SheetNameType(s))))
+        for (const TableRow& line : *lines) {
+          const TopicMan::Type type = TopicMan::ReadTopicRow(line).Type;
+          if (type == TopicMan::Type::Key)
+            faults.push_back(line.Where() + ": a key topic needs the messenger");
+          if (type == TopicMan::Type::Monitor)
+            faults.push_back(line.Where() + ": a topic of the room needs the monitoring screen");
+        }
+  } catch (const ContentError& e) {
+    faults.push_back(e.what());
+  }
   return faults;
 }
 
@@ -226,6 +243,7 @@ TEST(ContentRules, EachRuleCatchesItsFault) {
   const std::string visits = "Data/05Visit/VisitTable1_menkai1.csv";
   const Case cases[] = {
       {must, "ev1_0101,,自動", "ev1_0195,,自動", "holds \"95\""},
+      {must, "ev1_0101,,自動", "ev1_0105,,自動", "ev1_0101: is missing"},
       {must, "ev1_0090,,次回予告", "ev1_0090,,自動", "next-notice"},
       {must, "ev1_0001,,自動,,,,,,,so1_0002", "ev1_0001,,自動,,,,,,,", "names no event"},
       {must, "ev1_0002,,散策,,,,,,公園", "ev1_0002,,散策,,,,,,自室", "names no area"},
@@ -265,15 +283,20 @@ TEST(ContentRules, TheCookedTablesKeepEveryRule) {
 }
 
 TEST(ContentRules, NoCookedStepWaitsForAScreenTheGameLacks) {
-  // The fixture story waits for all of them, as the whole game will once it has the screens.
+  // The fixture story waits for nearly all of them, as the whole game will once it has the
+  // screens; a call tied to a visit and a topic of the room are added to it here.
   TempDir root("absent_fixture");
   CopyFixtureTables(root.path());
   fs::create_directories(root.path() / "Data/08Telephone");
   std::ofstream(root.path() / "Data/08Telephone/TelephoneTable1_TE1.csv")
       << "tel1001,,,\ntel1002,menkai1_ID_0002,,\n";
+  ASSERT_TRUE(ReplaceInFile(root.path() / "Data/03Message/TopicTable1_wo1.csv",
+                            "t_look,長椅上的風景,,汎用", "t_look,長椅上的風景,,監視"));
   const std::string fixture = Joined(WaitsForAbsentScreens(root.path(), 0));
-  for (const char* fault : {"ev1_0004: monitoring rows", "ev1_0003: a topic term",
-                            "ev1_0003: an intimacy term", ": a call tied to a visit"})
+  for (const char* fault :
+       {"ev1_0004: monitoring rows", "ev1_0003: a topic term", "ev1_0003: an intimacy term",
+        ": a call tied to a visit", "IncomeTable1_bo1:1: an incoming topic",
+        "TopicTable1_wo1:4: a key topic", "TopicTable1_wo1:8: a topic of the room"})
     EXPECT_NE(fixture.find(fault), std::string::npos) << fault << " in\n" << fixture;
   const fs::path cooked(VIRIR_COOKED_FILES);
   for (int chara : {0, 1}) {

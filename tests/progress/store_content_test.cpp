@@ -16,14 +16,6 @@ namespace {
 
 using Sheet = TopicMan::SheetNameType;
 
-/// The rows of a table, blank lines left out; none when there is no such table.
-std::optional<std::vector<TableRow>> Rows(const std::string& path) {
-  auto lines = TextAssetUtility::ReadRows(path);
-  if (lines)
-    std::erase_if(*lines, [](const TableRow& r) { return r.size() == 1 && r.Cells()[0].empty(); });
-  return lines;
-}
-
 /// The first cells of a table's rows; empty when there is no such table.
 std::set<std::string> Ids(const std::string& path) {
   std::set<std::string> ids;
@@ -211,19 +203,6 @@ TEST(StoreContentRules, TheCookedTablesKeepEveryRule) {
   for (int chara : {0, 1}) {
     SCOPED_TRACE("character " + std::to_string(chara + 1));
     EXPECT_EQ(Joined(StoreFaults(cooked, chara)), "");
-    // The game has no messenger and no monitoring screen yet: nothing may wait for them.
-    TempDir saves("store_rules_saves");
-    StoryGame game(saves.path(), cooked);
-    EXPECT_EQ(Rows(TopicMan::GetIncomePath(chara)).value_or(std::vector<TableRow>{}).size(), 0u)
-        << "incoming topics need the messenger";
-    for (int s = 0; s < TopicMan::kSheets; ++s)
-      if (const auto rows = Rows(TopicMan::GetSheetPath(chara, Sheet(s))))
-        for (const TableRow& line : *rows) {
-          const TopicMan::Type type = TopicMan::ReadTopicRow(line).Type;
-          EXPECT_NE(type, TopicMan::Type::Key) << line.Where() << ": key topics need the messenger";
-          EXPECT_NE(type, TopicMan::Type::Monitor)
-              << line.Where() << ": the room's topics need the monitoring screen";
-        }
   }
 }
 

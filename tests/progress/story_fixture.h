@@ -13,6 +13,7 @@
 #include "collections/item_man.h"
 #include "core/in_game_initializer.h"
 #include "core/text_asset.h"
+#include "core/text_asset_utility.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/registry.h"
 #include "flow/main_system.h"
@@ -47,6 +48,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,14 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 inline fs::path FixtureDir() { return fs::path(VIRIR_PROGRESS_FIXTURES); }
+
+/// The rows of a table, blank lines left out; none when there is no such table.
+inline std::optional<std::vector<TableRow>> Rows(const std::string& path) {
+  auto lines = TextAssetUtility::ReadRows(path);
+  if (lines)
+    std::erase_if(*lines, [](const TableRow& r) { return r.size() == 1 && r.Cells()[0].empty(); });
+  return lines;
+}
 
 /// A fresh folder that is removed with the object.
 class TempDir {

@@ -108,7 +108,8 @@ TEST(BackLog, ShowsEachRunOfASpeakersLinesUnderOneNameRebuiltAtEachShowing) {
   game.log->AddLog("阿山", "D", "", true);
   game.log->AddLog("林醫師", "不在這一份。", "", false);
   const std::string x = Named("阿山", Define::npc_00);
-  const std::string shown = "\n" + x + "\nA\nB\n\n\nC\n\n" + x + "\nD\n";
+  // Narration after a speaker stands one blank line below him, as a new speaker would.
+  const std::string shown = "\n" + x + "\nA\nB\n\nC\n\n" + x + "\nD\n";
 
   game.log->SetDisp(true, true);
   EXPECT_EQ(game.text->GetText(), shown);

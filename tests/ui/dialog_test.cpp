@@ -359,8 +359,8 @@ TEST(DialogWindow, AFillSetsTextsArgumentsAndPicturesAndKeepsLabelsOfEmptyCells)
   row.buttonText1 = "好";
   DialogSystem::CreateCustomDialog(row, {}, "", {});
   EXPECT_EQ(d->ButtonLabel(0)->GetText(), "好");
-  EXPECT_EQ(d->ButtonLabel(1)->GetText(), "Cancel");
-  EXPECT_FALSE(d->KeyIcon()->ActiveSelf());  // the fill hides it again
+  EXPECT_EQ(d->ButtonLabel(1)->GetText(), "取消");  // the table's "Cancel", in the player's words
+  EXPECT_FALSE(d->KeyIcon()->ActiveSelf());         // the fill hides it again
   d->Close();
   // Too few arguments: the text stands as written and the table's author hears of it.
   const size_t errors = g.Errors().size();

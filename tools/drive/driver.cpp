@@ -8,6 +8,7 @@
 #include "engine/render/presenter.h"
 #include "monkey.h"
 #include "offscreen_gl.h"
+#include "phone/tutorial_man.h"
 #include "platform/platform.h"
 #include "platform/scripted_gyroscope.h"
 #include "platform/scripted_keyboard.h"
@@ -329,6 +330,22 @@ bool Driver::Run(std::string_view line, std::string& error) {
     return true;
   }
   if (cmd == "restart") return Restart(error);
+  if (cmd == "tutorial") {
+    if (w.size() != 2 || w[1] != "done") return usage("tutorial done");
+    const TutorialMan* tutorial = TutorialMan::HasInstance() ? TutorialMan::Ins() : nullptr;
+    if (!tutorial) {
+      error = "no tutorial runs";
+      return false;
+    }
+    const std::string& id = tutorial->InprogressID();
+    const FlagProgress progress = tutorial->GetFlagProgress(id);
+    if (TutorialMan::StepNumber(id) == TutorialMan::kLastStep &&
+        progress == FlagProgress::Completed)
+      return true;
+    error = fmt::format("the tutorial stands at {} ({}), not at its completed last row", id,
+                        EnumName(progress));
+    return false;
+  }
   if (cmd == "look") {
     std::fputs(Look().c_str(), stdout);
     return true;

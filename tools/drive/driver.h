@@ -5,8 +5,11 @@
 //   wait SECONDS | until TARGET | expect [not] TARGET | tap TARGET | tap X Y | hold X Y SECONDS
 //   drag X Y X Y SECONDS | back | type TEXT | tilt DEGREES | away SECONDS | restart | look
 //   shot FILE.png | play 1|2 until SCENARIO_ID [lean N] [restarts] [begun] | monkey N
+//   tutorial done
 //
 // `monkey N` gives N random taps, drags, holds, back keys and trips away (see monkey.h).
+// `tutorial done` fails unless Duda's chain has completed its last row: a tutorial that the story
+// outran looks the same on the screen as one that ended, so this one looks inside.
 //
 // A TARGET is a visible text in double quotes, or the end of a node path. X and Y are logical
 // pixels from the top left, as in a screenshot.

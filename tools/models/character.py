@@ -309,6 +309,10 @@ class Character:
             else:
                 hl = 0.145 * hs - 0.075 * hs * np.clip((0.06 * hs - z) / (0.1 * hs), 0, 1) ** 0.8
                 hl = hl - 0.05 * hs * np.clip((-0.03 * hs - z) / (0.06 * hs), 0, 1)
+            # Over the forehead the cap's own edge is the hairline: the paint starts just under it,
+            # or its soft edge would show as a dark band below the hair.
+            front = np.clip((z - 0.03 * hs) / (0.02 * hs), 0, 1)
+            hl = hl + front * np.maximum(hairmod.cap_edge_y(z, hs, style) - 0.004 * hs - hl, 0)
             ear = np.exp(-(((np.abs(x) - 0.072 * hs) / (0.012 * hs)) ** 2
                            + ((y - 0.075 * hs) / (0.03 * hs)) ** 2 + (z / (0.03 * hs)) ** 2))
             scalp = np.clip((y - hl) / (0.004 * hs), 0, 1) * (1 - ear)

@@ -7,6 +7,9 @@ import paint
 import pngio
 
 OUTLINE = {"body00": 0.0026, "hand00": 0.0014, "face00": 0.0016, "hair00": 0.002}
+# The renderer adds the rim light to the lit colour: on skin and hair a warm rim reads as back
+# light, but on the saturated suits (the teal above all) it draws a cyan line along every edge.
+RIM = {"body00": 0.0}
 
 
 def toon_extras(spec, mesh_name, blend=None):
@@ -19,7 +22,7 @@ def toon_extras(spec, mesh_name, blend=None):
     ex = {
         "shadeColor": [round(float(x), 4) for x in np.clip(s, 0, 1)] + [1.0],
         "rimColor": [1.0, 0.96, 0.9, 1.0],
-        "rimStrength": 0.3,
+        "rimStrength": RIM.get(mesh_name, 0.3),
         "rimPower": 4.0,
         "outlineWidth": OUTLINE.get(mesh_name, 0.0),
         "outlineColor": [0.106, 0.141, 0.251, 1.0],

@@ -21,20 +21,36 @@ def _scalp_point(f, az, el, O):
     return pts[max(i - 1, 0)], d
 
 
+# The cap's cut: a tilted plane from the forehead down to the nape. Its edge rounds off by about
+# this much above the plane, in metres.
+_CAP_SLOPE = 0.6
+_CAP_ROUND = 0.012
+
+
+def _cap_base(style, hs):
+    return ({"side_part": 0.158, "tousled": 0.15}[style] - 0.055) * hs
+
+
+def cap_edge_y(z, hs, style):
+    """Height of the cap's lower edge at depth z (head frame): the face paints its scalp from just
+    below it, so that the paint fills the edge's unevenness and shows no band of its own."""
+    return _cap_base(style, hs) + _CAP_SLOPE * z + _CAP_ROUND * 0.5
+
+
 def cap(f, P, style):
     """The cap: the skull grown by a few millimetres, cut along the hairline."""
     hs = P["hs"]
     grow = {"side_part": 0.0065, "tousled": 0.0105}[style] * hs
     s = sdf.Sculpt()
     s.add("_j004", lambda p: f(p) - grow)
-    # keep only above the hairline: a tilted plane from forehead down to the nape
-    front_y = {"side_part": 0.158, "tousled": 0.15}[style] * hs
-    s.clip(sdf.plane([0, front_y - 0.055 * hs, 0.0], [0, -1, 0.6]), 0.012)
+    # keep only above the hairline
+    s.clip(sdf.plane([0, _cap_base(style, hs), 0.0], [0, -1, _CAP_SLOPE]), _CAP_ROUND)
     # clear the ears and the temples
     for sx in (1, -1):
         s.cut(sdf.ellipsoid(np.array([sx * 0.075, 0.075, 0.0]) * hs, np.array([0.04, 0.034, 0.035]) * hs), 0.008)
     lo, hi = np.array([-0.12, -0.02, -0.14]) * hs, np.array([0.12, 0.25, 0.14]) * hs
-    v, t = mesher.polygonise(s, lo, hi, 0.022 * hs, relax=2)
+    # fine enough that the cut along the forehead is a smooth line, not a staircase of cells
+    v, t = mesher.polygonise(s, lo, hi, 0.013 * hs, relax=2)
     return v, t
 
 

@@ -4,6 +4,7 @@
 
 #include <physfs.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace virir {
@@ -101,7 +102,11 @@ std::vector<std::string> Assets::List(std::string_view folder) const {
 
 std::shared_ptr<void> Assets::LoadAny(std::type_index type, std::string_view path) {
   Key key{type, std::string(path)};
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second.asset;
+  ++loads_;
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.used = loads_;
+    return it->second.asset;
+  }
   auto loader = loaders_.find(type);
   if (loader == loaders_.end()) {
     Error("no loader for the asset type of " + key.path);
@@ -121,15 +126,12 @@ std::shared_ptr<void> Assets::LoadAny(std::type_index type, std::string_view pat
       Error(file + ": " + (error.empty() ? "cannot be read" : error));
       return nullptr;
     }
-    cache_[key] = {asset};
-    return asset;
+    return Store(key, loader->second, std::move(asset));
   }
   if (loader->second.fallback) {
     std::string error;
-    if (std::shared_ptr<void> asset = loader->second.fallback(key.path, error)) {
-      cache_[key] = {asset};
-      return asset;
-    }
+    if (std::shared_ptr<void> asset = loader->second.fallback(key.path, error))
+      return Store(key, loader->second, std::move(asset));
     if (!error.empty()) {
       Error(key.path + ": " + error);
       return nullptr;
@@ -142,26 +144,72 @@ std::shared_ptr<void> Assets::LoadAny(std::type_index type, std::string_view pat
   return nullptr;
 }
 
+std::shared_ptr<void> Assets::Store(const Key& key, const AssetLoader& loader,
+                                    std::shared_ptr<void> asset) {
+  ++made_;
+  // A loader may have loaded this very key on the way (a sprite its picture): the entry is
+  // assigned, not inserted, so that the last word wins.
+  Entry& e = cache_[key];
+  e.asset = asset;
+  e.kept_bytes = loader.kept_size ? std::max<size_t>(1, loader.kept_size(asset.get())) : 0;
+  e.used = loads_;
+  return asset;
+}
+
 void Assets::Put(std::type_index type, std::string path, std::shared_ptr<void> asset) {
-  cache_[Key{type, std::move(path)}] = {std::move(asset)};
+  cache_[Key{type, std::move(path)}] = {std::move(asset), 0, loads_};
+}
+
+size_t Assets::DropUnheld() {
+  size_t n = 0;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.asset.use_count() == 1 && it->second.kept_bytes == 0) {
+      it = cache_.erase(it);
+      ++n;
+    } else {
+      ++it;
+    }
+  }
+  return n;
+}
+
+size_t Assets::TrimKept() {
+  std::vector<decltype(cache_)::iterator> idle;
+  size_t bytes = 0;
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+    if (it->second.kept_bytes > 0 && it->second.asset.use_count() == 1) {
+      idle.push_back(it);
+      bytes += it->second.kept_bytes;
+    }
+  }
+  if (bytes <= keep_budget_) return 0;
+  std::sort(idle.begin(), idle.end(),
+            [](auto a, auto b) { return a->second.used < b->second.used; });
+  size_t n = 0;
+  for (auto it : idle) {
+    if (bytes <= keep_budget_) break;
+    bytes -= it->second.kept_bytes;
+    cache_.erase(it);
+    ++n;
+  }
+  return n;
 }
 
 size_t Assets::ReleaseUnused() {
   // Releasing one asset (a template) can release what it held; repeat until nothing changes.
   size_t total = 0;
   for (;;) {
-    size_t n = 0;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-      if (it->second.asset.use_count() == 1) {
-        it = cache_.erase(it);
-        ++n;
-      } else {
-        ++it;
-      }
-    }
+    const size_t n = DropUnheld() + TrimKept();
     total += n;
     if (n == 0) return total;
   }
+}
+
+size_t Assets::KeptBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, e] : cache_)
+    if (e.kept_bytes > 0 && e.asset.use_count() == 1) bytes += e.kept_bytes;
+  return bytes;
 }
 
 void Assets::Unload(std::type_index type, std::string_view path) {

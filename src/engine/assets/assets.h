@@ -1,6 +1,8 @@
 #pragma once
 // The asset store: loads typed assets by a path without extension ("Textures/T_UI_panel"), from the
 // asset root (a folder, or the mounted expansion archive). A miss answers null and is logged once.
+// What nothing holds is dropped between scenes, except the types that are slow to make and come
+// back often (pictures): those stay, least recently loaded going first, within a budget of bytes.
 // Paths with "..", a leading '/', a backslash or a NUL are refused: table cells and saves end up in
 // paths, and must never reach outside the root.
 
@@ -29,6 +31,9 @@ struct AssetLoader {
       load;
   /// Tried when no file of the path exists (a sprite inside a sheet); null when it has none.
   std::function<std::shared_ptr<void>(const std::string& path, std::string& error)> fallback;
+  /// The bytes an asset of this type holds, for a type worth keeping once nothing holds it; null
+  /// for the rest, which go as soon as nothing holds them.
+  std::function<size_t(const void* asset)> kept_size;
 };
 
 class Assets {
@@ -60,8 +65,16 @@ class Assets {
   /// Puts an asset made in memory under a path (tests, generated content, sprite sheets).
   void Put(std::type_index type, std::string path, std::shared_ptr<void> asset);
 
-  /// Drops every cached asset that nothing else holds (between scenes).
+  /// Drops every cached asset that nothing else holds (between scenes), but keeps the most
+  /// recently loaded of the kept types within the budget. Returns how many went.
   size_t ReleaseUnused();
+  /// The bytes of kept assets that nothing else holds, beyond which ReleaseUnused drops them.
+  static constexpr size_t kDefaultKeepBytes = size_t(64) << 20;
+  void SetKeepBudget(size_t bytes) { keep_budget_ = bytes; }
+  /// The bytes of kept assets that the store alone holds now.
+  size_t KeptBytes() const;
+  /// Assets made by a loader so far (misses of the cache), for tests and measurements.
+  uint64_t MadeCount() const { return made_; }
   /// Drops one cached asset now (a table whose bytes its reader has copied).
   void Unload(std::type_index type, std::string_view path);
 
@@ -75,6 +88,8 @@ class Assets {
  private:
   struct Entry {
     std::shared_ptr<void> asset;  // the cache's own reference; released when it is the last
+    size_t kept_bytes = 0;        // a kept type's size; 0 for the rest
+    uint64_t used = 0;            // the load that last asked for it
   };
   struct Key {
     std::type_index type;
@@ -85,10 +100,17 @@ class Assets {
     size_t operator()(const Key& k) const;
   };
   void Error(const std::string& message);
+  std::shared_ptr<void> Store(const Key& key, const AssetLoader& loader,
+                              std::shared_ptr<void> asset);
+  size_t DropUnheld();
+  size_t TrimKept();
   std::unordered_map<std::type_index, AssetLoader> loaders_;
   std::unordered_map<Key, Entry, KeyHash> cache_;
   std::unordered_map<Key, bool, KeyHash> reported_misses_;
   std::vector<std::string> mounts_;
+  size_t keep_budget_ = kDefaultKeepBytes;
+  uint64_t loads_ = 0;
+  uint64_t made_ = 0;
 };
 
 }  // namespace virir

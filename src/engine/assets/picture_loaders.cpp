@@ -59,6 +59,8 @@ void RegisterPictureLoaders(Assets& assets) {
                      std::string& error) -> std::shared_ptr<void> {
     return DecodePng(path, bytes, error);
   };
+  // Decoding is the slow part of a scene load, and the same pictures come back scene after scene.
+  textures.kept_size = [](const void* t) { return static_cast<const Texture*>(t)->pixels.size(); };
   assets.RegisterLoader<Texture>(std::move(textures));
 
   AssetLoader sprites;

@@ -13,6 +13,7 @@ std::vector<float> RenderMix(Mixer& mixer, double seconds, int64_t block_frames)
   std::vector<float> out(static_cast<size_t>(std::max<int64_t>(frames, 0) * 2));
   block_frames = std::max<int64_t>(block_frames, 1);
   for (int64_t done = 0; done < frames; done += block_frames) {
+    mixer.AwaitStreams();
     mixer.Mix(out.data() + 2 * done, std::min(block_frames, frames - done));
   }
   return out;

@@ -12,7 +12,7 @@ namespace virir {
 class Mixer;
 
 /// Pulls `seconds` of interleaved stereo from the mixer in blocks of `block_frames`, as a device
-/// would.
+/// would, except that streamed clips are given the time to decode each block first.
 std::vector<float> RenderMix(Mixer& mixer, double seconds, int64_t block_frames = 512);
 
 /// The largest magnitude of any sample.

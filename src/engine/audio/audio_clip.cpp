@@ -1,9 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
-#include "engine/audio/ogg_vorbis.h"
+#include "engine/audio/ogg_vorbis_reader.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace virir {
 namespace {
@@ -29,6 +30,28 @@ std::vector<float> Resample(const std::vector<float>& in, int channels, int from
   return out;
 }
 
+// Decodes from where `reader` stands to the end, or `frames` frames; false with `error` set when
+// the data is damaged.
+bool DecodeAll(OggVorbisReader& reader, int64_t frames, std::vector<float>& out,
+               std::string& error) {
+  const int channels = reader.Channels();
+  if (reader.LengthFrames() > 0)
+    out.reserve(static_cast<size_t>(std::min(frames, reader.LengthFrames()) * channels));
+  float block[4096 * 2];
+  for (int64_t done = 0; done < frames;) {
+    int64_t got = 0;
+    const auto result = reader.Read(block, std::min<int64_t>(4096, frames - done), got);
+    if (result == OggVorbisReader::ReadResult::End) break;
+    if (result == OggVorbisReader::ReadResult::Damaged) {
+      error = "damaged audio data (a page is missing or corrupt, or the format changes part way)";
+      return false;
+    }
+    out.insert(out.end(), block, block + got * channels);
+    done += got;
+  }
+  return true;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
@@ -36,6 +59,9 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
       samples_(std::move(samples)),
       channels_(channels),
       frames_(static_cast<int64_t>(samples_.size()) / channels) {}
+
+AudioClip::AudioClip(std::string name, std::vector<std::byte> encoded, int channels, int64_t frames)
+    : name_(std::move(name)), encoded_(std::move(encoded)), channels_(channels), frames_(frames) {}
 
 AudioClip::Result AudioClip::FromSamples(std::string name, std::vector<float> interleaved,
                                          int channels, int sample_rate) {
@@ -64,11 +90,36 @@ AudioClip::Result AudioClip::FromSamples(std::string name, std::vector<float> in
   return result;
 }
 
-AudioClip::Result AudioClip::FromOggVorbis(std::string name, std::span<const std::byte> bytes) {
-  DecodedPcm pcm;
+AudioClip::Result AudioClip::FromOggVorbis(std::string name, std::span<const std::byte> bytes,
+                                           int64_t stream_from) {
+  OggVorbisReader reader;
   std::string error;
-  if (!DecodeOggVorbis(bytes, pcm, error)) return Result{nullptr, name + ": " + error};
-  return FromSamples(std::move(name), std::move(pcm.interleaved), pcm.channels, pcm.sample_rate);
+  if (!reader.Open(bytes, error)) return Result{nullptr, name + ": " + error};
+  const int64_t length = reader.LengthFrames();
+  // Streaming needs an exact length (where a clip ends, where a loop may wrap) and no resampling.
+  if (reader.SampleRate() == kSampleRate && length > 0 && length >= stream_from) {
+    Result result;
+    result.clip = std::shared_ptr<const AudioClip>(
+        new AudioClip(std::move(name), std::vector<std::byte>(bytes.begin(), bytes.end()),
+                      reader.Channels(), length));
+    return result;
+  }
+  std::vector<float> pcm;
+  if (!DecodeAll(reader, INT64_MAX, pcm, error)) return Result{nullptr, name + ": " + error};
+  if (pcm.empty()) return Result{nullptr, name + ": contains no audio"};
+  return FromSamples(std::move(name), std::move(pcm), reader.Channels(), reader.SampleRate());
+}
+
+std::vector<float> AudioClip::DecodeHead(int64_t frames) const {
+  frames = std::clamp<int64_t>(frames, 0, frames_);
+  if (!IsStreamed()) return {samples_.begin(), samples_.begin() + frames * channels_};
+  std::vector<float> out;
+  OggVorbisReader reader;
+  std::string error;
+  // The file was read once when the clip was made; a fault now leaves silence, not a shorter clip.
+  if (!reader.Open(encoded_, error) || !DecodeAll(reader, frames, out, error)) out.clear();
+  out.resize(static_cast<size_t>(frames * channels_), 0.0f);
+  return out;
 }
 
 }  // namespace virir

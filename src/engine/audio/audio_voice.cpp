@@ -31,12 +31,29 @@ AudioVoice& AudioVoice::operator=(AudioVoice&& other) noexcept {
   return *this;
 }
 
+namespace {
+
+// A stream for a clip that needs one; made outside the mixer's lock, as it allocates.
+std::shared_ptr<ClipStream> StreamFor(MixerCore& core,
+                                      const std::shared_ptr<const AudioClip>& clip) {
+  return clip && clip->IsStreamed() ? core.Streams().Open(clip) : nullptr;
+}
+
+}  // namespace
+
 void AudioVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
-  std::lock_guard lock(core_->Mutex());
-  state_->clip = std::move(clip);
-  state_->playing = false;
-  state_->position = 0;
-  if (!state_->IsActive()) state_->paused = false;
+  std::shared_ptr<ClipStream> stream = state_->clip == clip ? nullptr : StreamFor(*core_, clip);
+  {
+    std::lock_guard lock(core_->Mutex());
+    if (state_->clip != clip) {
+      state_->clip = std::move(clip);
+      // The old stream leaves the lock with this function's local and is freed by the worker.
+      std::swap(state_->stream, stream);
+    }
+    state_->playing = false;
+    state_->position = 0;
+    if (!state_->IsActive()) state_->paused = false;
+  }
 }
 
 std::shared_ptr<const AudioClip> AudioVoice::Clip() const {
@@ -61,13 +78,17 @@ void AudioVoice::Play() {
   if (s.playing) s.position = 0;
   s.playing = true;
   s.paused = false;
+  // Start decoding now rather than at the next buffer.
+  if (s.FollowStreams()) core_->Streams().Wake();
 }
 
 void AudioVoice::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume_scale) {
   if (!clip) return;
+  std::shared_ptr<ClipStream> stream = StreamFor(*core_, clip);
   std::lock_guard lock(core_->Mutex());
   float scale = std::isfinite(volume_scale) ? std::max(volume_scale, 0.0f) : 0.0f;
-  state_->one_shots.push_back({std::move(clip), 0, scale});
+  state_->one_shots.push_back({std::move(clip), std::move(stream), 0, scale});
+  if (state_->FollowStreams()) core_->Streams().Wake();
 }
 
 void AudioVoice::Pause() {
@@ -78,6 +99,7 @@ void AudioVoice::Pause() {
 void AudioVoice::Unpause() {
   std::lock_guard lock(core_->Mutex());
   state_->paused = false;
+  if (state_->FollowStreams()) core_->Streams().Wake();
 }
 
 void AudioVoice::Stop() {
@@ -156,6 +178,7 @@ void AudioVoice::SetTimeSamples(int64_t frame) {
   std::lock_guard lock(core_->Mutex());
   const int64_t length = state_->clip ? state_->clip->LengthSamples() : 0;
   state_->position = std::clamp<int64_t>(frame, 0, length);
+  if (state_->FollowStreams()) core_->Streams().Wake();
 }
 
 void AudioVoice::SetTimeSeconds(double seconds) {

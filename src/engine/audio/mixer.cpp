@@ -19,4 +19,7 @@ bool Mixer::IsPaused() const { return core_->IsPaused(); }
 void Mixer::SetDeviceDriven(bool driven) { core_->SetDeviceDriven(driven); }
 bool Mixer::IsDeviceDriven() const { return core_->IsDeviceDriven(); }
 
+void Mixer::AwaitStreams() { core_->AwaitStreams(); }
+size_t Mixer::OpenStreams() const { return core_->Streams().StreamCount(); }
+
 }  // namespace virir

@@ -42,6 +42,13 @@ class Mixer {
   void SetPaused(bool paused);
   bool IsPaused() const;
 
+  /// Waits until every playing streamed clip has decoded what it plays next. A device never
+  /// waits (a late stream is silent for a moment); an offline render calls this before each
+  /// block, so that it hears every sample.
+  void AwaitStreams();
+  /// Streamed clips being decoded for this mixer, ended ones until the worker lets them go.
+  size_t OpenStreams() const;
+
   /// Set by the device glue while a device pulls from Mix.
   void SetDeviceDriven(bool driven);
   bool IsDeviceDriven() const;

@@ -39,10 +39,11 @@ void MixerCore::Mix(float* stereo, int64_t frames) {
   if (paused_) return;
   UpdateGains();
   if (scratch_.size() < static_cast<size_t>(2 * frames)) scratch_.resize(2 * frames);
+  bool woke = false;
   for (VoiceState* voice : voices_) {
     if (!voice->IsSounding()) continue;
     std::fill(scratch_.begin(), scratch_.begin() + 2 * frames, 0.0f);
-    voice->Render(scratch_.data(), frames);
+    voice->Render(scratch_.data(), frames, woke);
     for (int64_t i = 0; i < frames; ++i) {
       float gain = voice->ramp.Next();
       stereo[2 * i] += scratch_[2 * i] * gain;
@@ -51,6 +52,7 @@ void MixerCore::Mix(float* stereo, int64_t frames) {
     if (!voice->IsActive()) voice->silent_before = true;
   }
   limiter_.Process(stereo, frames);
+  if (woke) streams_.Wake();
 }
 
 void MixerCore::Advance(double seconds) {
@@ -65,7 +67,8 @@ void MixerCore::Advance(double seconds) {
   UpdateGains();
   for (VoiceState* voice : voices_) {
     if (!voice->IsSounding()) continue;
-    voice->Render(nullptr, frames);
+    bool woke = false;  // without output no stream asks
+    voice->Render(nullptr, frames, woke);
     // Nothing is heard, so there is nothing to ramp.
     voice->ramp.Jump(voice->ramp.Target());
     if (!voice->IsActive()) voice->silent_before = true;
@@ -91,6 +94,15 @@ void MixerCore::SetDeviceDriven(bool driven) {
 bool MixerCore::IsDeviceDriven() {
   std::lock_guard lock(mutex_);
   return device_driven_;
+}
+
+void MixerCore::AwaitStreams() {
+  {
+    std::lock_guard lock(mutex_);
+    if (paused_) return;
+    for (VoiceState* voice : voices_) voice->FollowStreams();
+  }
+  streams_.AwaitFilled();
 }
 
 }  // namespace virir

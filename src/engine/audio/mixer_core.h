@@ -1,9 +1,11 @@
 #pragma once
 // The state a mixer shares with its voices and with the audio thread: groups, the list of voices
-// and the master bus, behind one lock. Voices hold it too, so either side may be dropped first.
+// and the master bus, behind one lock, and the worker that decodes streamed clips. Voices hold it
+// too, so either side may be dropped first.
 
 #include "engine/audio/limiter.h"
 #include "engine/audio/mixer_group.h"
+#include "engine/audio/stream_worker.h"
 
 #include <cstdint>
 #include <mutex>
@@ -15,7 +17,8 @@ struct VoiceState;
 
 class MixerCore {
  public:
-  MixerCore() : master_("Master", nullptr) {}
+  // Room for the largest buffer a device asks for, so that mixing does not allocate.
+  MixerCore() : master_("Master", nullptr), scratch_(2 * 8192) {}
 
   MixerGroup& Master() { return master_; }
   std::mutex& Mutex() { return mutex_; }
@@ -29,6 +32,11 @@ class MixerCore {
   bool IsPaused();
   void SetDeviceDriven(bool driven);
   bool IsDeviceDriven();
+  /// Has every playing stream ask for what it plays next and waits until the worker has it.
+  void AwaitStreams();
+
+  /// Takes its own lock; not under Mutex().
+  StreamWorker& Streams() { return streams_; }
 
  private:
   // Targets each voice's gain ramp for the coming buffer.
@@ -42,6 +50,7 @@ class MixerCore {
   bool paused_ = false;
   bool device_driven_ = false;
   double pending_frames_ = 0;  // frame time not yet whole samples
+  StreamWorker streams_;       // last: its thread stops before the rest goes
 };
 
 }  // namespace virir

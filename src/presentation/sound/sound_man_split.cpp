@@ -101,8 +101,8 @@ std::shared_ptr<const AudioClip> SoundMan::JoinedClip(const SoundData_BGM& row,
   std::vector<float> joined;
   joined.reserve(size_t(total * channels));
   for (const Part& p : parts) {
-    auto samples = p.clip->Samples();
-    joined.insert(joined.end(), samples.begin(), samples.begin() + p.frames * channels);
+    const std::vector<float> head = p.clip->DecodeHead(p.frames);  // parts may be streamed
+    joined.insert(joined.end(), head.begin(), head.end());
   }
   AudioClip::Result made = AudioClip::FromSamples(name, std::move(joined), channels);
   if (!made) {

@@ -93,4 +93,9 @@ std::vector<std::byte> EncodeOggVorbis(const std::vector<float>& interleaved, in
   return file;
 }
 
+std::vector<float> Concat(std::vector<float> a, const std::vector<float>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 }  // namespace virir::test

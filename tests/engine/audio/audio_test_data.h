@@ -17,6 +17,8 @@ std::vector<float> Sine(double hz, double amplitude, int64_t frames, int channel
 /// A clip built from samples that must be valid.
 std::shared_ptr<const AudioClip> MakeClip(std::vector<float> interleaved, int channels = 1,
                                           const std::string& name = "test");
+/// `a` followed by `b`.
+std::vector<float> Concat(std::vector<float> a, const std::vector<float>& b);
 /// Encodes interleaved samples as an Ogg Vorbis file.
 std::vector<std::byte> EncodeOggVorbis(const std::vector<float>& interleaved, int channels,
                                        int sample_rate);

@@ -15,6 +15,7 @@
 namespace virir {
 namespace {
 
+using test::Concat;
 using test::MakeClip;
 using test::Sine;
 
@@ -29,11 +30,6 @@ std::vector<float> Left(const std::vector<float>& stereo) {
   std::vector<float> out;
   for (size_t i = 0; i < stereo.size(); i += 2) out.push_back(stereo[i]);
   return out;
-}
-
-std::vector<float> Concat(std::vector<float> a, const std::vector<float>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 struct SeamCase {
@@ -400,6 +396,10 @@ TEST(Mixer, DeviceDrivenPositionsFollowWhatWasMixed) {
 TEST(Mixer, MixesSafelyWhileGameThreadChangesVoices) {
   Mixer mixer;
   auto clip = MakeClip(Sine(kHz, 0.8, 2000));
+  auto streamed = AudioClip::FromOggVorbis(
+                      "streamed", test::EncodeOggVorbis(Sine(kHz, 0.8, 20000), 1, 48000), 0)
+                      .clip;
+  ASSERT_TRUE(streamed && streamed->IsStreamed());
   std::atomic<bool> done = false;
   float peak = 0;
   std::thread audio([&] {
@@ -415,11 +415,11 @@ TEST(Mixer, MixesSafelyWhileGameThreadChangesVoices) {
     AudioVoice& v = voices[i % voices.size()];
     switch (i % 5) {
       case 0:
-        v.SetClip(clip);
+        v.SetClip(i % 3 == 0 ? streamed : clip);
         v.Play();
         break;
       case 1:
-        v.PlayOneShot(clip);
+        v.PlayOneShot(i % 4 == 1 ? streamed : clip);
         break;
       case 2:
         v.SetVolume((i % 7) / 6.0f);
