@@ -77,10 +77,12 @@ uint64_t AutoPlayer::Next() {
   return state_;
 }
 
-// Passed: the row is completed. The endless row never is: reaching it is the end of the story.
+// Passed: the row is completed (or, for a player who stops at its start, its event plays). The
+// endless row never is: reaching it is the end of the story.
 bool AutoPlayer::Arrived(std::string_view until) {
   ScenarioMan* story = ScenarioMan::HasInstance() ? ScenarioMan::Ins() : nullptr;
   if (!story || story->InProgressID().empty()) return false;
+  if (style_.begun && story->ExecutionID() == until) return true;
   if (story->IsEndlessMode() && story->InProgressID() == until) return true;
   try {
     return story->GetFlagState(until) == FlagProgress::Completed;
@@ -312,6 +314,8 @@ bool AutoPlayer::StepOnce(int chara, double still) {
 
   // Anything else: a pressable control that keeps to the story, chosen by the seed; with none, a
   // tap on the text, where a reader's thumb goes; a way out once that has not helped for a while.
+  // The title has no text to turn: a tap there lands on the strip of pages, whose buttons hide
+  // while it turns and whose settle outlasts a step, so a tap each step would keep them hidden.
   std::vector<const SeenControl*> options;
   for (const SeenControl& c : seen.controls)
     if (c.pressable && !Matches(c, kAvoid) && !Matches(c, kLeave)) options.push_back(&c);
@@ -319,7 +323,7 @@ bool AutoPlayer::StepOnce(int chara, double still) {
     press(options[Next() % options.size()]);
   } else if (still > kLeaveAfter && !leave.empty()) {
     press(leave[Next() % leave.size()]);
-  } else {
+  } else if (seen.scene != "Title") {
     hands_.tap({540, 1650});
   }
   return wait();

@@ -41,12 +41,15 @@ class AutoPlayer {
   struct Style {
     int lean = -1;          // the choice a player always takes (0 the first); -1: by the seed
     bool restarts = false;  // kill the game after each new save and now and then, then go on
+    bool begun = false;     // stop as soon as the row's event plays, not once it is passed
   };
 
   AutoPlayer(Hands hands, uint64_t seed);
 
-  /// Plays character `chara` (1 or 2) until the story has passed `until` (a scenario id); false
-  /// with the reason and the last screen when the game logs an error or the story stops moving.
+  /// Plays character `chara` (1 or 2) until the story has passed `until` (a scenario id), or
+  /// with `begun` until its event plays, so that other hands can take over in the middle of it;
+  /// false with the reason and the last screen when the game logs an error or the story stops
+  /// moving.
   bool Play(int chara, std::string_view until, Style style, std::string& error);
   /// How many times the game was killed and started again.
   int Restarts() const { return restarts_; }

@@ -380,13 +380,17 @@ bool Driver::Run(std::string_view line, std::string& error) {
   }
   if (cmd == "play") {
     auto chara = number(1);
-    const auto play_usage = [&] { return usage("play 1|2 until SCENARIO_ID [lean N] [restarts]"); };
+    const auto play_usage = [&] {
+      return usage("play 1|2 until SCENARIO_ID [lean N] [restarts] [begun]");
+    };
     if (!chara || (*chara != 1 && *chara != 2) || w.size() < 4 || w[2] != "until")
       return play_usage();
     AutoPlayer::Style style;
     for (size_t i = 4; i < w.size(); ++i) {
       if (w[i] == "restarts") {
         style.restarts = true;
+      } else if (w[i] == "begun") {
+        style.begun = true;
       } else if (w[i] == "lean" && i + 1 < w.size() && number(i + 1)) {
         style.lean = int(*number(++i));
       } else {

@@ -4,7 +4,8 @@
 //
 //   wait SECONDS | until TARGET | expect [not] TARGET | tap TARGET | tap X Y | hold X Y SECONDS
 //   drag X Y X Y SECONDS | back | type TEXT | tilt DEGREES | away SECONDS | restart | look
-//   shot FILE.png | play 1|2 until SCENARIO_ID [lean N] [restarts] | monkey N | tutorial done
+//   shot FILE.png | play 1|2 until SCENARIO_ID [lean N] [restarts] [begun] | monkey N
+//   tutorial done
 //
 // `monkey N` gives N random taps, drags, holds, back keys and trips away (see monkey.h).
 // `tutorial done` fails unless Duda's chain has completed its last row: a tutorial that the story
