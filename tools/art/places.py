@@ -192,14 +192,18 @@ def harbour():
     d.save("bg_harbour")
 
 
-def general_shop():
+def general_shop(night=False):
     """Late morning on the market street, where 大順's general store keeps its stalls out under
-    striped awnings: fruit, bread, flowers, bunting."""
+    striped awnings: fruit, bread, flowers, bunting. At night the street is dark and the shops'
+    windows are lit: the store is still open."""
     d = Doc(W, H)
-    sky(d, [(0, "#5FA6DB"), (0.6, "#A7D6EE"), (1, "#E8F4F0")], 0, 900)
-    sun(d, 860, 230, 56, "#FFF6D8", "#FFF0C0", halo_r=260, halo_op=0.55)
-    cloud(d, 80, 300, 320, "#FFFFFF", 0.9, seed=61)
-    cloud(d, 560, 470, 220, "#FFFFFF", 0.75, seed=62)
+    if night:
+        sky(d, [(0, "#2A3570"), (0.6, "#44508A"), (1, "#6A6AA0")], 0, 900)
+    else:
+        sky(d, [(0, "#5FA6DB"), (0.6, "#A7D6EE"), (1, "#E8F4F0")], 0, 900)
+        sun(d, 860, 230, 56, "#FFF6D8", "#FFF0C0", halo_r=260, halo_op=0.55)
+        cloud(d, 80, 300, 320, "#FFFFFF", 0.9, seed=61)
+        cloud(d, 560, 470, 220, "#FFFFFF", 0.75, seed=62)
     # the hill behind the town, with the launch tower peeking over it
     hill(d, [(-40, 720), (140, 660), (300, 640), (480, 668), (700, 700), (900, 680), (1120, 700)], "#9CC9B4")
     d.add('<g transform="translate(770,0)">')
@@ -300,7 +304,22 @@ def general_shop():
           f'<path d="M{cx - 12},{cy - 104} l4,-30 l16,20 Z M{cx + 14},{cy - 110} l12,-26 l8,26 Z"/>'
           f'<path d="M{cx - 30},{cy - 6} q-50,6 -40,-40" fill="none" stroke="#3A3550" stroke-width="10" stroke-linecap="round"/></g>')
     d.add(f'<ellipse cx="{cx - 4}" cy="{cy - 2}" rx="56" ry="8" fill="#1B2440" opacity="0.2"/>')
-    d.save("bg_01")
+    if night:
+        # the town under the night, then the lit shop windows and a few rooms upstairs
+        d.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="#101838" opacity="0.62"/>')
+        stars(d, 65, 80, 0, 0, W, 600)
+        crescent(d, 860, 230, 46, "#FFF3D6", "#8E86C8", halo_r=200, halo_op=0.35)
+        r = rng(66)
+        for sx, sw, *_ in shops:
+            glow(d, sx + 30 + (sw - 150) / 2, 1350, 220, "#FFD98A", 0.45, squash=0.7)
+            d.add(f'<rect x="{sx + 30}" y="1250" width="{sw - 150}" height="200" rx="10" fill="#FFE3A0" opacity="0.5"/>')
+            for i in range(2):
+                if r.random() < 0.6:
+                    wx = sx + 50 + i * 160
+                    glow(d, wx + 50, 990, 90, "#FFD98A", 0.35)
+                    d.add(f'<rect x="{wx}" y="930" width="100" height="120" fill="#F6C35B" opacity="0.8"/>')
+        d.add(f'<ellipse cx="540" cy="1600" rx="620" ry="80" fill="#FFD98A" opacity="0.12"/>')
+    d.save("bg_01_night" if night else "bg_01")
 
 
 def cafeteria():
@@ -1075,6 +1094,7 @@ PLACES = {
     "bg_harbour": harbour,
     "bg_busstop": bus_stop,
     "bg_01": general_shop,
+    "bg_01_night": lambda: general_shop(night=True),
     "bg_02": cafeteria,
     "bg_windcape": wind_cape,
 }
