@@ -850,62 +850,82 @@ def park(light="day"):
     d.save("bg_park_dusk" if dusk else "bg_park")
 
 
-def bus_stop():
-    """Night at the bus stop: the lit shelter, a street lamp, the bus coming round the bend."""
+def bus_stop(night=False):
+    """The bus stop at the end of the line: the shelter with its timetable, a street lamp, the bus
+    pulling in. By day under a clear sky; at night with the shelter and every window lit."""
+    c = dict(hill="#242B5A", house="#1C2250", near_hill="#161B40", pave="#2A2F55", verge="#1E2348",
+             kerb="#4A5080", road=("#252A4E", "#171B38"), pole="#0F1330", post="#3A4070",
+             wheel="#0F1330") if night else dict(
+             hill="#8DBE9A", house="#E8DCC8", near_hill="#74A883", pave="#C9C2B4", verge="#9CC08A",
+             kerb="#E4DED2", road=("#8A8F9C", "#6E7380"), pole="#3E4A5E", post="#5E6A86",
+             wheel="#2B3254")
     d = Doc(W, H)
-    sky(d, [(0, "#0E1430"), (0.55, "#1C2454"), (1, "#3A3D78")], 0, 1160)
-    stars(d, 151, 120, 0, 0, W, 900)
-    crescent(d, 220, 330, 50, "#FFF3D6", "#8E86C8", halo_r=220, halo_op=0.35)
-    # the town on the hill, and the launch tower lit far off to the right
-    hill(d, [(-40, 1020), (160, 960), (380, 980), (600, 1030), (820, 1000), (1120, 1040)], "#242B5A")
-    glow(d, 620, 900, 160, "#8FA0E0", 0.25)
-    tower(d, 640, 1000, 780, 36, "#4A5696", "#F2705B", stroke=5)
-    rocket(d, 596, 1000, 170, 28, "#E9E6F4", "#AFAEC9", band=None, pad="#242B5A", fins=False)
+    if night:
+        sky(d, [(0, "#0E1430"), (0.55, "#1C2454"), (1, "#3A3D78")], 0, 1160)
+        stars(d, 151, 120, 0, 0, W, 900)
+        crescent(d, 220, 330, 50, "#FFF3D6", "#8E86C8", halo_r=220, halo_op=0.35)
+    else:
+        sky(d, [(0, "#4C9ED8"), (0.6, "#96CDEB"), (1, "#E4F3F1")], 0, 1160)
+        sun(d, 220, 330, 60, "#FFFBEA", "#FFF2C8", halo_r=300, halo_op=0.6)
+        cloud(d, 520, 520, 300, "#FFFFFF", 0.9, seed=153)
+        birds(d, 154, 3, 600, 300, 860, 420, "#4A7596", 12, 3.5, 0.6)
+    # the town on the hill, and the launch tower far off to the right
+    hill(d, [(-40, 1020), (160, 960), (380, 980), (600, 1030), (820, 1000), (1120, 1040)], c["hill"])
+    if night:
+        glow(d, 620, 900, 160, "#8FA0E0", 0.25)
+    tower(d, 640, 1000, 780, 36, "#4A5696" if night else "#6B9C8C", "#F2705B", glow_beacon=night, stroke=5)
+    rocket(d, 596, 1000, 170, 28, "#E9E6F4" if night else "#FBF7F0", "#AFAEC9" if night else "#CFE0DA",
+           band=None, pad=c["hill"], fins=False)
     r = rng(152)
     x = -10
     while x < 760:
         w_ = r.uniform(80, 130)
         top = 1000 + r.uniform(-30, 30) + (x - 380) ** 2 * 0.0002
-        d.add(f'<rect x="{n(x)}" y="{n(top)}" width="{n(w_)}" height="{n(1200 - top)}" fill="#1C2250"/>')
-        d.add(f'<path d="M{n(x - 6)},{n(top + 2)} L{n(x + w_ / 2)},{n(top - 38)} L{n(x + w_ + 6)},{n(top + 2)} Z" fill="#C0605A" opacity="0.55"/>')
+        d.add(f'<rect x="{n(x)}" y="{n(top)}" width="{n(w_)}" height="{n(1200 - top)}" fill="{c["house"]}"/>')
+        d.add(f'<path d="M{n(x - 6)},{n(top + 2)} L{n(x + w_ / 2)},{n(top - 38)} L{n(x + w_ + 6)},{n(top + 2)} Z" fill="#C0605A" opacity="{0.55 if night else 0.9}"/>')
         for k in range(2):
             if r.random() < 0.65:
                 wx = x + 16 + k * (w_ - 48)
-                glow(d, wx + 8, top + 40, 22, "#F6C35B", 0.45)
-                d.add(f'<rect x="{n(wx)}" y="{n(top + 30)}" width="18" height="20" fill="#F6C35B"/>')
+                if night:
+                    glow(d, wx + 8, top + 40, 22, "#F6C35B", 0.45)
+                d.add(f'<rect x="{n(wx)}" y="{n(top + 30)}" width="18" height="20" fill="{"#F6C35B" if night else "#8DB4C8"}"/>')
         x += w_ + r.uniform(4, 20)
-    hill(d, [(-40, 1180), (300, 1150), (700, 1170), (1120, 1140)], "#161B40")
+    hill(d, [(-40, 1180), (300, 1150), (700, 1170), (1120, 1140)], c["near_hill"])
     # pavement, kerb, road
-    d.add(f'<rect x="0" y="1380" width="{W}" height="180" fill="#2A2F55"/>')
-    d.add(f'<rect x="0" y="1170" width="{W}" height="210" fill="#1E2348"/>')
-    d.add(f'<rect x="0" y="1550" width="{W}" height="22" fill="#4A5080"/>')
-    road = d.linear([(0, "#252A4E"), (1, "#171B38")], 0, 1572, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="1380" width="{W}" height="180" fill="{c["pave"]}"/>')
+    d.add(f'<rect x="0" y="1170" width="{W}" height="210" fill="{c["verge"]}"/>')
+    d.add(f'<rect x="0" y="1550" width="{W}" height="22" fill="{c["kerb"]}"/>')
+    road = d.linear([(0, c["road"][0]), (1, c["road"][1])], 0, 1572, 0, H, units="userSpaceOnUse")
     d.add(f'<rect x="0" y="1572" width="{W}" height="{H - 1572}" fill="{road}"/>')
     d.add('<path d="M-20,1760 H1100" stroke="#F6C35B" stroke-width="10" stroke-dasharray="70 60" opacity="0.75"/>')
-    # the street lamp and its cone of light
+    # the street lamp, and at night its cone of light
     lx_, top = 960, 1000
-    cone = d.linear([(0, "#FFE3A0", 0.45), (1, "#FFE3A0", 0.04)], 0, top, 0, 1560, units="userSpaceOnUse")
-    d.add(f'<path d="M{lx_ - 96},{top + 14} L{lx_ - 300},1560 H{lx_ + 120} L{lx_ - 40},{top + 14} Z" fill="{cone}"/>')
-    d.add(f'<ellipse cx="{lx_ - 90}" cy="1520" rx="220" ry="36" fill="#FFE3A0" opacity="0.22"/>')
-    d.add(f'<path d="M{lx_ + 40},1560 V{top} Q{lx_ + 40},{top - 40} {lx_},{top - 40} H{lx_ - 60}" fill="none" stroke="#0F1330" stroke-width="14" stroke-linecap="round"/>')
-    d.add(f'<path d="M{lx_ - 110},{top - 10} Q{lx_ - 68},{top - 50} {lx_ - 26},{top - 10} Z" fill="#0F1330"/>')
-    d.add(f'<ellipse cx="{lx_ - 68}" cy="{top - 8}" rx="36" ry="9" fill="#FFF0C4"/>')
-    glow(d, lx_ - 68, top, 90, "#FFE3A0", 0.7)
+    if night:
+        cone = d.linear([(0, "#FFE3A0", 0.45), (1, "#FFE3A0", 0.04)], 0, top, 0, 1560, units="userSpaceOnUse")
+        d.add(f'<path d="M{lx_ - 96},{top + 14} L{lx_ - 300},1560 H{lx_ + 120} L{lx_ - 40},{top + 14} Z" fill="{cone}"/>')
+        d.add(f'<ellipse cx="{lx_ - 90}" cy="1520" rx="220" ry="36" fill="#FFE3A0" opacity="0.22"/>')
+    d.add(f'<path d="M{lx_ + 40},1560 V{top} Q{lx_ + 40},{top - 40} {lx_},{top - 40} H{lx_ - 60}" fill="none" stroke="{c["pole"]}" stroke-width="14" stroke-linecap="round"/>')
+    d.add(f'<path d="M{lx_ - 110},{top - 10} Q{lx_ - 68},{top - 50} {lx_ - 26},{top - 10} Z" fill="{c["pole"]}"/>')
+    d.add(f'<ellipse cx="{lx_ - 68}" cy="{top - 8}" rx="36" ry="9" fill="{"#FFF0C4" if night else "#E8EEF2"}"/>')
+    if night:
+        glow(d, lx_ - 68, top, 90, "#FFE3A0", 0.7)
     # the shelter: roof, lit back panel, bench and timetable
     sx0, sx1, sy0, sy1 = 120, 640, 1160, 1520
     d.add(f'<rect x="{sx0 + 10}" y="{sy0 + 40}" width="{sx1 - sx0 - 20}" height="{sy1 - sy0 - 60}" rx="8" fill="#8FB8D6" opacity="0.35"/>')
-    glow(d, (sx0 + sx1) / 2, 1340, 300, "#CDE7F2", 0.35)
+    if night:
+        glow(d, (sx0 + sx1) / 2, 1340, 300, "#CDE7F2", 0.35)
     d.add(f'<rect x="{sx0 - 20}" y="{sy0}" width="{sx1 - sx0 + 40}" height="44" rx="14" fill="#1F9E9A"/>')
     d.add(f'<rect x="{sx0 - 20}" y="{sy0 + 34}" width="{sx1 - sx0 + 40}" height="10" fill="#16807D"/>')
-    d.add(f'<rect x="{sx0 - 6}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="#3A4070"/>'
-          f'<rect x="{sx1 - 8}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="#3A4070"/>')
+    d.add(f'<rect x="{sx0 - 6}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="{c["post"]}"/>'
+          f'<rect x="{sx1 - 8}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="{c["post"]}"/>')
     d.add(f'<rect x="{sx0 + 40}" y="{sy0 + 80}" width="150" height="210" rx="10" fill="#FBF7F0"/>')
     tt = "".join(f'<path d="M{sx0 + 60},{sy0 + 120 + k * 34} H{sx0 + 170 - (k * 23) % 40}"/>' for k in range(5))
     d.add(f'<g stroke="#8794B3" stroke-width="8" stroke-linecap="round">{tt}</g>')
     d.add(f'<rect x="{sx0 + 40}" y="{sy0 + 80}" width="150" height="30" rx="10" fill="#1F9E9A"/>')
-    glow(d, sx0 + 115, sy0 + 190, 140, "#FFFFFF", 0.25)
+    if night:
+        glow(d, sx0 + 115, sy0 + 190, 140, "#FFFFFF", 0.25)
     d.add(f'<rect x="{sx0 + 40}" y="1420" width="{sx1 - sx0 - 80}" height="22" rx="8" fill="#C98B5E"/>'
-          f'<path d="M{sx0 + 70},1442 V1520 M{sx1 - 70},1442 V1520" stroke="#3A4070" stroke-width="10"/>')
+          f'<path d="M{sx0 + 70},1442 V1520 M{sx1 - 70},1442 V1520" stroke="{c["post"]}" stroke-width="10"/>')
     # the stop sign: a pole with a round board showing a little bus
     px_ = 760
     d.add(f'<path d="M{px_},1560 V1160" stroke="#8794B3" stroke-width="12" stroke-linecap="round"/>')
@@ -913,21 +933,23 @@ def bus_stop():
     d.add(f'<rect x="{px_ - 34}" y="1118" width="68" height="52" rx="12" fill="#1B2440"/>'
           f'<rect x="{px_ - 24}" y="1128" width="48" height="18" rx="4" fill="#F6C35B"/>'
           f'<circle cx="{px_ - 20}" cy="1174" r="8" fill="#1B2440"/><circle cx="{px_ + 20}" cy="1174" r="8" fill="#1B2440"/>')
-    # the bus, coming in from the left with its lights on
+    # the bus, coming in from the left, at night with its lights on
     bx, by = -120, 1740
-    g = d.linear([(0, "#FFF2C4", 0.6), (1, "#FFF2C4", 0)], 400, 0, 760, 0, units="userSpaceOnUse")
-    d.add(f'<path d="M400,{by - 70} L780,{by - 130} V{by + 40} L400,{by - 20} Z" fill="{g}"/>')
+    if night:
+        g = d.linear([(0, "#FFF2C4", 0.6), (1, "#FFF2C4", 0)], 400, 0, 760, 0, units="userSpaceOnUse")
+        d.add(f'<path d="M400,{by - 70} L780,{by - 130} V{by + 40} L400,{by - 20} Z" fill="{g}"/>')
     d.add(f'<rect x="{bx}" y="{by - 250}" width="540" height="250" rx="40" fill="#F2EEE6"/>')
     d.add(f'<rect x="{bx}" y="{by - 100}" width="540" height="40" fill="#1F9E9A"/>')
     for k in range(4):
-        d.add(f'<rect x="{bx + 40 + k * 110}" y="{by - 220}" width="90" height="90" rx="10" fill="#FFE3A0"/>')
+        d.add(f'<rect x="{bx + 40 + k * 110}" y="{by - 220}" width="90" height="90" rx="10" fill="{"#FFE3A0" if night else "#BFD8EA"}"/>')
     d.add(f'<rect x="{bx + 470}" y="{by - 220}" width="50" height="120" rx="10" fill="#BFD8EA"/>')
     d.add(f'<circle cx="{bx + 510}" cy="{by - 40}" r="14" fill="#FFF6D6"/>')
-    glow(d, bx + 510, by - 40, 60, "#FFF2C4", 0.8)
+    if night:
+        glow(d, bx + 510, by - 40, 60, "#FFF2C4", 0.8)
     for wx in (bx + 110, bx + 420):
-        d.add(f'<circle cx="{wx}" cy="{by}" r="44" fill="#0F1330"/><circle cx="{wx}" cy="{by}" r="18" fill="#8794B3"/>')
+        d.add(f'<circle cx="{wx}" cy="{by}" r="44" fill="{c["wheel"]}"/><circle cx="{wx}" cy="{by}" r="18" fill="#8794B3"/>')
     d.add(f'<ellipse cx="{bx + 260}" cy="{by + 46}" rx="300" ry="14" fill="#000000" opacity="0.3"/>')
-    d.save("bg_busstop")
+    d.save("bg_busstop_night" if night else "bg_busstop")
 
 
 def wind_cape():
@@ -1093,6 +1115,7 @@ PLACES = {
     "bg_woods": woods,
     "bg_harbour": harbour,
     "bg_busstop": bus_stop,
+    "bg_busstop_night": lambda: bus_stop(night=True),
     "bg_01": general_shop,
     "bg_01_night": lambda: general_shop(night=True),
     "bg_02": cafeteria,
