@@ -45,14 +45,10 @@ int ParseSection(std::string_view text, std::string_view what) {
 }
 
 /// The episode section of a scenario id ("ev1_0341" is episode 03, step 41) for a character.
-/// The endless row stands in episode 06 but is the days after the ending: section ED, whose marks
-/// pick Duda's lines and the topics for those days.
 int SectionOf(int chara, std::string_view scenario_id) {
   const std::string id(!scenario_id.empty() ? scenario_id
                        : chara == 1         ? SysDef::DefaultScenarioIDDuv
                                             : SysDef::DefaultScenarioIDZududi);
-  if (SysDef::IsEndlessMode(id))
-    return chara == 1 ? int(MainSystem::EPSeparate2::ED) : int(MainSystem::EPSeparate1::ED);
   const std::string what = "scenario id \"" + id + "\"";
   if (id.size() < 6) throw ContentError(what + ": no episode digits");
   const std::string_view episode = std::string_view(id).substr(4, 2);

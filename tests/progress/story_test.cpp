@@ -401,8 +401,6 @@ TEST_P(StoryEnding, RunsFromTheFirstRowThroughEachKindOfStepIntoTheEndlessMode) 
   EXPECT_EQ(after.OpenDialogTitle(), "六週結束了");
   EXPECT_EQ(DialogSystem::Ins()->ActiveDialogs().size(), 1u);
   EXPECT_EQ(after.main->GetScenarioState(), SysDef::ScenarioState::ENDLESS);
-  // The days after the ending are a section of their own, which Duda's lines and the topics mark.
-  EXPECT_EQ(after.main->EPNowNo(), int(MainSystem::EPSeparate1::ED));
   EXPECT_FALSE(after.scenario->CheckCommandProc(false));
 }
 
