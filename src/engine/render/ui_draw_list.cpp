@@ -2,6 +2,8 @@
 
 #include "engine/render/hasher.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace virir {
@@ -80,6 +82,29 @@ void UiDrawList::Clear() {
   ops_.clear();
   clip_stack_.clear();
   mask_stack_.clear();
+}
+
+bool UiDrawList::Covers(const Rect& area) const {
+  auto covers = [&area](Vec2 lo, Vec2 hi) {
+    return lo.x <= area.x && lo.y <= area.y && hi.x >= area.x + area.w && hi.y >= area.y + area.h;
+  };
+  int masks = 0;
+  for (const Op& op : ops_) {
+    if (op.kind == OpKind::PushMask) ++masks;
+    if (op.kind == OpKind::PopMask) --masks;
+    if (op.kind != OpKind::Quads || masks > 0) continue;
+    for (uint32_t i = op.begin; i < op.end; ++i) {
+      const UiQuad& q = quads_[i];
+      const Vec4& clip = clips_[i];
+      // A sprite may have holes and a turned quad leaves corners: only plain colour counts.
+      if (q.texture || q.color.a < 1 || !covers({clip.x, clip.y}, {clip.z, clip.w})) continue;
+      const bool upright = q.pos[0].x == q.pos[3].x && q.pos[1].x == q.pos[2].x &&
+                           q.pos[0].y == q.pos[1].y && q.pos[2].y == q.pos[3].y;
+      if (upright && covers(glm::min(q.pos[0], q.pos[2]), glm::max(q.pos[0], q.pos[2])))
+        return true;
+    }
+  }
+  return false;
 }
 
 void UiDrawList::AddToHash(Hasher& h) const {

@@ -67,6 +67,9 @@ class UiDrawList {
   /// Per quad, the clip in force for it: min x, min y, max x, max y in logical units.
   std::span<const Vec4> Clips() const { return clips_; }
   std::span<const Op> Ops() const { return ops_; }
+  /// Whether a solid, opaque, upright quad outside every mask and clip covers the whole of
+  /// `area`: then nothing drawn before this list can show there.
+  bool Covers(const Rect& area) const;
   void AddToHash(class Hasher& h) const;
 
  private:
