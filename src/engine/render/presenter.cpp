@@ -31,7 +31,10 @@ TextureHandle Presenter::Upload(const Texture& t) {
   if (u.handle && u.width == t.width && u.height == t.height) {
     device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, t.pixels);
   } else {
-    if (u.handle) device_.DestroyTexture(u.handle);
+    if (u.handle) {
+      opaque_.erase(u.handle.id);
+      device_.DestroyTexture(u.handle);
+    }
     TextureDesc desc;
     desc.width = t.width;
     desc.height = t.height;
@@ -41,6 +44,12 @@ TextureHandle Presenter::Upload(const Texture& t) {
     u.height = t.height;
   }
   u.version = t.version;
+  bool opaque = !t.coverage;
+  for (size_t i = 3; opaque && i < bytes; i += 4) opaque = t.pixels[i] == 255;
+  if (opaque)
+    opaque_.insert(u.handle.id);
+  else
+    opaque_.erase(u.handle.id);
   return u.handle;
 }
 
@@ -63,6 +72,7 @@ Frame Presenter::BuildFrame() {
 void Presenter::Evict() {
   for (auto it = uploaded_.begin(); it != uploaded_.end();) {
     if (steps_ - it->second.used > kEvictAfter && droppable_[it->first]) {
+      opaque_.erase(it->second.handle.id);
       device_.DestroyTexture(it->second.handle);
       droppable_.erase(it->first);
       it = uploaded_.erase(it);
@@ -75,15 +85,20 @@ void Presenter::Evict() {
 void Presenter::TakePasses() {
   std::stable_sort(passes_.begin(), passes_.end(),
                    [](const Pass& a, const Pass& b) { return a.order < b.order; });
-  // What an opaque panel hides over the whole screen is neither drawn nor asks for a new picture
-  // when it moves: a 3D room left running under a full-screen menu costs nothing.
+  // What an opaque panel or picture hides over the whole screen is neither drawn nor asks for a
+  // new picture when it moves: a 3D room left running under a full-screen menu costs nothing.
   const Vec2 size = layout_.LogicalSize();
-  for (size_t i = passes_.size(); i-- > 1;) {
+  const auto opaque = [this](TextureHandle t) { return opaque_.count(t.id) > 0; };
+  for (size_t i = passes_.size(); i-- > 0;) {
     const auto* ui = std::get_if<const UiDrawList*>(&passes_[i].list);
-    if (ui && (*ui)->Covers({0, 0, size.x, size.y})) {
-      passes_.erase(passes_.begin(), passes_.begin() + ptrdiff_t(i));
-      break;
+    const auto cover = ui ? (*ui)->LastCover({0, 0, size.x, size.y}, opaque) : std::nullopt;
+    if (!cover) continue;
+    if (*cover > 0) {
+      covered_.CopyFrom(**ui, *cover);
+      passes_[i].list = &covered_;
     }
+    passes_.erase(passes_.begin(), passes_.begin() + ptrdiff_t(i));
+    break;
   }
   last_passes_ = std::move(passes_);
   passes_.clear();

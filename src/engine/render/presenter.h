@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -111,6 +112,8 @@ class Presenter : public WorldSystem {
   std::vector<std::function<void()>> painters_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;  // by Texture::Serial()
   std::unordered_map<uint64_t, bool> droppable_;     // serial: its pixels are still in memory
+  std::unordered_set<uint32_t> opaque_;  // handles of pictures with no see-through pixel
+  UiDrawList covered_;                   // the part of a pass that a cover in it leaves to draw
   uint64_t steps_ = 0;
 };
 

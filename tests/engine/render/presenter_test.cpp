@@ -75,6 +75,24 @@ TEST_F(PresenterTest, WhatAnOpaquePanelHidesAsksForNoPicture) {
   ui_.Step();
   EXPECT_TRUE(presenter_->Drew());
   EXPECT_TRUE(ColorNear(ShotCentre(), {0.5f, 0, 0.5f, 1}, 0.02f)) << "the room under it is lost";
+
+  // An opaque picture in the panel's own canvas hides the panel, the see-through one does not.
+  panel->SetColor({0, 0, 1, 1});
+  UiImage* picture = ui_.MakeImage(top, "picture", {0, 0, 1080, 1920});
+  for (const uint8_t alpha : {uint8_t(255), uint8_t(254)}) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = texture->height = 2;
+    texture->pixels = {0, 255, 0, alpha, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, 2, 2};
+    picture->SetSprite(sprite);
+    ui_.Step();
+    panel->SetColor({1, 0, 0, 1});
+    ui_.Step();
+    EXPECT_EQ(presenter_->Drew(), alpha < 255) << "alpha " << int(alpha);
+    panel->SetColor({0, 0, 1, 1});
+  }
 }
 
 // The screen's colour, or its place, changes by so much each frame for two seconds at 30 frames a
