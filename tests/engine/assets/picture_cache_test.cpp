@@ -19,7 +19,10 @@ constexpr size_t kPictureBytes = 32 * 32 * 4;
 class PictureCache : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / "virir-picture-cache-test";
+    // One folder a test: ctest runs them side by side.
+    dir_ = fs::temp_directory_path() /
+           ("virir-picture-cache-" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "UI");
     for (const char* name : {"a", "b", "c"}) {
@@ -54,6 +57,19 @@ TEST_F(PictureCache, SceneThatComesBackFindsItsPicturesDecoded) {
   EXPECT_EQ(assets_.MadeCount(), made + 1);     // the sprite, not its picture
   EXPECT_EQ(again->texture->Serial(), serial);  // the presenter's upload is still good
   EXPECT_EQ(assets_.KeptBytes(), 0u);           // held again, so not counted as kept
+}
+
+// The bytes read are what the preload routines share out over frames: a picture's file is read
+// once, for its picture, and not again for its sprite, its sprite list or its return.
+TEST_F(PictureCache, ReadsAPictureFileOnceForItsPictureAlone) {
+  const uint64_t file = fs::file_size(dir_ / "UI" / "a.png");
+  EXPECT_EQ(assets_.BytesRead(), 0u);
+  Show("a");
+  EXPECT_EQ(assets_.BytesRead(), file);
+  assets_.Load<std::vector<std::shared_ptr<const Sprite>>>("UI/a");
+  assets_.ReleaseUnused();
+  Show("a");
+  EXPECT_EQ(assets_.BytesRead(), file);
 }
 
 TEST_F(PictureCache, DropsTheLeastRecentlyLoadedBeyondItsBudget) {
