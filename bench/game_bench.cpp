@@ -1,7 +1,7 @@
 // The real game against the floor (bench/floor): the driver's player takes one character from an
 // empty home through the whole story, with real taps only, on the scripted platform at 540 x 960.
 //
-//   bench_game [--headless] [--chara 1|2] [--until "SCENARIO_ID [lean N]"] [--seed N]
+//   bench_game [--headless] [--chara 1|2] [--until "SCENARIO_ID [lean N]"] [--seed N] [--changes]
 //
 // Headless, as the driver runs (the draw lists are built, nothing is drawn), it prints
 //   story_game_s story_wall_s story_cpu_s   game time, wall time and CPU time of the whole story
@@ -19,11 +19,20 @@
 //                                      the story ends on, with frames paced as the window paces
 //                                      them; still_drawn_* of still_frames drew a new picture
 //
+// --changes lists each scene change on the standard error as it ends: where it went, its time
+// apart from the fades, and its longest frame with the stage that frame began in.
+//
 // A change's time counts each frame as the longer of its work and its share of game time, as the
-// window's loop would run it. SDL_VIDEODRIVER=offscreen runs it with no display.
+// window's loop would run it; a frame of a fade's stage in which no fade runs (the fade-in waits
+// for the new scene's pictures to go up) counts too. The phone's start-up animation stands in for
+// the fades of the change that plays it, which waits for the animation as another waits for its
+// fades: there only the time by which a frame overruns its share counts, the wait that the loading
+// adds to the animation. SDL_VIDEODRIVER=offscreen runs it with no display.
 
 #include "../tools/drive/driver.h"
 #include "app/game.h"
+#include "core/enum_text.h"
+#include "flow/fade_manager.h"
 #include "flow/scene_man.h"
 #include "process_clock.h"
 #include "progress/scenario_man.h"
@@ -61,6 +70,14 @@ int Fail(const std::string& m) {
 bool IsFade(SceneMan::State s) {
   using S = SceneMan::State;
   return s == S::FadeOut || s == S::FadeIn || s == S::VirirFadeOut || s == S::VirirFadeIn;
+}
+
+constexpr size_t kStates = 11;
+const char* StateName(SceneMan::State s) {
+  static constexpr std::array<const char*, kStates> kNames = {
+      "None",   "FadeOut",      "SceneUnload",      "DataLoad",       "ResourceLoad", "SceneLoad",
+      "FadeIn", "VirirFadeOut", "VirirSceneUnload", "VirirSceneLoad", "VirirFadeIn"};
+  return size_t(s) < kNames.size() ? kNames[size_t(s)] : "?";
 }
 
 // The screens whose frames are held against the floor.
@@ -106,12 +123,26 @@ struct Measure {
   double longest_frame_ms = 0;
   double change_s = 0, start_s = 0, change_frame_ms = 0;
   std::map<int, double> episode_rss_mib;
+  bool list_changes = false;
 
   // The change that runs now: where it came from, its time apart from the fades, and whether it
   // was asked for on the title (New Game or Continue).
   bool changing = false;
   bool from_title = false;
   double load_s = 0;
+  // For the list: the change's frames, the wall time of each stage, and its longest frame with the
+  // stage that frame began in. A change ends before its new scene shows, so it is listed a frame
+  // later, when the scene it went to is known.
+  struct Listed {
+    SceneMan::Scene from = SceneMan::Scene::InVaild_;
+    double at_s = 0, load_s = 0, longest_ms = 0;
+    int frames = 0;
+    SceneMan::State longest_state = SceneMan::State::None;
+    std::array<double, kStates> stage_s{};
+    std::array<int, kStates> stage_frames{};
+  };
+  Listed listed;
+  bool list_pending = false;
   SceneMan::State before = SceneMan::State::None;
   Clock::time_point started;
 
@@ -142,16 +173,46 @@ struct Measure {
         changing = true;
         from_title = scenes.CurrentScene() == SceneMan::Scene::Title;
         load_s = 0;
+        listed = {.from = scenes.CurrentScene(), .at_s = game_s};
       }
-      if (!IsFade(before) || !IsFade(scenes.CurrentState())) load_s += std::max(wall, period);
+      if (scenes.IsStartUpChange())
+        load_s += std::max(0.0, wall - period);
+      else if (!IsFade(before) || !IsFade(scenes.CurrentState()) || !FadeManager::IsFade())
+        load_s += std::max(wall, period);
       change_frame_ms = std::max(change_frame_ms, wall * 1000);
+      ++listed.frames;
+      if (size_t(before) < kStates) {
+        listed.stage_s[size_t(before)] += wall;
+        ++listed.stage_frames[size_t(before)];
+      }
+      if (wall * 1000 > listed.longest_ms)
+        listed.longest_ms = wall * 1000, listed.longest_state = before;
       return;
     }
+    if (list_pending) List(scenes.CurrentScene());
     if (changing) {
       changing = false;
       (from_title ? start_s : change_s) = std::max(from_title ? start_s : change_s, load_s);
+      listed.load_s = load_s;
+      list_pending = list_changes;
     }
     if (const Screen s = ScreenOf(scenes); s != kOther) frames_ms[s].push_back(wall * 1000);
+  }
+
+  void List(SceneMan::Scene to) {
+    list_pending = false;
+    std::string stages;
+    for (size_t s = 0; s < kStates; ++s)
+      if (listed.stage_s[s] > 0)
+        stages += " " + std::string(StateName(SceneMan::State(s))) + "=" +
+                  std::to_string(int(std::lround(listed.stage_s[s] * 1000))) + "/" +
+                  std::to_string(listed.stage_frames[s]);
+    std::fprintf(stderr,
+                 "game_bench: at %.1f s, %s to %s: %.3f s apart from the fades, %d frames, "
+                 "longest %.1f ms (begun in %s); ms/frames by stage:%s\n",
+                 listed.at_s, std::string(EnumName(listed.from)).c_str(),
+                 std::string(EnumName(to)).c_str(), listed.load_s, listed.frames, listed.longest_ms,
+                 StateName(listed.longest_state), stages.c_str());
   }
 };
 
@@ -188,6 +249,7 @@ int main(int argc, char** argv) {
   int chara = 1;
   std::string until;
   uint64_t seed = 1;
+  bool list_changes = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -199,10 +261,12 @@ int main(int argc, char** argv) {
       until = argv[++i];
     } else if (a == "--seed" && value) {
       seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (a == "--changes") {
+      list_changes = true;
     } else {
       return Fail(
           "usage: bench_game [--headless] [--chara 1|2] [--until \"SCENARIO_ID [lean N]\"] "
-          "[--seed N]");
+          "[--seed N] [--changes]");
     }
   }
   if (chara != 1 && chara != 2) return Fail("--chara is 1 or 2");
@@ -215,6 +279,7 @@ int main(int argc, char** argv) {
 
   Measure measure;
   measure.drawn = !headless;
+  measure.list_changes = list_changes;
   Game* game = nullptr;
   Driver::Options options;
   options.home = home;

@@ -1,9 +1,10 @@
 #pragma once
 // The shared rules of the preload caches: the folder that a texture name is loaded from, how a
-// cache fills and indexes its sprites, and the per-frame time budget that their load routines hand
-// the frame back under.
+// cache fills and indexes its sprites, and the per-frame budget that their load routines hand the
+// frame back under.
 
 #include "engine/assets/asset.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
@@ -20,8 +21,11 @@ namespace virir {
 
 namespace Preload {
 
-/// Real seconds a load routine may use in one frame (the single-precision 1/30).
-inline constexpr float kFrameBudget = 1.0f / 30.0f;
+/// Bytes of files a load routine may read in one frame: about 1/30 s of reading and decoding
+/// pictures on a desktop. Loading is measured in bytes rather than on the clock so that a change
+/// takes the same frames in the window, in the driver (whose clock stands still within a frame)
+/// and in a test.
+inline constexpr uint64_t kFrameBytes = uint64_t(256) << 10;
 
 /// The resource path of a texture by the first tag its name contains (case-sensitive): "_BM_" is
 /// never loaded (none), then "bg", "cutin", "T_UIIcon", "ses", "kqs", "tmp" and "T_" pick their
@@ -37,17 +41,19 @@ void LoadTextureSprites(std::string_view name, SpriteList& sprites);
 std::vector<std::string> IndexByName(const SpriteList& sprites,
                                      std::unordered_map<std::string, size_t>& index);
 
-/// Measures real time, not game time, since the routine last took the frame.
+/// Counts the bytes the world's asset store has read since the routine last took the frame; what
+/// the store already holds costs nothing. Without a store the budget is never spent.
 class FrameBudget {
  public:
-  explicit FrameBudget(World& world) : time_(world.GetTime()), mark_(time_.RealSeconds()) {}
-  /// More than the budget has been used since the mark.
-  bool Spent() const { return time_.RealSeconds() - mark_ > double(kFrameBudget); }
-  void Restart() { mark_ = time_.RealSeconds(); }
+  explicit FrameBudget(World& world) : assets_(Assets::Of(world)), mark_(Read()) {}
+  /// More than the budget has been read since the mark.
+  bool Spent() const { return Read() - mark_ > kFrameBytes; }
+  void Restart() { mark_ = Read(); }
 
  private:
-  const Time& time_;
-  double mark_;
+  uint64_t Read() const { return assets_ ? assets_->BytesRead() : 0; }
+  const Assets* assets_;
+  uint64_t mark_;
 };
 
 /// Whether a cache's load routine runs, so that a second request joins it and a clear ends it.

@@ -6,6 +6,7 @@
 #include "core/state_machine.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/render/presenter.h"
 #include "engine/scene/scene_manager.h"
 #include "flow/animation_loader.h"
 #include "flow/chara_resource_manager.h"
@@ -29,6 +30,8 @@ namespace virir {
 namespace {
 
 constexpr std::string_view kLoadingPath = "CommonCanvas/RootPanel/Loading";
+// Bytes of pictures a frame uploads while a change covers the screen: a few large ones.
+constexpr size_t kUploadBytes = size_t(16) << 20;
 // Made by the common UI once the content is mounted, so it is looked for when first needed.
 constexpr std::string_view kStartUpPath = "CommonCanvas/RootPanel/UICommonCtrl/VIRIRStartUp";
 
@@ -479,13 +482,14 @@ void SceneMan::SetupStateFadeIn() {
                               PlayStartUp("VIRIRStartUp02");
                               return;
                             }
-                            if (isEndingAfter_) {
-                              if (Node* panel = EDWhitePanel_.Get())
-                                GetNode().GetWorld().Destroy(panel);
-                              FadeManager::setWhiteIn(FadeTime_, true);
-                            } else {
-                              FadeManager::setBlackIn(FadeTime_, true);
+                            // The new scene shows from the next frame on, behind the cover;
+                            // the fade waits until its pictures are up.
+                            fadeInBegun_ = false;
+                            if (Presenter* presenter = Presenter::Of(GetNode().GetWorld())) {
+                              presenter->SetUploadBudget(kUploadBytes);
+                              coveredFrom_ = presenter->Steps();
                             }
+                            if (PicturesUp()) BeginFadeIn();  // headless: at once
                           },
                       .update =
                           [this] {
@@ -496,17 +500,41 @@ void SceneMan::SetupStateFadeIn() {
                                 a->GetNode().SetActive(false);
                               }
                               SetState(State::None);
+                            } else if (!fadeInBegun_) {
+                              if (PicturesUp()) BeginFadeIn();
                             } else if (!FadeManager::IsFade()) {
                               SetState(State::None);
                             }
                           },
                       .exit =
                           [this] {
+                            if (Presenter* presenter = Presenter::Of(GetNode().GetWorld()))
+                              presenter->SetUploadBudget(std::nullopt);
                             char seconds[32];
                             std::snprintf(seconds, sizeof seconds, "%.3f", double(LoadingTime_));
                             Debug::Log(std::string("所要ロード時間 : ") + seconds + " sec");
                             isEndingAfter_ = false;
                           }});
+}
+
+bool SceneMan::PicturesUp() const {
+  const Presenter* presenter = Presenter::Of(GetNode().GetWorld());
+  // Headless nothing is drawn, so nothing goes up. Otherwise the scene activates in the frame
+  // after the fade-in stage began, and the step that draws it is the second one since.
+  if (!presenter || !presenter->Wanted()) return true;
+  return presenter->Steps() >= coveredFrom_ + 2 && presenter->Waiting() == 0;
+}
+
+void SceneMan::BeginFadeIn() {
+  fadeInBegun_ = true;
+  if (Presenter* presenter = Presenter::Of(GetNode().GetWorld()))
+    presenter->SetUploadBudget(std::nullopt);
+  if (isEndingAfter_) {
+    if (Node* panel = EDWhitePanel_.Get()) GetNode().GetWorld().Destroy(panel);
+    FadeManager::setWhiteIn(FadeTime_, true);
+  } else {
+    FadeManager::setBlackIn(FadeTime_, true);
+  }
 }
 
 // --- loading -------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/scene/handle.h"
 #include "flow/i_scene_man.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -85,6 +86,8 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
 
   /// From the fade-out of a loading transition until it ends.
   bool IsSceneChange() const { return IsSceneChange_; }
+  /// The running transition plays the phone's start-up animation in place of its fades and bar.
+  bool IsStartUpChange() const { return IsSceneChange_ && isFirstVirir_; }
   Scene CurrentScene() const { return CurrentScene_; }
   State CurrentState() const;
   /// The merge window of a running transition: from its data loading to its scene loading.
@@ -115,6 +118,9 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   void SceneChangeFromNewGame();
   void SceneChangeFromContinue();
   void SetBar(std::optional<bool> active, std::optional<float> progress);
+  /// Whether the new scene has been drawn with every picture up, so that the fade-in can begin.
+  bool PicturesUp() const;
+  void BeginFadeIn();
   bool IsEndStartUp(std::string_view state);
   void PlayStartUp(std::string_view state);
   Routine SceneChange();
@@ -155,6 +161,8 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   // Kept here rather than on the UI state: only this manager reads and writes it.
   bool IsTitleLoad_ = false;
   bool stepping_ = false;  // the stepping routine runs
+  bool fadeInBegun_ = false;
+  uint64_t coveredFrom_ = 0;  // the presenter's steps as the fade-in stage began
   bool parts_found_ = false;
   std::optional<Request> waiting_;  // the latest request made while a transition ran
 };

@@ -18,11 +18,12 @@
 namespace virir::test {
 namespace {
 
-// A picture file here holds the names of its sprites, separated by commas. Each load costs
-// `cost` seconds of real time, so that the per-frame budget can be seen at work.
+// A picture file here holds the names of its sprites, separated by commas, on its first line. A
+// picture written after `share` is set weighs that share of a frame's budget, so that the budget
+// can be seen at work.
 struct PreloadFixture : CoreFixture {
   std::map<std::string, int> loads;  // asset path -> times the store was asked
-  double cost = 0;
+  double share = 0;
   Node* common = nullptr;
 
   PreloadFixture() {
@@ -61,11 +62,15 @@ struct PreloadFixture : CoreFixture {
     common = world->CreateNode("Common");
   }
 
-  void Charge(const std::string& path) {
-    ++loads[path];
-    real += cost;
+  void Write(const std::string& path, std::string_view bytes) {
+    std::string file(bytes);
+    if (path.ends_with(".png"))
+      file += "\n" + std::string(size_t(share * double(Preload::kFrameBytes)), '.');
+    CoreFixture::Write(path, file);
   }
+  void Charge(const std::string& path) { ++loads[path]; }
   static std::vector<std::string> Split(std::string_view s) {
+    s = s.substr(0, s.find('\n'));
     std::vector<std::string> out;
     size_t start = 0;
     for (size_t i = 0; i <= s.size(); ++i)
@@ -115,13 +120,13 @@ TEST(PreloadCaches, RouteTextureNamesByTheirFirstTag) {
 
 TEST(PreloadCaches, UiCacheLoadsUnderTheFrameBudgetAndIndexesTheFirstOfEachName) {
   PreloadFixture f;
+  f.share = 0.6;  // two pictures spend a frame's budget
   f.Write("Data/AssetIndex.byte",
           "T_UI_a.tga,1\nT_UI_BM_skip.tga,1\nT_bg_b.tga,1\nT_UIIcon_c.tga,1\n");
   f.Write("Textures/UI/T_UI_a.png", "dup,a");
   f.Write("Textures/Images/BG/T_bg_b.png", "dup,b");
   f.Write("Textures/Images/Icon/T_UIIcon_c.png", "c");
   f.AddCache<ResourceManager>();
-  f.cost = 0.02;  // two loads spend a frame's budget
 
   ResourceManager::StartLoad();
   std::vector<float> rates;
@@ -145,10 +150,10 @@ TEST(PreloadCaches, UiCacheLoadsUnderTheFrameBudgetAndIndexesTheFirstOfEachName)
 
 TEST(PreloadCaches, ASecondLoadJoinsTheFirstAndAClearEndsIt) {
   PreloadFixture f;
+  f.share = 1.2;  // one picture a frame
   f.Write("Data/AssetIndex.byte", "T_UI_a.tga,1\nT_UI_b.tga,1\nT_UI_c.tga,1\n");
   for (const char* n : {"a", "b", "c"}) f.Write(std::string("Textures/UI/T_UI_") + n + ".png", n);
   f.AddCache<ResourceManager>(true);  // starts at its start, as in the common object
-  f.cost = 0.05;                      // one load a frame
   f.Step();                           // start: the load begins its pass next frame
   f.Step();                           // a
   ResourceManager::StartLoad();       // as the scene manager does: joins
@@ -175,13 +180,13 @@ TEST(PreloadCaches, ASecondLoadJoinsTheFirstAndAClearEndsIt) {
 
 TEST(PreloadCaches, CharacterCacheHoldsOneCharacterAndStartsWithinTheCall) {
   PreloadFixture f;
+  f.share = 1.2;  // one picture a frame
   // Id 6 is the first character's bundle, 11 the second's.
   f.Write("Data/AssetIndex.byte", "zu_face.tga,6\nzu_body.tga,6\nduv_face.tga,11\n");
   f.Write("zu_face.png", "face");
   f.Write("zu_body.png", "body");
   f.Write("duv_face.png", "face");
   f.AddCache<CharaResourceManager>();
-  f.cost = 0.05;
 
   CharaResourceManager::StartLoad(UIDef::Chara::Zududi);
   EXPECT_EQ(f.loads["zu_face"], 1);  // the first item, before any frame
@@ -226,11 +231,11 @@ TEST(PreloadCaches, UiLookupsPreferTheUiCacheWhileSettingPrefersTheCharacter) {
 
 TEST(PreloadCaches, NpcIconsAnswerWhileLoadingAndClearAnImageForAnUnknownName) {
   PreloadFixture f;
+  f.share = 1.2;  // one picture a frame
   f.Write("Data/AssetIndex.byte", "npc_cook.tga,1\nnpc_gone.tga,1\nnpc_doctor.tga,1\n");
   f.Write("Textures/Images/NPC/npc_cook.png", "npc_cook");
   f.Write("Textures/Images/NPC/npc_doctor.png", "npc_doctor");
   f.AddCache<UINpcResourceManager>();
-  f.cost = 0.05;
   UINpcResourceManager::StartLoad();
   f.Step();
   auto* image = f.world->CreateNode("Icon")->Add<UiImage>();

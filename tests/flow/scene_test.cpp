@@ -1,6 +1,8 @@
 #include "scene_fixture.h"
 
 #include "core/init_singleton.h"
+#include "engine/render/null_device.h"
+#include "engine/render/presenter.h"
 #include "engine/scene/scene_manager.h"
 #include "flow/i_sound_man.h"
 #include "flow/i_story_engine.h"
@@ -157,6 +159,26 @@ TEST(SceneMan, APlainChangeFadesUnloadsLoadsAndFadesInWithOneBar) {
   EXPECT_TRUE(std::is_sorted(p.begin(), p.end()));
   for (float band : {0.1f, 0.2f, 0.6f, 0.9f})
     EXPECT_NE(std::find(p.begin(), p.end(), band), p.end()) << band;
+}
+
+// Drawn, the new scene shows behind the cover from the frame after the fade-in stage begins, and
+// the fade waits for a step that drew it with nothing left to upload; headless it begins at once.
+TEST(SceneMan, TheFadeInWaitsForTheNewScenesFirstPictureOnlyWhenDrawn) {
+  for (const bool drawn : {false, true}) {
+    SceneFixture f;
+    NullDevice device;
+    Presenter& presenter = f.world->AddSystem<Presenter>(Phase::Draw, device);
+    presenter.SetPresenting(drawn);
+    f.OpenLogo();
+    SceneMan::Change(Scene::Title, false, Start::NONE);
+    for (int i = 0; i < 200 && f.Man()->CurrentState() != SceneMan::State::FadeIn; ++i) f.Step();
+    int covered = 0;
+    for (; covered < 10 && FadeManager::Ins()->FadeType() != FadeManager::Type::BlackIn; ++covered)
+      f.Step();
+    EXPECT_EQ(covered, drawn ? 2 : 0) << drawn;
+    f.Settle();
+    EXPECT_EQ(f.Man()->CurrentState(), SceneMan::State::None) << drawn;
+  }
 }
 
 TEST(SceneMan, TheFirstTransitionCoversAtOnceAndFillsOnlyTheUiCache) {

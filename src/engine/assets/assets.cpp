@@ -95,6 +95,7 @@ std::optional<std::string> Assets::ReadFile(std::string_view path) const {
     }
   }
   PHYSFS_close(f);
+  bytes_read_ += bytes.size();
   return bytes;
 }
 
@@ -131,7 +132,11 @@ std::shared_ptr<void> Assets::LoadAny(std::type_index type, std::string_view pat
   }
   for (const std::string& ext : loader->second.extensions) {
     const std::string file = key.path + ext;
-    std::optional<std::string> bytes = ReadFile(file);
+    std::optional<std::string> bytes;
+    if (loader->second.reads_file)
+      bytes = ReadFile(file);
+    else if (Exists(file))
+      bytes.emplace();
     if (!bytes) continue;
     std::string error;
     std::shared_ptr<void> asset = loader->second.load(key.path, *bytes, error);

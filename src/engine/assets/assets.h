@@ -31,6 +31,9 @@ struct AssetLoader {
       load;
   /// Tried when no file of the path exists (a sprite inside a sheet); null when it has none.
   std::function<std::shared_ptr<void>(const std::string& path, std::string& error)> fallback;
+  /// False for a type made from another asset of the same file (a sprite from its picture): its
+  /// file is only looked for, not read, and `load` is given no bytes.
+  bool reads_file = true;
   /// The bytes an asset of this type holds, for a type worth keeping once nothing holds it; null
   /// for the rest, which go as soon as nothing holds them.
   std::function<size_t(const void* asset)> kept_size;
@@ -75,6 +78,9 @@ class Assets {
   size_t KeptBytes() const;
   /// Assets made by a loader so far (misses of the cache), for tests and measurements.
   uint64_t MadeCount() const { return made_; }
+  /// Bytes read from the root so far: the measure of loading work that does not depend on the
+  /// clock, so that a routine sharing it out over frames does the same on every machine.
+  uint64_t BytesRead() const { return bytes_read_; }
   /// Drops one cached asset now (a table whose bytes its reader has copied).
   void Unload(std::type_index type, std::string_view path);
 
@@ -111,6 +117,7 @@ class Assets {
   size_t keep_budget_ = kDefaultKeepBytes;
   uint64_t loads_ = 0;
   uint64_t made_ = 0;
+  mutable uint64_t bytes_read_ = 0;
 };
 
 }  // namespace virir

@@ -65,6 +65,7 @@ void RegisterPictureLoaders(Assets& assets) {
 
   AssetLoader sprites;
   sprites.extensions = {".png"};
+  sprites.reads_file = false;  // the picture is read once, as a Texture
   sprites.load = [&assets](const std::string& path, std::string_view,
                            std::string& error) -> std::shared_ptr<void> {
     auto texture = assets.Load<Texture>(path);
@@ -125,6 +126,7 @@ void RegisterPictureLoaders(Assets& assets) {
   // the sheet's order, or else the whole picture as one sprite.
   AssetLoader sprite_lists;
   sprite_lists.extensions = {".png"};
+  sprite_lists.reads_file = false;
   sprite_lists.load = [&assets](const std::string& path, std::string_view,
                                 std::string& error) -> std::shared_ptr<void> {
     auto list = std::make_shared<std::vector<std::shared_ptr<const Sprite>>>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace virir {
 
@@ -28,6 +29,11 @@ TextureHandle Presenter::Upload(const Texture& t) {
   droppable_[t.Serial()] = t.pixels.size() >= bytes;
   if (u.handle && u.version == t.version) return u.handle;
   if (t.pixels.size() < bytes) return u.handle;  // already uploaded and dropped, or broken
+  if (upload_budget_ && uploaded_bytes_ > 0 && uploaded_bytes_ + bytes > *upload_budget_) {
+    ++waiting_now_;
+    return u.handle;
+  }
+  uploaded_bytes_ += bytes;
   if (u.handle && u.width == t.width && u.height == t.height) {
     device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, t.pixels);
   } else {
@@ -177,6 +183,8 @@ void Presenter::KeepShown() {
 
 void Presenter::Step(World& world) {
   if (++steps_ % kEvictAfter == 0) Evict();
+  waiting_ = std::exchange(waiting_now_, 0);
+  uploaded_bytes_ = 0;
   TakePasses();
   drew_ = false;
   if (!presenting_) return;
@@ -192,10 +200,13 @@ void Presenter::Step(World& world) {
 
 std::optional<Image> Presenter::Shot() {
   if (!presenting_) {
-    // The last step built no lists: have them built now, from the state that step left.
+    // The last step built no lists: have them built now, from the state that step left, with
+    // every picture up.
+    const std::optional<size_t> budget = std::exchange(upload_budget_, std::nullopt);
     passes_.clear();
     for (const auto& paint : painters_) paint();
     TakePasses();
+    upload_budget_ = budget;
   }
   RenderTargetHandle target =
       device_.CreateRenderTarget(layout_.PixelWidth(), layout_.PixelHeight());

@@ -57,8 +57,17 @@ class Presenter : public WorldSystem {
   /// frame it skipped. The painter must outlive the presenter's use of it (the world's systems do).
   void AddPainter(std::function<void()> paint) { painters_.push_back(std::move(paint)); }
 
-  /// The device's handle of a picture; none for an empty one.
+  /// The device's handle of a picture; none for an empty one, and for a new one that waits for a
+  /// later step under the upload budget (a changed one keeps its old picture meanwhile).
   TextureHandle Upload(const Texture& texture);
+  /// Bytes of pictures uploaded in one step at the most, or none for no limit (the default). A
+  /// scene change sets it while its screen is covered, so that a new scene's pictures go up over
+  /// a few frames rather than all in its first; a picture is never split.
+  void SetUploadBudget(std::optional<size_t> bytes) { upload_budget_ = bytes; }
+  /// Pictures that the last step left for a later one under the budget.
+  size_t Waiting() const { return waiting_; }
+  /// Steps taken so far: a caller that waits for a picture drawn after some moment counts them.
+  uint64_t Steps() const { return steps_; }
   /// During Phase::Draw: the list must live until the presenter has stepped.
   void Submit(PassOrder order, const SceneDrawList& list);
   void Submit(PassOrder order, const UiDrawList& list);
@@ -115,6 +124,10 @@ class Presenter : public WorldSystem {
   std::unordered_set<uint32_t> opaque_;  // handles of pictures with no see-through pixel
   UiDrawList covered_;                   // the part of a pass that a cover in it leaves to draw
   uint64_t steps_ = 0;
+  std::optional<size_t> upload_budget_;
+  size_t uploaded_bytes_ = 0;  // in this step
+  size_t waiting_now_ = 0;     // left by this step
+  size_t waiting_ = 0;         // left by the last step
 };
 
 }  // namespace virir

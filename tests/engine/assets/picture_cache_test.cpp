@@ -57,6 +57,19 @@ TEST_F(PictureCache, SceneThatComesBackFindsItsPicturesDecoded) {
   EXPECT_EQ(assets_.KeptBytes(), 0u);           // held again, so not counted as kept
 }
 
+// The bytes read are what the preload routines share out over frames: a picture's file is read
+// once, for its picture, and not again for its sprite, its sprite list or its return.
+TEST_F(PictureCache, ReadsAPictureFileOnceForItsPictureAlone) {
+  const uint64_t file = fs::file_size(dir_ / "UI" / "a.png");
+  EXPECT_EQ(assets_.BytesRead(), 0u);
+  Show("a");
+  EXPECT_EQ(assets_.BytesRead(), file);
+  assets_.Load<std::vector<std::shared_ptr<const Sprite>>>("UI/a");
+  assets_.ReleaseUnused();
+  Show("a");
+  EXPECT_EQ(assets_.BytesRead(), file);
+}
+
 TEST_F(PictureCache, DropsTheLeastRecentlyLoadedBeyondItsBudget) {
   assets_.SetKeepBudget(2 * kPictureBytes);
   // One scene shows a and b, the next a and c: b is the one shown least recently.

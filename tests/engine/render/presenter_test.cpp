@@ -4,6 +4,7 @@
 // lists, so a screenshot must have them built from the state it is taken in.
 
 #include "../ui/fixture.h"
+#include "engine/render/null_device.h"
 #include "gl_render_test.h"
 
 #include <cmath>
@@ -131,6 +132,48 @@ TEST_F(PresenterTest, SlowDriftIsDrawnTenTimesASecondAndAnyMoreAtOnce) {
     EXPECT_GE(drawn, c.min_drawn);
     EXPECT_LE(drawn, c.max_drawn);
   }
+}
+
+// Under a budget a step uploads pictures until the next would pass it, the first whatever its size;
+// the rest wait for the next steps, a changed one keeping its old picture meanwhile.
+TEST(PresenterUploads, GoUpOverStepsUnderABudgetAndAllAtOnceWithout) {
+  test::UiFixture ui;
+  NullDevice device;
+  Presenter presenter(device);
+  auto picture = [](int side) {
+    Texture t;
+    t.width = t.height = side;
+    t.pixels.assign(size_t(side * side * 4), 255);
+    return t;
+  };
+  const Texture big = picture(64), a = picture(16), b = picture(16);  // 16 KiB, then 1 KiB each
+  presenter.SetUploadBudget(2048);
+
+  EXPECT_TRUE(presenter.Upload(big));  // alone it passes the budget, and goes up all the same
+  EXPECT_FALSE(presenter.Upload(a));
+  presenter.Step(*ui.world);
+  EXPECT_EQ(presenter.Waiting(), 1u);
+
+  EXPECT_TRUE(presenter.Upload(big));  // up: it costs nothing again
+  const TextureHandle first = presenter.Upload(a);
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(presenter.Upload(b));
+  presenter.Step(*ui.world);
+  EXPECT_EQ(presenter.Waiting(), 0u);
+
+  ++a.version, ++b.version;  // both change: the second keeps its old picture for a step
+  EXPECT_EQ(presenter.Upload(big), presenter.Upload(big));
+  presenter.Upload(picture(22));  // 1936 bytes
+  EXPECT_EQ(presenter.Upload(a), first);
+  presenter.Step(*ui.world);
+  EXPECT_EQ(presenter.Waiting(), 1u);
+
+  presenter.SetUploadBudget(std::nullopt);
+  const Texture c = picture(64), d = picture(64);
+  EXPECT_TRUE(presenter.Upload(c));
+  EXPECT_TRUE(presenter.Upload(d));
+  presenter.Step(*ui.world);
+  EXPECT_EQ(presenter.Waiting(), 0u);
 }
 
 }  // namespace
