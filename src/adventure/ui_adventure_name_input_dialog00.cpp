@@ -52,9 +52,14 @@ void UIAdventureNameInputDialog00::OnCreate() {
     first->on_click.Add([this] { OpenKeyboard(InputType::First); });
 }
 
+// A tap on the other field while the keys are up moves them there, as Tab does; a tap on the
+// field being written leaves it as it is. What a field shows is kept when the keys leave it.
 void UIAdventureNameInputDialog00::OpenKeyboard(InputType type) {
   Input& input = GetNode().GetWorld().GetInput();
-  if (input.Keyboard().visible) return;
+  if (input.Keyboard().visible) {
+    if (type == inputType_) return;
+    input.CloseKeyboard();
+  }
   const bool family = type == InputType::Family;
   const UiRect* rect = GetSafeDeepChildComponent<UiRect>(family ? kFamilyField : kFirstField);
   input.OpenKeyboard(family ? FamilyName() : FirstName(), family ? "姓" : "名",
@@ -99,10 +104,6 @@ void UIAdventureNameInputDialog00::MoveField(int step) {
   InputType next = step > 0 ? InputType::Family : InputType::First;
   if (inputType_ != InputType::None)
     next = inputType_ == InputType::Family ? InputType::First : InputType::Family;
-  // The field already shows what was typed into it; closing the keyboard keeps that.
-  Input& input = GetNode().GetWorld().GetInput();
-  if (input.Keyboard().visible) input.CloseKeyboard();
-  inputType_ = InputType::None;
   OpenKeyboard(next);
 }
 

@@ -1,6 +1,7 @@
 #include "adventure/ui_map_panel_base.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/controller.h"
 #include "engine/input/input.h"
 #include "presentation/character/animator_extension.h"
 #include "ui/corner_button.h"
@@ -13,6 +14,7 @@ constexpr std::string_view kTriggerOpen = "MapDialogOpen";
 constexpr std::string_view kTriggerClose = "MapDialogClose";
 constexpr std::string_view kTriggerNone = "MapDialogNone";
 constexpr std::string_view kTriggerNormal = "MapDialogNormal";
+constexpr std::string_view kStateClose = "MapDialogClose";
 
 void LockCornerButtons(bool lock) {
   if (CornerButton* corner = CornerButton::Ins()) corner->setButtonsLock(lock);
@@ -114,16 +116,27 @@ void UIMapPanelBase::SetupStateWait() {
                                        }});
 }
 
+// The panel leaves as it came, and its buttons take no second push on the way out.
 void UIMapPanelBase::SetupStateClose() {
   StateMachine_.Add(State::Close, {.enter =
                                        [this] {
+                                         if (UIButton* b = OKButton_.Get()) b->SetCanPush(false);
+                                         if (UIButton* b = CancelButton_.Get())
+                                           b->SetCanPush(false);
                                          if (Animator* anim = Anim_.Get())
-                                           anim->ResetTrigger(kTriggerClose);
+                                           anim->SetTrigger(kTriggerClose);
                                        },
                                    .update =
                                        [this] {
-                                         if (IsEndState()) StateMachine_.SetState(State::None_);
+                                         if (IsClosed()) StateMachine_.SetState(State::None_);
                                        }});
+}
+
+bool UIMapPanelBase::IsClosed() const {
+  const Animator* anim = Anim_.Get();
+  if (!anim || !anim->GetNode().ActiveInTree() || !anim->HasState(0, NameHash(kStateClose)))
+    return true;
+  return AnimatorExtension::IsEndAnimation(*anim, kStateClose, 0);
 }
 
 }  // namespace virir

@@ -45,6 +45,8 @@ class UIMapPanelBase : public NodeComponent {
   void SetupStateClose();
   /// The current layer-0 state of the panel's animator has played to its end.
   bool IsEndState() const;
+  /// The closing has played to its end, or there is no animator to play it.
+  bool IsClosed() const;
 
   Handle<UIMapICon> MapIcon_;
   Handle<UIButton> OKButton_;

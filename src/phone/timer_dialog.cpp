@@ -61,11 +61,15 @@ void TimerDialog::Setup() {
   if (UIButton* b = BgPanelButton_.Get()) b->SetupAction([this] { OnClose(); });
 
   StateMachine_.Add(State::Init, Actions{});
+  // The window starts in its opening when it is activated, so the open trigger goes unused and
+  // would stay set: left for the closing, it would play the opening again on the way out.
   StateMachine_.Add(State::Open, {.enter =
                                       [this](State) {
                                         GetNode().SetActive(true);
-                                        if (Animator* a = WindowAnim_.Get())
+                                        if (Animator* a = WindowAnim_.Get()) {
+                                          a->ResetTrigger("CloseTrigger");
                                           a->SetTrigger("OpenTrigger");
+                                        }
                                       },
                                   .update =
                                       [this] {
@@ -85,8 +89,10 @@ void TimerDialog::Setup() {
   StateMachine_.Add(State::Close, {.enter =
                                        [this](State previous) {
                                          if (previous == State::Close) return;
-                                         if (Animator* a = WindowAnim_.Get())
+                                         if (Animator* a = WindowAnim_.Get()) {
+                                           a->ResetTrigger("OpenTrigger");
                                            a->SetTrigger("CloseTrigger");
+                                         }
                                          HideTimer_.ResetTime(DestroyDelayTime);
                                        },
                                    .update =

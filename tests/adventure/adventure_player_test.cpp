@@ -307,19 +307,24 @@ TEST(NameInput, AcceptsKanaIdeographsAndFullWidthLettersOnly) {
   EXPECT_EQ(D::CutName("林小晴王𠮷"), "林小晴王");
 }
 
+// A two-row event that asks for the name and then greets by it, read up to the name entry.
+UIAdventureNameInput* AskForTheName(AdventureGame& g, const std::string& number) {
+  g.Script("ScenarioEvent1_te1_0_S",
+           {Row(number + "000", "会話", {{kText, "你的名字？"}, {kSpecial, "名前入力"}}),
+            Row(number + "001", "会話", {{kText, "你好，<PL_M><PL_N>。"}, {kEnd, "終了"}})});
+  g.OpenScenarioEvent("te1_0" + number);
+  WaitFor(g, [&] { return g.Line() == "你的名字？"; });
+  Read(g);
+  WaitFor(g, [&] { return g.Find(kNameDialog) != nullptr; });
+  return g.Find(kNameDialog)->Get<UIAdventureNameInput>();
+}
+
 // The name entry through taps and the keyboard: a refused name clears both fields, a cancel on the
 // confirmation keeps them, and the name confirmed is what later lines say.
 TEST(NameInput, TakesAMistakeACancelAndThenTheName) {
   AdventureGame g;
-  g.Script("ScenarioEvent1_te1_0_S",
-           {Row("004000", "会話", {{kText, "你的名字？"}, {kSpecial, "名前入力"}}),
-            Row("004001", "会話", {{kText, "你好，<PL_M><PL_N>。"}, {kEnd, "終了"}})});
-  g.OpenScenarioEvent("te1_0004");
-  WaitFor(g, [&] { return g.Line() == "你的名字？"; });
-  Read(g);
-  WaitFor(g, [&] { return g.Find(kNameDialog) != nullptr; });
+  UIAdventureNameInput* input = AskForTheName(g, "004");
   const std::string entry = std::string(kNameDialog) + "/Dialog_Name0/Window/";
-  auto* input = g.Find(kNameDialog)->Get<UIAdventureNameInput>();
   UIAdventureNameInputDialog00* names = input->Entry();
   Button* ok = g.Find(entry + "ButtonSet_1/DialogButton1_OK")->Get<Button>();
   EXPECT_FALSE(ok->Interactable());
@@ -375,6 +380,40 @@ TEST(NameInput, TakesAMistakeACancelAndThenTheName) {
   g.Tap(check + "ButtonSet_0/DialogButton0_OK");
   WaitFor(g, [&] { return g.Find(kNameDialog) == nullptr; });
   WaitFor(g, [&] { return g.Line() == "你好，林小。"; });
+  for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+}
+
+// With the keys up, a tap on the other field moves them there and keeps what the first one holds;
+// a tap on the field being written changes nothing.
+TEST(NameInput, ATapOnTheOtherFieldMovesTheKeysThere) {
+  AdventureGame g;
+  UIAdventureNameInputDialog00* names = AskForTheName(g, "006")->Entry();
+  g.Seconds(0.5f);
+  const std::string entry = std::string(kNameDialog) + "/Dialog_Name0/Window/";
+
+  g.Tap(entry + "InputField00");
+  g.Type("林");
+  g.Tap(entry + "InputField00");
+  ASSERT_TRUE(g.Keyboard().IsOpen());
+  EXPECT_EQ(g.Keyboard().Opened().placeholder, "姓");
+  g.Type("陳");
+  EXPECT_EQ(names->FamilyName(), "林陳") << "the same field goes on where it was";
+  g.Tap(entry + "InputField01");
+  ASSERT_TRUE(g.Keyboard().IsOpen());
+  EXPECT_EQ(g.Keyboard().Opened().placeholder, "名");
+  EXPECT_EQ(g.Keyboard().Opened().text, "");
+  g.Type("小晴");
+  EXPECT_EQ(names->FamilyName(), "林陳");
+  EXPECT_EQ(names->FirstName(), "小晴");
+  g.Tap(entry + "InputField00");
+  EXPECT_EQ(g.Keyboard().Opened().placeholder, "姓");
+  EXPECT_EQ(g.Keyboard().Opened().text, "林陳");
+  ASSERT_TRUE(g.Keyboard().Backspace());
+  g.Type("");
+  g.Finish();
+  EXPECT_FALSE(g.Keyboard().IsOpen());
+  EXPECT_EQ(names->FamilyName(), "林");
+  EXPECT_EQ(names->FirstName(), "小晴");
   for (const auto& e : g.Errors()) ADD_FAILURE() << e;
 }
 

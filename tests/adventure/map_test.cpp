@@ -7,6 +7,7 @@
 #include "adventure/ui_map_dyning_panel.h"
 #include "adventure/ui_map_panel.h"
 #include "adventure/ui_map_shop_panel.h"
+#include "engine/ui/group.h"
 #include "engine/ui/ui_image.h"
 #include "map_game.h"
 #include "phone/tutorial_overlay_flags.h"
@@ -142,10 +143,15 @@ TEST(Map, ConfirmedPlaceStartsTheWalkAndCancelComesBack) {
   ASSERT_TRUE(g.Find(std::string(kMap) + "/MapDialog/panel/ButtonSet_0/DialogButton0_Cancel")
                   ->Get<UIButton>()
                   ->IsInteractive());
-  // The back key answers Cancel.
+  // The back key answers Cancel, and the panel leaves with a motion of its own, not at once.
   g.Back();
-  g.Seconds(0.3f);
+  g.Seconds(0.1f);
   EXPECT_EQ(g.Map()->CurrentState(), UIMapSystem::State::Adventure);
+  ASSERT_TRUE(g.Shown(std::string(kMap) + "/MapDialog/panel"));
+  const float alpha = g.Find(std::string(kMap) + "/MapDialog")->Get<Group>()->Alpha();
+  EXPECT_GT(alpha, 0.1f);
+  EXPECT_LT(alpha, 0.9f);
+  g.Seconds(0.3f);
   EXPECT_FALSE(g.Shown(std::string(kMap) + "/MapDialog/panel"));
 
   const int visits = g.Adventure().AreaVisitNumOf(Area::Park);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The desktop game in a real window, played by a pointer: on a display of its own, from an empty
 # data folder, it shows the terms, takes a click on the button that accepts them, shows the title
-# and the choice of story, and ends cleanly when asked to quit. Each screen must be drawn: a
-# picture of the window with only one or two colours in it is a blank window.
+# and the choice of story. Killed there outright and started again on the same folder, it opens on
+# the title, since the terms were accepted once, and ends cleanly when asked to quit. Each screen
+# must be drawn: a picture of the window with only one or two colours in it is a blank window.
 #
 #   window_smoke.sh GAME [SHOTS_DIR]
 #
@@ -47,21 +48,25 @@ export DISPLAY=:$(head -n1 "$work/display")
 # Under the sanitizers: what the GL driver allocates stays reachable only from its own library,
 # which is unloaded on the way out, so it would read as leaks. Memory errors are still caught.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-# A real window, whatever video driver the test runner set for the headless tests.
-XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" >"$work/out" 2>&1 &
-started=$!
-
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name '^VIRIR$' 2>/dev/null | head -n1)
-  [[ -n $window ]] && break
-  kill -0 "$started" 2>/dev/null || fail "the game ended before it opened a window"
-  sleep 0.1
-done
-[[ -n $window ]] || fail "no window after 30 s"
-read -r wx wy ww wh < <(xdotool getwindowgeometry --shell "$window" |
-  awk -F= '{v[$1]=$2} END {print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}')
-[[ $ww -gt 0 && $wh -gt 0 ]] || fail "the window has no size"
+# Starts the game on the one data folder and waits for its window. A real window, whatever video
+# driver the test runner set for the headless tests.
+window="" wx=0 wy=0 ww=0 wh=0
+start() {
+  XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" >"$work/out" 2>&1 &
+  started=$!
+  window=""
+  for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^VIRIR$' 2>/dev/null | head -n1)
+    [[ -n $window ]] && break
+    kill -0 "$started" 2>/dev/null || fail "the game ended before it opened a window"
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "no window after 30 s"
+  read -r wx wy ww wh < <(xdotool getwindowgeometry --shell "$window" |
+    awk -F= '{v[$1]=$2} END {print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}')
+  [[ $ww -gt 0 && $wh -gt 0 ]] || fail "the window has no size"
+}
+start
 
 # The window's picture as the screen shows it (a GL window's own contents read back as black).
 shot() { import -window root -crop "${ww}x${wh}+${wx}+${wy}" +repage "$work/$1.png" 2>/dev/null; }
@@ -114,6 +119,13 @@ click 540 1600
 # The choice of story: the first man in his room, nothing like the title.
 not_the_title() { (($(apart "$1" title) >= 15)); }
 until_shown story-choice 200 20 not_the_title
+
+# Killed as a crash or a flat battery would end it, then started again: past the logo (a few
+# hundred colours) straight to the title (thousands), with no terms on the way.
+kill -KILL "$started"
+wait "$started" 2>/dev/null
+start
+until_shown title-again 3000 40 night_in_middle
 
 # A quit from outside ends the frame loop; the game must leave with 0 and no error.
 kill -TERM "$started"

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -205,6 +206,13 @@ TEST(HomeScreen, TheRestDialogClosesByItsButtonTheBackgroundAndTheBackKeyWithout
     ASSERT_EQ(dialog->CurrentState(), TimerDialog::State::Normal);
     close();
     EXPECT_EQ(home->CurrentState(), MainMenuSystem::State::Normal);
+    // The window only fades on its way out: its opening does not play again first.
+    const Group* window = Child(dialog, "Window")->Get<Group>();
+    for (float alpha = window->Alpha(); dialog->CurrentState() != TimerDialog::State::Hide;) {
+      g.Frames(1);
+      ASSERT_LE(window->Alpha(), alpha + 1e-4f);
+      alpha = window->Alpha();
+    }
     g.Seconds(0.5f);
     EXPECT_EQ(dialog->CurrentState(), TimerDialog::State::Hide);
     EXPECT_EQ(Now(), TimeZone::Night);

@@ -78,6 +78,10 @@ def icon_buttons():
                            ("T_UI_icon_button_disabled", "#8794B3", 0.3)):
         d = Doc(120, 120)
         d.add(f'<circle cx="60" cy="60" r="56" fill="{fill}" fill-opacity="{op}"/>')
+        if name.endswith("_pressed"):
+            # On the night a darker disc hardly shows: a pale rim marks the press there too.
+            d.add(f'<circle cx="60" cy="60" r="54" fill="none" stroke="{PAPER}" stroke-opacity="0.4" '
+                  'stroke-width="4"/>')
         d.save(name)
         note(name, [0, 0, 0, 0], "round icon button, 112 across; fixed size")
 

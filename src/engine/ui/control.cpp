@@ -1,9 +1,11 @@
 #include "engine/ui/control.h"
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/group.h"
 #include "engine/ui/trigger_target.h"
+#include "engine/ui/ui_image.h"
 
 #include <algorithm>
 
@@ -22,7 +24,9 @@ void Control::Describe(Fields<Control>& f) {
       .Field("normalTrigger", &Control::normal_trigger_)
       .Field("highlightedTrigger", &Control::highlighted_trigger_)
       .Field("pressedTrigger", &Control::pressed_trigger_)
-      .Field("disabledTrigger", &Control::disabled_trigger_);
+      .Field("disabledTrigger", &Control::disabled_trigger_)
+      .Field("pressedSprite", &Control::pressed_sprite_)
+      .Field("disabledSprite", &Control::disabled_sprite_);
   f.Handler("SetInteractable", &Control::SetInteractable);
 }
 
@@ -51,6 +55,11 @@ void Control::SetTriggerNames(std::string normal, std::string highlighted, std::
                               std::string disabled) {
   normal_trigger_ = std::move(normal), highlighted_trigger_ = std::move(highlighted);
   pressed_trigger_ = std::move(pressed), disabled_trigger_ = std::move(disabled);
+}
+
+void Control::SetSprites(std::shared_ptr<const Sprite> pressed,
+                         std::shared_ptr<const Sprite> disabled) {
+  pressed_sprite_ = std::move(pressed), disabled_sprite_ = std::move(disabled);
 }
 
 std::vector<Control*> Control::AllActive(World& world) {
@@ -95,6 +104,16 @@ void Control::ShowState(State state, bool instant) {
                                     &disabled_trigger_};
       for (const std::string* n : names) target->ResetTrigger(*n);
       target->SetTrigger(*names[int(state)]);
+      return;
+    }
+    case Transition::SpriteSwap: {
+      if (!changed) return;
+      auto* image = ComponentCast<UiImage>(TargetGraphic());
+      if (!image) return;
+      std::shared_ptr<const Sprite> shown;
+      if (state == State::Pressed) shown = pressed_sprite_;
+      if (state == State::Disabled) shown = disabled_sprite_;
+      image->SetOverrideSprite(std::move(shown));
       return;
     }
     case Transition::ColorTint:

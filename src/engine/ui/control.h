@@ -1,16 +1,19 @@
 #pragma once
 // The base of everything the player presses: an interactable flag, the state that follows from the
 // pointer and the groups above (normal, highlighted, pressed, disabled), and the look of that
-// state, by a colour tint on a graphic or by triggers on an animator on the same node. Every
-// control shows its press and shows when it is disabled. The state lives here alone; the look is
+// state, by a colour tint on a graphic, by triggers on an animator on the same node, or by a
+// picture of its own for the press and for disabled. Every control shows its press and shows when
+// it is disabled. The state lives here alone; the look is
 // derived from it once a frame, after scripts and animators have run.
 
+#include "engine/assets/asset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,11 +21,11 @@ namespace virir {
 
 class World;
 
-enum class Transition : uint8_t { None, ColorTint, Triggers };
+enum class Transition : uint8_t { None, ColorTint, Triggers, SpriteSwap };
 
 template <>
 struct EnumNames<Transition> {
-  static constexpr std::string_view names[] = {"None", "ColorTint", "Triggers"};
+  static constexpr std::string_view names[] = {"None", "ColorTint", "Triggers", "SpriteSwap"};
 };
 
 class Control : public Component,
@@ -63,6 +66,9 @@ class Control : public Component,
   const std::string& DisabledTrigger() const { return disabled_trigger_; }
   void SetTriggerNames(std::string normal, std::string highlighted, std::string pressed,
                        std::string disabled);
+  /// For SpriteSwap: laid over the target image's own picture, which is the resting look. A
+  /// state without one shows the resting picture.
+  void SetSprites(std::shared_ptr<const Sprite> pressed, std::shared_ptr<const Sprite> disabled);
   /// Shows the look of the present state again at the next late step, also where the state has
   /// not changed: for after its colours or trigger names were changed.
   void RefreshLook() { shown_ = false; }
@@ -100,6 +106,7 @@ class Control : public Component,
   std::string highlighted_trigger_ = "Highlighted";
   std::string pressed_trigger_ = "Pressed";
   std::string disabled_trigger_ = "Disabled";
+  std::shared_ptr<const Sprite> pressed_sprite_, disabled_sprite_;
 
   bool shown_ = false;  // a state has been shown since the control was enabled
   State shown_state_ = State::Normal;

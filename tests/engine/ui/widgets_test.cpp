@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/trigger_target.h"
+#include "engine/ui/ui_image.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,34 @@ TEST(Button, LooksCanChangeByRenamedAnimatorTriggers) {
   b->SetInteractable(false);
   f.Step();
   EXPECT_EQ(anim->set, (std::vector<std::string>{"Push", "Idle", "Off"}));
+}
+
+// A round icon button's picture is mostly see-through, so a tint hardly shows on it: it takes
+// pictures of its own for the press and for disabled, over its resting one, and no tint.
+TEST(Button, LooksCanChangeByPicturesOfItsOwn) {
+  UiFixture f;
+  Button* b = f.MakeButton(f.MakeCanvas("c"), "b", {100, 100, 200, 100}, nullptr);
+  auto* image = b->GetNode().Get<UiImage>();
+  const auto rest = std::make_shared<Sprite>(), pressed = std::make_shared<Sprite>(),
+             disabled = std::make_shared<Sprite>();
+  image->SetSprite(rest);
+  b->SetTransition(Transition::SpriteSwap);
+  b->SetSprites(pressed, disabled);
+  f.Step();
+  EXPECT_EQ(image->ActiveSprite(), rest.get());
+  f.Down({150, 150});
+  EXPECT_EQ(image->ActiveSprite(), pressed.get()) << "the press shows in the frame it happens";
+  ExpectColor(image->Tint(), Color::White());
+  f.Move({150, 350});
+  EXPECT_EQ(image->ActiveSprite(), rest.get());
+  f.Up({150, 350});
+  b->SetInteractable(false);
+  f.Step();
+  EXPECT_EQ(image->ActiveSprite(), disabled.get());
+  b->SetInteractable(true);
+  f.Step();
+  EXPECT_EQ(image->ActiveSprite(), rest.get());
+  EXPECT_EQ(image->GetSprite(), rest);
 }
 
 TEST(Toggle, GroupKeepsOneOnAndChangesByCodeTellTheListeners) {
