@@ -11,33 +11,50 @@ namespace virir {
 
 namespace {
 
-std::shared_ptr<Texture> DecodePng(const std::string& name, std::string_view bytes,
-                                   std::string& error) {
+// The pixels of a PNG file as RGBA8 with straight alpha; none, with the reason, when it is no
+// picture the game can use.
+bool DecodePng(std::string_view bytes, int& width, int& height, std::vector<uint8_t>& pixels,
+               std::string& error) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     error = std::string("not a PNG picture: ") + image.message;
-    return nullptr;
+    return false;
   }
   // A picture larger than any screen is a broken or hostile file, not content.
   if (image.width == 0 || image.height == 0 || image.width > 8192 || image.height > 8192) {
     png_image_free(&image);
     error = "a picture of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
             " pixels is too large";
-    return nullptr;
+    return false;
   }
   image.format = PNG_FORMAT_RGBA;
-  auto t = std::make_shared<Texture>();
-  t->name = name;
-  t->width = int(image.width);
-  t->height = int(image.height);
-  t->pixels.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, t->pixels.data(), 0, nullptr)) {
+  width = int(image.width);
+  height = int(image.height);
+  pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
     error = std::string("damaged PNG picture: ") + image.message;
     png_image_free(&image);
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::shared_ptr<Texture> LoadPng(const std::string& name, std::string_view bytes,
+                                 std::string& error) {
+  auto t = std::make_shared<Texture>();
+  t->name = name;
+  if (!DecodePng(bytes, t->width, t->height, t->pixels, error)) return nullptr;
+  // The file's bytes are a tenth of its pixels or less: kept, they let the pixels go after the
+  // upload and come back when the device needs them again.
+  t->decode = [file = std::make_shared<const std::string>(bytes)] {
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    std::string ignored;
+    if (!DecodePng(*file, w, h, pixels, ignored)) pixels.clear();
+    return pixels;
+  };
   return t;
 }
 
@@ -57,10 +74,15 @@ void RegisterPictureLoaders(Assets& assets) {
   textures.extensions = {".png"};
   textures.load = [](const std::string& path, std::string_view bytes,
                      std::string& error) -> std::shared_ptr<void> {
-    return DecodePng(path, bytes, error);
+    return LoadPng(path, bytes, error);
   };
   // Decoding is the slow part of a scene load, and the same pictures come back scene after scene.
-  textures.kept_size = [](const void* t) { return static_cast<const Texture*>(t)->pixels.size(); };
+  // A picture counts at its decoded size, whether or not its pixels were dropped after the upload:
+  // the device holds them then.
+  textures.kept_size = [](const void* t) {
+    const auto* texture = static_cast<const Texture*>(t);
+    return size_t(texture->width) * size_t(texture->height) * 4;
+  };
   assets.RegisterLoader<Texture>(std::move(textures));
 
   AssetLoader sprites;

@@ -20,23 +20,29 @@ TextureHandle Presenter::Upload(const Texture& t) {
   if (t.width <= 0 || t.height <= 0) return {};
   Uploaded& u = uploaded_[t.Serial()];
   u.used = steps_;
-  const size_t bytes = size_t(t.width) * size_t(t.height) * (t.coverage ? 1 : 4);
-  droppable_[t.Serial()] = t.pixels.size() >= bytes;
   if (u.handle && u.version == t.version) return u.handle;
-  if (t.pixels.size() < bytes) return u.handle;  // already uploaded and dropped, or broken
+  const size_t bytes = size_t(t.width) * size_t(t.height) * (t.coverage ? 1 : 4);
+  // A picture whose pixels went after its last upload decodes them for this one alone.
+  std::vector<uint8_t> decoded;
+  std::span<const uint8_t> pixels = t.pixels;
+  if (pixels.size() < bytes && t.decode) pixels = decoded = t.decode();
+  if (pixels.size() < bytes) return u.handle;  // broken
   if (u.handle && u.width == t.width && u.height == t.height) {
-    device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, t.pixels);
+    device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, pixels);
   } else {
     if (u.handle) device_.DestroyTexture(u.handle);
     TextureDesc desc;
     desc.width = t.width;
     desc.height = t.height;
     desc.format = t.coverage ? TextureFormat::R8 : TextureFormat::Rgba8;
-    u.handle = device_.CreateTexture(desc, t.pixels);
+    u.handle = device_.CreateTexture(desc, pixels);
     u.width = t.width;
     u.height = t.height;
+    u.owner = t.weak_from_this();
+    u.owned = !u.owner.expired();
   }
   u.version = t.version;
+  if (u.handle) t.DropPixels();
   return u.handle;
 }
 
@@ -56,11 +62,14 @@ Frame Presenter::BuildFrame() {
   return frame;
 }
 
-void Presenter::Evict() {
+void Presenter::Evict(bool idle) {
   for (auto it = uploaded_.begin(); it != uploaded_.end();) {
-    if (steps_ - it->second.used > kEvictAfter && droppable_[it->first]) {
-      device_.DestroyTexture(it->second.handle);
-      droppable_.erase(it->first);
+    const Uploaded& u = it->second;
+    // A picture that nobody holds any more is never drawn again; one not drawn for a while can
+    // come back, from its pixels or its file.
+    const bool gone = u.owned && u.owner.expired() && u.used < steps_;
+    if (gone || (idle && steps_ - u.used > kEvictAfter)) {
+      device_.DestroyTexture(u.handle);
       it = uploaded_.erase(it);
     } else {
       ++it;
@@ -76,7 +85,8 @@ void Presenter::TakePasses() {
 }
 
 void Presenter::Step(World&) {
-  if (++steps_ % kEvictAfter == 0) Evict();
+  Evict(steps_ > 0 && steps_ % kEvictAfter == 0);
+  ++steps_;
   TakePasses();
   drew_ = false;
   if (!presenting_) return;

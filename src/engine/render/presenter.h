@@ -2,7 +2,8 @@
 // Puts the frame's picture together: the parts of the engine that draw (the 3D cameras, the UI
 // canvases) submit their draw lists with an order during Phase::Draw, and the presenter, stepping
 // last, hands them to the device in that order. Pictures in memory are uploaded on first use and
-// again when they change. Headless nobody looks at the frames, so the drawing systems build no
+// again when they change; one read from a file then lets its pixels go, and the device's copy goes
+// once nobody holds the picture or it has not been drawn for a while. Headless nobody looks at the frames, so the drawing systems build no
 // lists at all (the game runs the same without them); a screenshot asks each of them for its
 // passes of the present state and draws those offscreen.
 
@@ -15,6 +16,7 @@
 #include "engine/scene/world.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -75,11 +77,13 @@ class Presenter : public WorldSystem {
     uint64_t version = 0;
     int width = 0, height = 0;
     uint64_t used = 0;  // the step that last drew it
+    std::weak_ptr<const Texture> owner;
+    bool owned = false;  // the picture is shared, so owner tells when the last holder let it go
   };
-  // Pictures not drawn for this many steps leave the device, unless their pixels were dropped
-  // after the upload (then the device's copy is the only one).
+  // The device's copy of a picture goes at the first step after nobody holds the picture, and
+  // when it was not drawn for this many steps (it comes back from the pixels or the file).
   static constexpr uint64_t kEvictAfter = 300;
-  void Evict();
+  void Evict(bool idle);
   // The submitted passes, in drawing order, become the last frame's.
   void TakePasses();
   Frame BuildFrame();
@@ -93,7 +97,6 @@ class Presenter : public WorldSystem {
   std::vector<Pass> last_passes_;  // for a screenshot between steps
   std::vector<std::function<void()>> painters_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;  // by Texture::Serial()
-  std::unordered_map<uint64_t, bool> droppable_;     // serial: its pixels are still in memory
   uint64_t steps_ = 0;
 };
 

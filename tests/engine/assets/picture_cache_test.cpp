@@ -19,7 +19,10 @@ constexpr size_t kPictureBytes = 32 * 32 * 4;
 class PictureCache : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / "virir-picture-cache-test";
+    // One folder a test: the tests of this file run side by side, each in a process of its own.
+    dir_ = fs::temp_directory_path() /
+           ("virir-picture-cache-" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "UI");
     for (const char* name : {"a", "b", "c"}) {
