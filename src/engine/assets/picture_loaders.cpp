@@ -11,11 +11,8 @@ namespace virir {
 
 namespace {
 
-// The pixels of a PNG file as RGBA8 with straight alpha; none, with the reason, when it is no
-// picture the game can use.
-bool DecodePng(std::string_view bytes, int& width, int& height, std::vector<uint8_t>& pixels,
-               std::string& error) {
-  png_image image;
+// Reads a PNG file's size; false, with the reason, when it is no picture the game can use.
+bool BeginPng(std::string_view bytes, png_image& image, std::string& error) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
@@ -29,32 +26,36 @@ bool DecodePng(std::string_view bytes, int& width, int& height, std::vector<uint
             " pixels is too large";
     return false;
   }
-  image.format = PNG_FORMAT_RGBA;
-  width = int(image.width);
-  height = int(image.height);
-  pixels.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-    error = std::string("damaged PNG picture: ") + image.message;
-    png_image_free(&image);
-    return false;
-  }
   return true;
 }
 
+// The pixels of a PNG file as RGBA8 with straight alpha; empty when the file is damaged.
+std::vector<uint8_t> DecodePng(std::string_view bytes) {
+  png_image image;
+  std::string error;
+  if (!BeginPng(bytes, image, error)) return {};
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return {};
+  }
+  return pixels;
+}
+
+// Only the size is read here: the pixels are decoded when the device first needs them, and again
+// each time it needs them after letting them go. A scene's preload thus holds its pictures' files,
+// a tenth of their pixels or less, and not the pixels of pictures that it may not show for long.
 std::shared_ptr<Texture> LoadPng(const std::string& name, std::string_view bytes,
                                  std::string& error) {
+  png_image image;
+  if (!BeginPng(bytes, image, error)) return nullptr;
+  png_image_free(&image);
   auto t = std::make_shared<Texture>();
   t->name = name;
-  if (!DecodePng(bytes, t->width, t->height, t->pixels, error)) return nullptr;
-  // The file's bytes are a tenth of its pixels or less: kept, they let the pixels go after the
-  // upload and come back when the device needs them again.
-  t->decode = [file = std::make_shared<const std::string>(bytes)] {
-    int w = 0, h = 0;
-    std::vector<uint8_t> pixels;
-    std::string ignored;
-    if (!DecodePng(*file, w, h, pixels, ignored)) pixels.clear();
-    return pixels;
-  };
+  t->width = int(image.width);
+  t->height = int(image.height);
+  t->decode = [file = std::make_shared<const std::string>(bytes)] { return DecodePng(*file); };
   return t;
 }
 
@@ -76,9 +77,8 @@ void RegisterPictureLoaders(Assets& assets) {
                      std::string& error) -> std::shared_ptr<void> {
     return LoadPng(path, bytes, error);
   };
-  // Decoding is the slow part of a scene load, and the same pictures come back scene after scene.
-  // A picture counts at its decoded size, whether or not its pixels were dropped after the upload:
-  // the device holds them then.
+  // The same pictures come back scene after scene, and their device copies with them while they
+  // last: a picture counts at its decoded size, which is what the device holds of it.
   textures.kept_size = [](const void* t) {
     const auto* texture = static_cast<const Texture*>(t);
     return size_t(texture->width) * size_t(texture->height) * 4;
