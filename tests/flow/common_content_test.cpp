@@ -15,6 +15,7 @@
 #include "flow/scene_controller.h"
 #include "flow/scene_man.h"
 #include "platform/platform.h"
+#include "platform/temp_dir.h"
 #include "save/save_storage_system.h"
 #include "ui/i_obb_loader.h"
 
@@ -35,8 +36,8 @@ class ReadyContent : public Component, public IObbLoader {
 struct CookedGame {
   NullDevice device;
   // The saves go to a folder of the test's own, as the game's go to its data folder.
-  std::unique_ptr<ScriptedPlatform> platform = MakeScriptedPlatform(
-      (std::filesystem::temp_directory_path() / "virir-common-content").string());
+  TempDir home;
+  std::unique_ptr<ScriptedPlatform> platform = MakeScriptedPlatform(home.path());
   Engine engine;
   std::vector<std::string> errors;
   double real = 0;

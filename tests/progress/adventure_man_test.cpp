@@ -158,6 +158,22 @@ TEST_F(Adventure, ASubEventRunsWhileItsTermsHoldAndEndsCompleted) {
   EXPECT_EQ(A().RunningSubEvents(), (IRunningEvents::Events{{"sub1_02", Area::Beach}}));
 }
 
+// A place's greeting asks nothing of its visits (-1): it waits out a walk that a story event takes
+// and plays on the next one, where a greeting for the unvisited place would have been lost.
+TEST_F(Adventure, AGreetingOfAnyVisitCountPlaysOnTheFirstWalkNoStoryEventTakes) {
+  WriteFile(tables.path() / (AdventureMan::SubPath(0) + ".csv"),
+            "sub1_01,sub1_01,公園,初回訪問,adv1_s001,,,,,,1,1,1,1,1,1,1,1,1,-1,,,,,\n");
+  BootWithItems();
+  A().AddAreaVisitNum(Area::Park);  // the park opens
+  ASSERT_TRUE(A().CheckSubEvent());
+  A().AddScenarioEvent("adv1_0002", Area::Park);
+  EXPECT_EQ(Walk(Area::Park), "");
+  EXPECT_EQ(A().LoadAdvEventID(), "adv1_0002");
+  A().ResetScenarioEvent();
+  ASSERT_TRUE(A().CheckSubEvent());
+  EXPECT_EQ(Walk(Area::Park), "sub1_01");
+}
+
 TEST_F(Adventure, AWalkPlaysTheWaitingStoryEventFirstThenTheSubEventThenTheShop) {
   BootWithItems();
   A().AddAreaVisitNum(Area::Park);

@@ -188,5 +188,46 @@ TEST(AdventureRules, TheCookedTablesOfBothCharactersKeepEveryRuleAndLoad) {
   }
 }
 
+// A place opens on the map only when a step of the story names it among its places to open. Walks
+// written for a place that nothing opens are never seen: the second man's beach and back hill
+// once stayed shut all through his weeks.
+TEST(AdventureRules, TheCookedStoryOfEachCharacterOpensEveryPlaceThatHasWalks) {
+  const fs::path cooked(VIRIR_COOKED_FILES);
+  for (int chara : {0, 1}) {
+    SCOPED_TRACE("character " + std::to_string(chara + 1));
+    TempDir saves("adventure_rules_places");
+    StoryGame game(saves.path(), cooked);  // for the asset store the readers use
+    ScenarioTable story;
+    story.Load(chara, {});
+    std::set<AdventureArea> opened, walked;
+    for (ScenarioSheet sheet : {ScenarioSheet::Must, ScenarioSheet::Option})
+      for (const ScenarioTableData& row : story.Rows(sheet)) {
+        opened.insert(row.OpenArea.begin(), row.OpenArea.end());
+        if (row.Type == ScenarioType::Advent) walked.insert(row.EventArea);
+      }
+    const auto rows = [&](const std::string& path) {
+      std::vector<TableRow> written;
+      if (const auto lines = TextAssetUtility::ReadRows(path))
+        for (const TableRow& line : *lines)
+          if (!(line.size() == 1 && line.Cells()[0].empty())) written.push_back(line);
+      return written;
+    };
+    for (int a = 0; a < int(AdventureArea::Num); ++a) {
+      const auto area = AdventureArea(a);
+      for (Sheet sheet : {AdventureMan::ConvAreaSheetName(area, true),
+                          AdventureMan::ConvAreaSheetName(area, false),
+                          AdventureMan::ConvAreaSheetName(area, true, true),
+                          AdventureMan::ConvAreaSheetName(area, false, true)})
+        if (sheet != Sheet::Num && sheet != Sheet::suka_T &&  // the misses are no place's own
+            !rows(AdventureMan::SheetPath(chara, sheet)).empty())
+          walked.insert(area);
+    }
+    for (const TableRow& line : rows(AdventureMan::SubPath(chara)))
+      walked.insert(AdventureMan::ReadSubRow(line).Location);
+    for (AdventureArea area : walked)
+      EXPECT_TRUE(opened.contains(area)) << EnumName(area) << " has walks but never opens";
+  }
+}
+
 }  // namespace
 }  // namespace virir::test

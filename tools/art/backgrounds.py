@@ -1,12 +1,24 @@
-"""Writes the four main backgrounds: the title night, the home-screen day, the coast at dusk and
-the visiting room. Run: python3 tools/art/backgrounds.py
+"""Writes the main backgrounds: the title night, the home-screen day, the coast at dusk and the
+visiting room, by day and at night. Run: python3 tools/art/backgrounds.py
 """
+
+import math
 
 from scenery import (H, W, birds, cloud, glow, hill, island, meteor, moon, reflection, ripples, sea,
                      sky, stars, sun)
-from svg import Doc, n
+from svg import Doc, n, rng
 
 HORIZON = 1240
+
+
+def star_path(x, y, r):
+    """A five-pointed star centred on (x, y), its points r from the middle."""
+    pts = []
+    for k in range(10):
+        a = math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append(f"{n(x + rr * math.cos(a))},{n(y - rr * math.sin(a))}")
+    return "M" + " L".join(pts) + " Z"
 
 
 def title_night():
@@ -142,8 +154,10 @@ def coast_dusk():
     d.save("bg_coast_dusk")
 
 
-def visit_room():
-    """The visiting window: a lit quarantine room seen through glass from a dim corridor."""
+def visit_room(night=False):
+    """The visiting window: a lit quarantine room seen through glass from a dim corridor. At night
+    the ceiling light is off: a small lamp on the side table, the sea dark outside, and glowing
+    stars stuck on the back wall."""
     d = Doc(W, H)
     gx0, gy0, gx1, gy1 = 70, 190, 1010, 1440  # the glass
     bx0, by0, bx1, by1 = 210, 330, 870, 1220  # the room's back wall
@@ -182,20 +196,28 @@ def visit_room():
     # wall panel seams
     d.add(f'<path d="M{bx0 + 220},{by0} V{by1 - 26} M{bx1 - 220},{by0} V{by1 - 26}" stroke="#E3D8C8" stroke-width="4"/>')
     # ceiling light and the glow it throws
-    glow(d, 540, 420, 520, "#FFF7E2", 0.85)
-    d.add(f'<ellipse cx="540" cy="268" rx="170" ry="26" fill="#FFFBF0"/>')
-    glow(d, 540, 268, 260, "#FFF6DA", 0.7, squash=0.35)
+    if not night:
+        glow(d, 540, 420, 520, "#FFF7E2", 0.85)
+    d.add(f'<ellipse cx="540" cy="268" rx="170" ry="26" fill="{"#D8D2C6" if night else "#FFFBF0"}"/>')
+    if not night:
+        glow(d, 540, 268, 260, "#FFF6DA", 0.7, squash=0.35)
     # round window on the back wall, with the sea outside
     px, py, pr = 330, 560, 86
     d.add(f'<circle cx="{px}" cy="{py}" r="{pr + 16}" fill="#D5CABA"/>')
     port = d.clip(f'<circle cx="{px}" cy="{py}" r="{pr}"/>')
     d.add(f'<g clip-path="{port}">')
-    d.add(f'<rect x="{px - pr}" y="{py - pr}" width="{2 * pr}" height="{2 * pr}" fill="{d.linear([(0, "#9ED0E8"), (1, "#E8F2EC")])}"/>')
-    d.add(f'<rect x="{px - pr}" y="{py + 18}" width="{2 * pr}" height="{pr}" fill="{d.linear([(0, "#6CC3C4"), (1, "#2B96A8")])}"/>')
+    sky_cols, sea_cols = ((("#141C44", "#2E3A70"), ("#1E2C5A", "#0E1533")) if night else
+                          (("#9ED0E8", "#E8F2EC"), ("#6CC3C4", "#2B96A8")))
+    d.add(f'<rect x="{px - pr}" y="{py - pr}" width="{2 * pr}" height="{2 * pr}" fill="{d.linear([(0, sky_cols[0]), (1, sky_cols[1])])}"/>')
+    d.add(f'<rect x="{px - pr}" y="{py + 18}" width="{2 * pr}" height="{pr}" fill="{d.linear([(0, sea_cols[0]), (1, sea_cols[1])])}"/>')
     d.add(f'<path d="M{px + 6},{py + 18} C{px + 20},{py - 20} {px + 60},{py - 24} {px + pr},{py - 6} V{py + 18} Z" fill="#2F6F73"/>')
     d.add(f'<path d="M{px + 40},{py - 10} V{py - 70} M{px + 52},{py - 10} V{py - 70}" stroke="#285A5E" stroke-width="4"/>')
     d.add(f'<rect x="{px + 22}" y="{py - 56}" width="10" height="46" rx="5" fill="#FBF7F0"/>')
-    cloud(d, px - 70, py - 30, 90, "#FFFFFF", 0.9, seed=41)
+    if night:
+        for sx_, sy_ in ((px - 50, py - 50), (px - 10, py - 66), (px + 30, py - 40), (px - 60, py - 10)):
+            d.add(f'<circle cx="{sx_}" cy="{sy_}" r="2.5" fill="#FFFFFF"/>')
+    else:
+        cloud(d, px - 70, py - 30, 90, "#FFFFFF", 0.9, seed=41)
     d.add(f'<path d="M{px - pr},{py - 50} L{px - 20},{py - pr - 10} M{px - pr},{py - 10} L{px + 20},{py - pr - 10}" stroke="#FFFFFF" stroke-width="10" opacity="0.35"/>')
     d.add("</g>")
     d.add(f'<circle cx="{px}" cy="{py}" r="{pr}" fill="none" stroke="#BFB3A1" stroke-width="6"/>')
@@ -229,6 +251,20 @@ def visit_room():
           f'M{tx + 55},{ty - 50} C{tx + 60},{ty - 80} {tx + 78},{ty - 96} {tx + 92},{ty - 100}" fill="none" stroke="#3C8F5A" stroke-width="5" stroke-linecap="round"/>')
     for lx, ly, rot in ((tx + 26, ty - 96, -30), (tx + 92, ty - 100, 30), (tx + 44, ty - 74, -60), (tx + 70, ty - 82, 50)):
         d.add(f'<ellipse cx="{lx}" cy="{ly}" rx="16" ry="8" fill="#4FAE6E" transform="rotate({rot} {lx} {ly})"/>')
+    if night:
+        # the room dark but for a lamp by the table and the stars on the wall
+        d.add(f'<rect x="{gx0 - 20}" y="{gy0 - 20}" width="{gx1 - gx0 + 40}" height="{gy1 - gy0 + 60}" fill="#0E1533" opacity="0.72"/>')
+        glow(d, tx + 20, ty - 60, 300, "#FFD98A", 0.45)
+        d.add(f'<path d="M{tx - 10},{ty} V{ty - 70}" stroke="#3A3060" stroke-width="6"/>'
+              f'<path d="M{tx - 34},{ty - 64} H{tx + 14} L{tx + 2},{ty - 100} H{tx - 22} Z" fill="#FFE3A0"/>')
+        glow(d, tx - 10, ty - 80, 80, "#FFE3A0", 0.6)
+        r = rng(42)
+        for _ in range(26):
+            sx_, sy_ = r.uniform(bx0 + 30, bx1 - 30), r.uniform(by0 + 40, by0 + 520)
+            if (sx_ - px) ** 2 + (sy_ - py) ** 2 < (pr + 40) ** 2 or (mx - 20 < sx_ < mx + 140 and my - 20 < sy_ < my + 110):
+                continue
+            glow(d, sx_, sy_, 18, "#C8F5C8", 0.6)
+            d.add(f'<path d="{star_path(sx_, sy_, r.uniform(7, 12))}" fill="#DFFFD8"/>')
     d.add("</g>")
     # --- the glass ---
     tint = d.linear([(0, "#BFD8E6", 0.18), (0.5, "#BFD8E6", 0.05), (1, "#9CB8CC", 0.2)], 0, gy0, 0, gy1, units="userSpaceOnUse")
@@ -265,17 +301,18 @@ def visit_room():
           f'<ellipse cx="845" cy="{sy - 40}" rx="27" ry="7" fill="#E0A94A"/>')
     d.add(f'<path d="M832,{sy - 60} q-8,-16 4,-30 M852,{sy - 62} q-8,-16 4,-30" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.5"/>')
     # light spilling from the room onto the wall below, a dado rail, and a lamp over the window
-    glow(d, 540, sy + 130, 620, "#FFF0D0", 0.16, squash=0.45)
+    glow(d, 540, sy + 130, 620, "#FFF0D0", 0.05 if night else 0.16, squash=0.45)
     d.add(f'<rect x="0" y="1700" width="{W}" height="10" fill="#3C486A"/>'
           f'<rect x="0" y="1710" width="{W}" height="4" fill="#1A2139" opacity="0.6"/>')
     d.add('<rect x="470" y="96" width="140" height="48" rx="24" fill="#2A3452"/>')
     glow(d, 540, 120, 60, "#5FD3C8", 0.45)
     d.add('<circle cx="540" cy="120" r="11" fill="#5FD3C8"/>')
-    d.save("bg_visit_room")
+    d.save("bg_visit_room_night" if night else "bg_visit_room")
 
 
 if __name__ == "__main__":
     title_night()
     home_day()
     coast_dusk()
+    visit_room(night=True)
     visit_room()

@@ -192,14 +192,18 @@ def harbour():
     d.save("bg_harbour")
 
 
-def general_shop():
+def general_shop(night=False):
     """Late morning on the market street, where 大順's general store keeps its stalls out under
-    striped awnings: fruit, bread, flowers, bunting."""
+    striped awnings: fruit, bread, flowers, bunting. At night the street is dark and the shops'
+    windows are lit: the store is still open."""
     d = Doc(W, H)
-    sky(d, [(0, "#5FA6DB"), (0.6, "#A7D6EE"), (1, "#E8F4F0")], 0, 900)
-    sun(d, 860, 230, 56, "#FFF6D8", "#FFF0C0", halo_r=260, halo_op=0.55)
-    cloud(d, 80, 300, 320, "#FFFFFF", 0.9, seed=61)
-    cloud(d, 560, 470, 220, "#FFFFFF", 0.75, seed=62)
+    if night:
+        sky(d, [(0, "#2A3570"), (0.6, "#44508A"), (1, "#6A6AA0")], 0, 900)
+    else:
+        sky(d, [(0, "#5FA6DB"), (0.6, "#A7D6EE"), (1, "#E8F4F0")], 0, 900)
+        sun(d, 860, 230, 56, "#FFF6D8", "#FFF0C0", halo_r=260, halo_op=0.55)
+        cloud(d, 80, 300, 320, "#FFFFFF", 0.9, seed=61)
+        cloud(d, 560, 470, 220, "#FFFFFF", 0.75, seed=62)
     # the hill behind the town, with the launch tower peeking over it
     hill(d, [(-40, 720), (140, 660), (300, 640), (480, 668), (700, 700), (900, 680), (1120, 700)], "#9CC9B4")
     d.add('<g transform="translate(770,0)">')
@@ -300,7 +304,22 @@ def general_shop():
           f'<path d="M{cx - 12},{cy - 104} l4,-30 l16,20 Z M{cx + 14},{cy - 110} l12,-26 l8,26 Z"/>'
           f'<path d="M{cx - 30},{cy - 6} q-50,6 -40,-40" fill="none" stroke="#3A3550" stroke-width="10" stroke-linecap="round"/></g>')
     d.add(f'<ellipse cx="{cx - 4}" cy="{cy - 2}" rx="56" ry="8" fill="#1B2440" opacity="0.2"/>')
-    d.save("bg_01")
+    if night:
+        # the town under the night, then the lit shop windows and a few rooms upstairs
+        d.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="#101838" opacity="0.62"/>')
+        stars(d, 65, 80, 0, 0, W, 600)
+        crescent(d, 860, 230, 46, "#FFF3D6", "#8E86C8", halo_r=200, halo_op=0.35)
+        r = rng(66)
+        for sx, sw, *_ in shops:
+            glow(d, sx + 30 + (sw - 150) / 2, 1350, 220, "#FFD98A", 0.45, squash=0.7)
+            d.add(f'<rect x="{sx + 30}" y="1250" width="{sw - 150}" height="200" rx="10" fill="#FFE3A0" opacity="0.5"/>')
+            for i in range(2):
+                if r.random() < 0.6:
+                    wx = sx + 50 + i * 160
+                    glow(d, wx + 50, 990, 90, "#FFD98A", 0.35)
+                    d.add(f'<rect x="{wx}" y="930" width="100" height="120" fill="#F6C35B" opacity="0.8"/>')
+        d.add(f'<ellipse cx="540" cy="1600" rx="620" ry="80" fill="#FFD98A" opacity="0.12"/>')
+    d.save("bg_01_night" if night else "bg_01")
 
 
 def cafeteria():
@@ -381,34 +400,47 @@ def cafeteria():
     d.save("bg_02")
 
 
-def cafe():
-    """Dusk at the old lighthouse, now the café: its beams lit, tables and string lights on the
-    terrace at its foot, the island far off."""
+def cafe(light="day"):
+    """The old lighthouse, now the café: tables and string lights on the terrace at its foot, the
+    island far off. By day in a clear morning; at dusk with its beams and every lamp lit."""
+    dusk = light == "dusk"
     d = Doc(W, H)
     hz = 1180
-    sky(d, [(0, "#2E3370"), (0.4, "#6B5790"), (0.72, "#D9859A"), (0.9, "#F4A07C"), (1, "#F9C48C")], 0, hz)
-    stars(d, 91, 70, 0, 0, W, 640)
-    glow(d, 760, hz, 420, "#FFC48A", 0.6, squash=0.5)
-    moon(d, 860, 360, 36, "#FFF3D6", "#E4B8D8", halo_r=140, halo_op=0.35, craters=False)
-    cloud(d, 500, 760, 280, "#E79AA6", 0.55, seed=92)
-    cloud(d, 60, 900, 220, "#F1A698", 0.5, seed=93)
-    far_island(d, 700, hz + 2, 0.4, "#5C4A77", beacon="#F2705B", rocket_col="#E6D6E6")
-    sea(d, hz, [(0, "#E39A8C"), (0.15, "#9C6E94"), (0.5, "#4E4A80"), (1, "#262A58")])
-    ripples(d, 94, 80, 0, hz + 20, W, H, "#F8C0A0", 0.3, 3)
-    reflection(d, 95, 760, hz + 12, 1500, "#FFD0A0", w0=60, w1=180, spread0=20, spread1=80, gap=16, opacity=0.6)
-    # the beams, drawn before the tower so they start behind the lamp
+    if dusk:
+        sky(d, [(0, "#2E3370"), (0.4, "#6B5790"), (0.72, "#D9859A"), (0.9, "#F4A07C"), (1, "#F9C48C")], 0, hz)
+        stars(d, 91, 70, 0, 0, W, 640)
+        glow(d, 760, hz, 420, "#FFC48A", 0.6, squash=0.5)
+        moon(d, 860, 360, 36, "#FFF3D6", "#E4B8D8", halo_r=140, halo_op=0.35, craters=False)
+        cloud(d, 500, 760, 280, "#E79AA6", 0.55, seed=92)
+        cloud(d, 60, 900, 220, "#F1A698", 0.5, seed=93)
+        far_island(d, 700, hz + 2, 0.4, "#5C4A77", beacon="#F2705B", rocket_col="#E6D6E6")
+        sea(d, hz, [(0, "#E39A8C"), (0.15, "#9C6E94"), (0.5, "#4E4A80"), (1, "#262A58")])
+        ripples(d, 94, 80, 0, hz + 20, W, H, "#F8C0A0", 0.3, 3)
+        reflection(d, 95, 760, hz + 12, 1500, "#FFD0A0", w0=60, w1=180, spread0=20, spread1=80, gap=16, opacity=0.6)
+    else:
+        sky(d, [(0, "#3F94D4"), (0.6, "#8CC8E8"), (1, "#E2F2F2")], 0, hz)
+        sun(d, 820, 300, 60, "#FFFBEA", "#FFF2C8", halo_r=300, halo_op=0.6)
+        cloud(d, 500, 760, 280, "#FFFFFF", 0.9, seed=92)
+        cloud(d, 60, 900, 220, "#FFFFFF", 0.8, seed=93)
+        birds(d, 98, 3, 560, 420, 820, 560, "#4A7596", 12, 3.5, 0.6)
+        far_island(d, 700, hz + 2, 0.4, "#5E9FA6", beacon="#F2705B")
+        sea(d, hz, [(0, "#8FD3DA"), (0.3, "#46AFC4"), (1, "#1E7FA0")])
+        ripples(d, 94, 80, 0, hz + 20, W, H, "#FFFFFF", 0.35, 3)
+        reflection(d, 95, 820, hz + 12, 1500, "#FFFFFF", w0=50, w1=160, spread0=20, spread1=80, gap=16, opacity=0.4)
+    # at dusk the beams, drawn before the tower so they start behind the lamp
     lx, ly = 330, 600
-    for ang, length, spread in ((-8, 900, 80), (176, 520, 60)):
+    for ang, length, spread in ((-8, 900, 80), (176, 520, 60)) if dusk else ():
         a = math.radians(ang)
         ex, ey = lx + math.cos(a) * length, ly + math.sin(a) * length
         px, py = -math.sin(a) * spread, math.cos(a) * spread
         g = d.linear([(0, "#FFF2C4", 0.55), (1, "#FFF2C4", 0)], lx, ly, ex, ey, units="userSpaceOnUse")
         d.add(f'<path d="M{lx},{ly - 10} L{n(ex + px)},{n(ey + py)} L{n(ex - px)},{n(ey - py)} L{lx},{ly + 10} Z" fill="{g}"/>')
     # rocky headland
-    rock = d.linear([(0, "#3A3264"), (1, "#221E42")], 0, 1060, 0, 1600, units="userSpaceOnUse")
+    rock_cols = ("#3A3264", "#221E42", "#1E1B3A", "#3C3566") if dusk else ("#8FAE74", "#6A8C58", "#5C7C4E", "#A8C08C")
+    rock = d.linear([(0, rock_cols[0]), (1, rock_cols[1])], 0, 1060, 0, 1600, units="userSpaceOnUse")
     d.add(f'<path d="{ridge([(-40, 1080), (120, 1060), (240, 1096), (380, 1120), (480, 1210), (600, 1330), (720, 1420), (820, 1520), (900, 1620), (1000, 1760), (1100, 1900)], H)}" fill="{rock}"/>')
-    d.add(f'<path d="{ridge([(-40, 1500), (200, 1520), (420, 1600), (640, 1700), (860, 1820), (1000, 1900)], H)}" fill="#1E1B3A"/>')
-    d.add('<path d="M120,1060 L170,1120 L260,1100 M380,1120 L420,1180 L470,1200" stroke="#3C3566" stroke-width="6" fill="none" stroke-linecap="round"/>')
+    d.add(f'<path d="{ridge([(-40, 1500), (200, 1520), (420, 1600), (640, 1700), (860, 1820), (1000, 1900)], H)}" fill="{rock_cols[2]}"/>')
+    d.add(f'<path d="M120,1060 L170,1120 L260,1100 M380,1120 L420,1180 L470,1200" stroke="{rock_cols[3]}" stroke-width="6" fill="none" stroke-linecap="round"/>')
     # the lighthouse: tapered, striped, with a gallery and a lit lantern
     base, top = 1100, 660
     bw, tw = 150, 100
@@ -420,54 +452,61 @@ def cafe():
         d.add(f'<rect clip-path="{cid}" x="{lx - bw}" y="{y}" width="{2 * bw}" height="56" fill="#E26A58"/>')
     d.add(f'<rect clip-path="{cid}" x="{lx + 10}" y="{top}" width="{bw}" height="{base - top}" fill="#3B2F5E" opacity="0.25"/>')
     d.add(f'<rect x="{lx - 14}" y="{base - 90}" width="28" height="60" rx="14" fill="#3A3060"/>')
-    d.add(f'<rect x="{lx - 10}" y="{top + 150}" width="20" height="30" rx="10" fill="#F6C35B"/>')
+    d.add(f'<rect x="{lx - 10}" y="{top + 150}" width="20" height="30" rx="10" fill="{"#F6C35B" if dusk else "#3A3060"}"/>')
     d.add(f'<rect x="{lx - 76}" y="{top - 16}" width="152" height="20" rx="6" fill="#3A3060"/>')
     d.add(f'<path d="M{lx - 70},{top - 16} V{top - 40} H{lx + 70} V{top - 16}" fill="none" stroke="#3A3060" stroke-width="5"/>')
-    glow(d, lx, ly - 10, 170, "#FFE7A6", 0.8)
-    d.add(f'<rect x="{lx - 40}" y="{top - 90}" width="80" height="74" rx="8" fill="#FFF0B8"/>')
+    if dusk:
+        glow(d, lx, ly - 10, 170, "#FFE7A6", 0.8)
+    d.add(f'<rect x="{lx - 40}" y="{top - 90}" width="80" height="74" rx="8" fill="{"#FFF0B8" if dusk else "#D8ECF2"}"/>')
     d.add(f'<path d="M{lx - 40},{top - 66} H{lx + 40} M{lx},{top - 90} V{top - 16}" stroke="#E8C476" stroke-width="4"/>')
     d.add(f'<path d="M{lx - 54},{top - 90} Q{lx},{top - 160} {lx + 54},{top - 90} Z" fill="#E26A58"/>')
     d.add(f'<path d="M{lx},{top - 136} V{top - 158}" stroke="#3A3060" stroke-width="6" stroke-linecap="round"/>')
-    # a lamplit path winding down from the lighthouse
+    # a path with lamps winding down from the lighthouse
     path = "M330,1100 C300,1200 420,1260 380,1360 C340,1460 180,1500 200,1640 C214,1740 330,1800 300,1940"
-    d.add(f'<path d="{path}" fill="none" stroke="#3E3768" stroke-width="60" stroke-linecap="round"/>')
-    d.add(f'<path d="{path}" fill="none" stroke="#4A4276" stroke-width="34" stroke-linecap="round" stroke-dasharray="26 30"/>')
+    d.add(f'<path d="{path}" fill="none" stroke="{"#3E3768" if dusk else "#C2B294"}" stroke-width="60" stroke-linecap="round"/>')
+    d.add(f'<path d="{path}" fill="none" stroke="{"#4A4276" if dusk else "#D6C8AA"}" stroke-width="34" stroke-linecap="round" stroke-dasharray="26 30"/>')
     for px_, py_ in ((430, 1250), (420, 1440), (150, 1580), (350, 1760)):
-        glow(d, px_, py_ - 70, 70, "#FFD98A", 0.55)
-        d.add(f'<rect x="{px_ - 4}" y="{py_ - 70}" width="8" height="70" fill="#15122C"/>'
-              f'<rect x="{px_ - 11}" y="{py_ - 86}" width="22" height="22" rx="5" fill="#FFE7A6"/>')
+        if dusk:
+            glow(d, px_, py_ - 70, 70, "#FFD98A", 0.55)
+        d.add(f'<rect x="{px_ - 4}" y="{py_ - 70}" width="8" height="70" fill="{"#15122C" if dusk else "#3E4A5E"}"/>'
+              f'<rect x="{px_ - 11}" y="{py_ - 86}" width="22" height="22" rx="5" fill="{"#FFE7A6" if dusk else "#E8EEF2"}"/>')
     # the keeper's old cottage is the café's kitchen now, with a cup on its sign
-    glow(d, 95, 1050, 120, "#F6C35B", 0.5)
-    house(d, 30, 1094, 130, 90, "#EFE2D8", "#C85B52", "#F6C35B", roof_h=60, door=True)
+    if dusk:
+        glow(d, 95, 1050, 120, "#F6C35B", 0.5)
+    house(d, 30, 1094, 130, 90, "#EFE2D8", "#C85B52", "#F6C35B" if dusk else "#8DB4C8", roof_h=60, door=True)
     d.add('<path d="M160,1030 H206" stroke="#3A3060" stroke-width="5"/><circle cx="206" cy="1058" r="24" fill="#FBF7F0" stroke="#3A3060" stroke-width="4"/>'
           '<path d="M194,1050 h20 v10 a10,10 0 0 1 -20,0 Z M214,1054 q8,0 6,8 q-2,4 -6,3" fill="none" stroke="#C85B52" stroke-width="3.5" stroke-linejoin="round"/>')
     # warm windows in the tower: the café's room is inside
     for wy in (top + 260, top + 390):
-        glow(d, lx, wy + 16, 60, "#FFD98A", 0.5)
-        d.add(f'<rect x="{lx - 16}" y="{wy}" width="32" height="36" rx="16" fill="#FFE0A0"/>')
+        if dusk:
+            glow(d, lx, wy + 16, 60, "#FFD98A", 0.5)
+        d.add(f'<rect x="{lx - 16}" y="{wy}" width="32" height="36" rx="16" fill="{"#FFE0A0" if dusk else "#3A3060"}"/>')
     # the terrace: a deck on the rocks, string lights from the gallery, two tables with chairs
+    ink = "#2A2448" if dusk else "#3E4A5E"
     d.add('<path d="M130,1180 L520,1180 L560,1214 L100,1214 Z" fill="#8A5E4C"/><path d="M100,1214 H560 V1228 H100 Z" fill="#6B4638"/>')
     bulbs = []
     for a, b in (((lx - 70, top - 20), (40, 1010)), ((lx + 70, top - 20), (600, 1050))):
         (x0, y0), (x1, y1) = a, b
         mx, my = (x0 + x1) / 2, max(y0, y1) + 60
-        d.add(f'<path d="M{x0},{y0} Q{mx},{my} {x1},{y1}" fill="none" stroke="#2A2448" stroke-width="2.5"/>')
+        d.add(f'<path d="M{x0},{y0} Q{mx},{my} {x1},{y1}" fill="none" stroke="{ink}" stroke-width="2.5"/>')
         for k in range(1, 8):
             t = k / 8
             bx = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
             by = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
             bulbs.append((bx, by + 8))
     for bx, by in bulbs:
-        glow(d, bx, by, 22, "#FFE7A6", 0.7)
-        d.add(f'<circle cx="{n(bx)}" cy="{n(by)}" r="6" fill="#FFF0C0"/>')
+        if dusk:
+            glow(d, bx, by, 22, "#FFE7A6", 0.7)
+        d.add(f'<circle cx="{n(bx)}" cy="{n(by)}" r="6" fill="{"#FFF0C0" if dusk else "#F4EEDC"}"/>')
     for tx in (200, 470):
-        glow(d, tx, 1150, 60, "#FFE0A0", 0.35)
+        if dusk:
+            glow(d, tx, 1150, 60, "#FFE0A0", 0.35)
         d.add(f'<ellipse cx="{tx}" cy="1150" rx="54" ry="12" fill="#FBF7F0"/>'
-              f'<path d="M{tx},1160 V1196 M{tx - 22},1198 H{tx + 22}" stroke="#2A2448" stroke-width="6" stroke-linecap="round"/>'
+              f'<path d="M{tx},1160 V1196 M{tx - 22},1198 H{tx + 22}" stroke="{ink}" stroke-width="6" stroke-linecap="round"/>'
               f'<path d="M{tx - 8},1136 h16 v8 a8,8 0 0 1 -16,0 Z" fill="#C85B52"/>')
         for s in (-1, 1):
             cx = tx + s * 76
-            d.add(f'<path d="M{cx - s * 4},1130 V1198 M{cx - s * 4},1166 H{cx - s * 30} V1198" fill="none" stroke="#2A2448" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
+            d.add(f'<path d="M{cx - s * 4},1130 V1198 M{cx - s * 4},1166 H{cx - s * 30} V1198" fill="none" stroke="{ink}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
     # surf breaking along the foot of the rocks
     r = rng(96)
     foam = []
@@ -475,10 +514,10 @@ def cafe():
         x = 560 + k * 64 + r.uniform(-8, 8)
         y = 1300 + (x - 560) * 0.78
         foam.append(f"M{n(x - 40)},{n(y + 10)} q20,-18 40,-4 q20,12 44,-2")
-    d.add(f'<path d="{" ".join(foam)}" fill="none" stroke="#F7E3E6" stroke-width="7" stroke-linecap="round" opacity="0.8"/>')
+    d.add(f'<path d="{" ".join(foam)}" fill="none" stroke="{"#F7E3E6" if dusk else "#FFFFFF"}" stroke-width="7" stroke-linecap="round" opacity="0.8"/>')
     d.add('<path d="M540,1400 q80,-26 160,8 q70,28 150,8 M640,1520 q90,-24 170,8 q60,22 160,4" fill="none" stroke="#F7E3E6" stroke-width="5" stroke-linecap="round" opacity="0.35"/>')
-    grass_tufts(d, 97, 16, 0, 1110, 300, 1260, "#3A3462", h=34, lean=0.3)
-    d.save("bg_cafe")
+    grass_tufts(d, 97, 16, 0, 1110, 300, 1260, "#3A3462" if dusk else "#6E8A5A", h=34, lean=0.3)
+    d.save("bg_cafe_dusk" if dusk else "bg_cafe")
 
 
 def beach():
@@ -719,122 +758,174 @@ def library():
     d.save("bg_library")
 
 
-def park():
-    """Blue hour in the park: lamps just lit, the pond holding the last of the sky, fireflies."""
+# The park by day and at the blue hour: one layout, two lights. The walks there are by day; the
+# few events set at dusk name the second picture.
+PARK_LIGHT = {
+    "day": dict(
+        sky=[(0, "#4C9ED8"), (0.55, "#96CDEB"), (1, "#E4F3F1")], clouds=("#FFFFFF", 0.9),
+        roof=("#E9D9C4", "#C86F55"), window="#8DB4C8", window_share=0.5, ridge="#5E8F62",
+        far_tree=("#6FA266", "#4F7A50"), lawn=("#86BB6E", "#5E9A58"),
+        pond=[(0, "#D7EFF2"), (0.5, "#86C6D8"), (1, "#4F9EB8")], pond_rim="#4E7F5E",
+        glints="#FFFFFF", pad=("#5FA36E", "#3E7A52"), path=("#C9B595", "#DCCBAA"), post="#3E4A5E",
+        pool_op=0, tufts="#5E9A50", bench_iron="#3E4A5E", shadow=("#2E4A30", 0.22),
+        near_tree=("#4F8E58", "#6A5440", "#417A4C"), bush=("#4F8E58", "#64A266")),
+    "dusk": dict(
+        sky=[(0, "#2F467F"), (0.45, "#5E70AA"), (0.8, "#B79AB8"), (1, "#EDB4A2")], clouds=("#C79EB7", 0.5),
+        roof=("#4A5488", "#3E467A"), window="#F6C35B", window_share=0.7, ridge="#263C5A",
+        far_tree=("#2F4A68", "#2A3A55"), lawn=("#416E68", "#2D4F55"),
+        pond=[(0, "#E8B4A6"), (0.5, "#8E8EBE"), (1, "#4C5C94")], pond_rim="#2B4650",
+        glints="#FFE6D6", pad=("#4F8A6A", "#2F5A50"), path=("#5E6A86", "#747E9C"), post="#1E2A40",
+        pool_op=0.25, tufts="#5A8A78", bench_iron="#1E2A40", shadow=("#16202E", 0.35),
+        near_tree=("#2E5A52", "#2A3A45", "#254A45"), bush=("#2E5A52", "#38685E")),
+}
+
+
+def park(light="day"):
+    """The park by its pond: a lawn, a path with lamps, a bench, the roofs of the town behind the
+    trees. By day under an afternoon sky; at the blue hour with the lamps just lit and fireflies."""
+    p = PARK_LIGHT[light]
+    dusk = light == "dusk"
     d = Doc(W, H)
     hz = 1060
-    sky(d, [(0, "#2F467F"), (0.45, "#5E70AA"), (0.8, "#B79AB8"), (1, "#EDB4A2")], 0, hz)
-    stars(d, 141, 45, 0, 0, W, 600)
-    crescent(d, 800, 300, 44, "#FFF3D6", "#C7B4DA", halo_r=170, halo_op=0.35)
-    cloud(d, 80, 700, 300, "#C79EB7", 0.5, seed=142)
-    # far roofs with a few lit windows, then the tree line
+    sky(d, p["sky"], 0, hz)
+    if dusk:
+        stars(d, 141, 45, 0, 0, W, 600)
+        crescent(d, 800, 300, 44, "#FFF3D6", "#C7B4DA", halo_r=170, halo_op=0.35)
+    else:
+        sun(d, 820, 280, 62, "#FFFBEA", "#FFF2C8", halo_r=300, halo_op=0.6)
+        cloud(d, 520, 520, 260, "#FFFFFF", 0.85, seed=146)
+        birds(d, 147, 3, 260, 300, 520, 420, "#4A7596", 12, 3.5, 0.6)
+    cloud(d, 80, 700, 300, p["clouds"][0], p["clouds"][1], seed=142)
+    # far roofs with a few windows, then the tree line
     r = rng(143)
     x = -20
     while x < W:
         w_ = r.uniform(110, 170)
         top = r.uniform(930, 980)
-        d.add(f'<rect x="{n(x)}" y="{n(top)}" width="{n(w_)}" height="{n(hz - top + 40)}" fill="#4A5488"/>')
-        d.add(f'<path d="M{n(x - 8)},{n(top + 2)} L{n(x + w_ / 2)},{n(top - 46)} L{n(x + w_ + 8)},{n(top + 2)} Z" fill="#3E467A"/>')
-        if r.random() < 0.7:
-            d.add(f'<rect x="{n(x + w_ / 2 - 12)}" y="{n(top + 24)}" width="24" height="24" fill="#F6C35B"/>')
+        d.add(f'<rect x="{n(x)}" y="{n(top)}" width="{n(w_)}" height="{n(hz - top + 40)}" fill="{p["roof"][0]}"/>')
+        d.add(f'<path d="M{n(x - 8)},{n(top + 2)} L{n(x + w_ / 2)},{n(top - 46)} L{n(x + w_ + 8)},{n(top + 2)} Z" fill="{p["roof"][1]}"/>')
+        if r.random() < p["window_share"]:
+            d.add(f'<rect x="{n(x + w_ / 2 - 12)}" y="{n(top + 24)}" width="24" height="24" fill="{p["window"]}"/>')
         x += w_ + r.uniform(-12, 0)
-    d.add(f'<path d="{ridge([(-40, 1040), (200, 1030), (500, 1046), (800, 1028), (1120, 1040)], 1100)}" fill="#263C5A"/>')
+    d.add(f'<path d="{ridge([(-40, 1040), (200, 1030), (500, 1046), (800, 1028), (1120, 1040)], 1100)}" fill="{p["ridge"]}"/>')
     for k in range(16):
         tx = -30 + k * 74 + (k * 31) % 25
-        tree_round(d, tx, 1120, 200 + (k * 37) % 70, "#2F4A68", "#2A3A55")
-    d.add(f'<rect x="0" y="1080" width="{W}" height="{H - 1080}" fill="#3F6B66"/>')
-    lawn = d.linear([(0, "#416E68"), (1, "#2D4F55")], 0, 1080, 0, H, units="userSpaceOnUse")
+        tree_round(d, tx, 1120, 200 + (k * 37) % 70, *p["far_tree"])
+    lawn = d.linear([(0, p["lawn"][0]), (1, p["lawn"][1])], 0, 1080, 0, H, units="userSpaceOnUse")
     d.add(f'<rect x="0" y="1080" width="{W}" height="{H - 1080}" fill="{lawn}"/>')
     # the pond
-    pond = d.linear([(0, "#E8B4A6"), (0.5, "#8E8EBE"), (1, "#4C5C94")], 0, 1180, 0, 1420, units="userSpaceOnUse")
-    d.add('<ellipse cx="400" cy="1300" rx="420" ry="120" fill="#2B4650"/>')
+    pond = d.linear(p["pond"], 0, 1180, 0, 1420, units="userSpaceOnUse")
+    d.add(f'<ellipse cx="400" cy="1300" rx="420" ry="120" fill="{p["pond_rim"]}"/>')
     d.add(f'<ellipse cx="400" cy="1296" rx="400" ry="108" fill="{pond}"/>')
-    d.add('<g stroke="#FFE6D6" stroke-width="4" stroke-linecap="round" opacity="0.45">'
+    d.add(f'<g stroke="{p["glints"]}" stroke-width="4" stroke-linecap="round" opacity="0.45">'
           '<path d="M200,1250 H320 M420,1280 H560 M280,1330 H380 M500,1350 H620 M150,1300 H210"/></g>')
     for lx_, ly_ in ((600, 1330), (640, 1310), (230, 1350)):
-        d.add(f'<path d="M{lx_},{ly_} m-26,0 a26,10 0 1 0 52,0 a26,10 0 1 0 -52,0 M{lx_},{ly_} l22,-6" fill="#4F8A6A" stroke="#2F5A50" stroke-width="2"/>')
+        d.add(f'<path d="M{lx_},{ly_} m-26,0 a26,10 0 1 0 52,0 a26,10 0 1 0 -52,0 M{lx_},{ly_} l22,-6" fill="{p["pad"][0]}" stroke="{p["pad"][1]}" stroke-width="2"/>')
     d.add('<circle cx="640" cy="1304" r="7" fill="#F2A0B0"/>')
     # a path curving through the lawn
     pth = "M1120,1200 C900,1230 760,1320 780,1460 C800,1600 980,1700 940,1940"
-    d.add(f'<path d="{pth}" fill="none" stroke="#5E6A86" stroke-width="150" stroke-linecap="round"/>')
-    d.add(f'<path d="{pth}" fill="none" stroke="#747E9C" stroke-width="126" stroke-linecap="round"/>')
-    # lamps and the warm pools they throw on the path
+    d.add(f'<path d="{pth}" fill="none" stroke="{p["path"][0]}" stroke-width="150" stroke-linecap="round"/>')
+    d.add(f'<path d="{pth}" fill="none" stroke="{p["path"][1]}" stroke-width="126" stroke-linecap="round"/>')
+    # lamps, and at dusk the warm pools they throw on the path
     for lx_, base, hh in ((700, 1400, 300), (1010, 1760, 420)):
-        d.add(f'<ellipse cx="{lx_ + 40}" cy="{base + 10}" rx="{hh * 0.7}" ry="{hh * 0.16}" fill="#FFD98A" opacity="0.25"/>')
-        lamp_post(d, lx_, base, hh, "#1E2A40", "#FFEDB8", glow_col="#FFD98A")
-    grass_tufts(d, 144, 26, 0, 1600, 700, 1900, "#5A8A78", h=30, width=4, opacity=0.7)
+        if dusk:
+            d.add(f'<ellipse cx="{lx_ + 40}" cy="{base + 10}" rx="{hh * 0.7}" ry="{hh * 0.16}" fill="#FFD98A" opacity="{p["pool_op"]}"/>')
+        lamp_post(d, lx_, base, hh, p["post"], "#FFEDB8" if dusk else "#E8EEF2", lit=dusk, glow_col="#FFD98A")
+    grass_tufts(d, 144, 26, 0, 1600, 700, 1900, p["tufts"], h=30, width=4, opacity=0.7)
     # bench under the near lamp
-    bench(d, 560, 1760, 280, "#B9774F", "#1E2A40")
-    d.add('<ellipse cx="560" cy="1770" rx="170" ry="18" fill="#16202E" opacity="0.35"/>')
+    bench(d, 560, 1760, 280, "#B9774F", p["bench_iron"])
+    d.add(f'<ellipse cx="560" cy="1770" rx="170" ry="18" fill="{p["shadow"][0]}" opacity="{p["shadow"][1]}"/>')
     # near trees framing the left, and bushes
-    tree_round(d, 80, 1700, 560, "#2E5A52", "#2A3A45", shade="#254A45")
+    tree_round(d, 80, 1700, 560, *p["near_tree"][:2], shade=p["near_tree"][2])
     for bx_, by_, br in ((260, 1560, 70), (340, 1580, 56), (1040, 1500, 70)):
-        d.add(f'<circle cx="{bx_}" cy="{by_}" r="{br}" fill="#2E5A52"/><circle cx="{bx_ - 12}" cy="{by_ - 14}" r="{br * 0.75}" fill="#38685E"/>')
-    # fireflies
-    r = rng(145)
-    for _ in range(16):
-        fx, fy = r.uniform(40, 1040), r.uniform(1150, 1750)
-        glow(d, fx, fy, 22, "#F6E38A", 0.6)
-        d.add(f'<circle cx="{n(fx)}" cy="{n(fy)}" r="4" fill="#FFF4B0"/>')
-    d.save("bg_park")
+        d.add(f'<circle cx="{bx_}" cy="{by_}" r="{br}" fill="{p["bush"][0]}"/><circle cx="{bx_ - 12}" cy="{by_ - 14}" r="{br * 0.75}" fill="{p["bush"][1]}"/>')
+    if dusk:
+        r = rng(145)
+        for _ in range(16):
+            fx, fy = r.uniform(40, 1040), r.uniform(1150, 1750)
+            glow(d, fx, fy, 22, "#F6E38A", 0.6)
+            d.add(f'<circle cx="{n(fx)}" cy="{n(fy)}" r="4" fill="#FFF4B0"/>')
+    else:
+        glow(d, 820, 280, 900, "#FFF4D8", 0.12)
+    d.save("bg_park_dusk" if dusk else "bg_park")
 
 
-def bus_stop():
-    """Night at the bus stop: the lit shelter, a street lamp, the bus coming round the bend."""
+def bus_stop(night=False):
+    """The bus stop at the end of the line: the shelter with its timetable, a street lamp, the bus
+    pulling in. By day under a clear sky; at night with the shelter and every window lit."""
+    c = dict(hill="#242B5A", house="#1C2250", near_hill="#161B40", pave="#2A2F55", verge="#1E2348",
+             kerb="#4A5080", road=("#252A4E", "#171B38"), pole="#0F1330", post="#3A4070",
+             wheel="#0F1330") if night else dict(
+             hill="#8DBE9A", house="#E8DCC8", near_hill="#74A883", pave="#C9C2B4", verge="#9CC08A",
+             kerb="#E4DED2", road=("#8A8F9C", "#6E7380"), pole="#3E4A5E", post="#5E6A86",
+             wheel="#2B3254")
     d = Doc(W, H)
-    sky(d, [(0, "#0E1430"), (0.55, "#1C2454"), (1, "#3A3D78")], 0, 1160)
-    stars(d, 151, 120, 0, 0, W, 900)
-    crescent(d, 220, 330, 50, "#FFF3D6", "#8E86C8", halo_r=220, halo_op=0.35)
-    # the town on the hill, and the launch tower lit far off to the right
-    hill(d, [(-40, 1020), (160, 960), (380, 980), (600, 1030), (820, 1000), (1120, 1040)], "#242B5A")
-    glow(d, 620, 900, 160, "#8FA0E0", 0.25)
-    tower(d, 640, 1000, 780, 36, "#4A5696", "#F2705B", stroke=5)
-    rocket(d, 596, 1000, 170, 28, "#E9E6F4", "#AFAEC9", band=None, pad="#242B5A", fins=False)
+    if night:
+        sky(d, [(0, "#0E1430"), (0.55, "#1C2454"), (1, "#3A3D78")], 0, 1160)
+        stars(d, 151, 120, 0, 0, W, 900)
+        crescent(d, 220, 330, 50, "#FFF3D6", "#8E86C8", halo_r=220, halo_op=0.35)
+    else:
+        sky(d, [(0, "#4C9ED8"), (0.6, "#96CDEB"), (1, "#E4F3F1")], 0, 1160)
+        sun(d, 220, 330, 60, "#FFFBEA", "#FFF2C8", halo_r=300, halo_op=0.6)
+        cloud(d, 520, 520, 300, "#FFFFFF", 0.9, seed=153)
+        birds(d, 154, 3, 600, 300, 860, 420, "#4A7596", 12, 3.5, 0.6)
+    # the town on the hill, and the launch tower far off to the right
+    hill(d, [(-40, 1020), (160, 960), (380, 980), (600, 1030), (820, 1000), (1120, 1040)], c["hill"])
+    if night:
+        glow(d, 620, 900, 160, "#8FA0E0", 0.25)
+    tower(d, 640, 1000, 780, 36, "#4A5696" if night else "#6B9C8C", "#F2705B", glow_beacon=night, stroke=5)
+    rocket(d, 596, 1000, 170, 28, "#E9E6F4" if night else "#FBF7F0", "#AFAEC9" if night else "#CFE0DA",
+           band=None, pad=c["hill"], fins=False)
     r = rng(152)
     x = -10
     while x < 760:
         w_ = r.uniform(80, 130)
         top = 1000 + r.uniform(-30, 30) + (x - 380) ** 2 * 0.0002
-        d.add(f'<rect x="{n(x)}" y="{n(top)}" width="{n(w_)}" height="{n(1200 - top)}" fill="#1C2250"/>')
-        d.add(f'<path d="M{n(x - 6)},{n(top + 2)} L{n(x + w_ / 2)},{n(top - 38)} L{n(x + w_ + 6)},{n(top + 2)} Z" fill="#C0605A" opacity="0.55"/>')
+        d.add(f'<rect x="{n(x)}" y="{n(top)}" width="{n(w_)}" height="{n(1200 - top)}" fill="{c["house"]}"/>')
+        d.add(f'<path d="M{n(x - 6)},{n(top + 2)} L{n(x + w_ / 2)},{n(top - 38)} L{n(x + w_ + 6)},{n(top + 2)} Z" fill="#C0605A" opacity="{0.55 if night else 0.9}"/>')
         for k in range(2):
             if r.random() < 0.65:
                 wx = x + 16 + k * (w_ - 48)
-                glow(d, wx + 8, top + 40, 22, "#F6C35B", 0.45)
-                d.add(f'<rect x="{n(wx)}" y="{n(top + 30)}" width="18" height="20" fill="#F6C35B"/>')
+                if night:
+                    glow(d, wx + 8, top + 40, 22, "#F6C35B", 0.45)
+                d.add(f'<rect x="{n(wx)}" y="{n(top + 30)}" width="18" height="20" fill="{"#F6C35B" if night else "#8DB4C8"}"/>')
         x += w_ + r.uniform(4, 20)
-    hill(d, [(-40, 1180), (300, 1150), (700, 1170), (1120, 1140)], "#161B40")
+    hill(d, [(-40, 1180), (300, 1150), (700, 1170), (1120, 1140)], c["near_hill"])
     # pavement, kerb, road
-    d.add(f'<rect x="0" y="1380" width="{W}" height="180" fill="#2A2F55"/>')
-    d.add(f'<rect x="0" y="1170" width="{W}" height="210" fill="#1E2348"/>')
-    d.add(f'<rect x="0" y="1550" width="{W}" height="22" fill="#4A5080"/>')
-    road = d.linear([(0, "#252A4E"), (1, "#171B38")], 0, 1572, 0, H, units="userSpaceOnUse")
+    d.add(f'<rect x="0" y="1380" width="{W}" height="180" fill="{c["pave"]}"/>')
+    d.add(f'<rect x="0" y="1170" width="{W}" height="210" fill="{c["verge"]}"/>')
+    d.add(f'<rect x="0" y="1550" width="{W}" height="22" fill="{c["kerb"]}"/>')
+    road = d.linear([(0, c["road"][0]), (1, c["road"][1])], 0, 1572, 0, H, units="userSpaceOnUse")
     d.add(f'<rect x="0" y="1572" width="{W}" height="{H - 1572}" fill="{road}"/>')
     d.add('<path d="M-20,1760 H1100" stroke="#F6C35B" stroke-width="10" stroke-dasharray="70 60" opacity="0.75"/>')
-    # the street lamp and its cone of light
+    # the street lamp, and at night its cone of light
     lx_, top = 960, 1000
-    cone = d.linear([(0, "#FFE3A0", 0.45), (1, "#FFE3A0", 0.04)], 0, top, 0, 1560, units="userSpaceOnUse")
-    d.add(f'<path d="M{lx_ - 96},{top + 14} L{lx_ - 300},1560 H{lx_ + 120} L{lx_ - 40},{top + 14} Z" fill="{cone}"/>')
-    d.add(f'<ellipse cx="{lx_ - 90}" cy="1520" rx="220" ry="36" fill="#FFE3A0" opacity="0.22"/>')
-    d.add(f'<path d="M{lx_ + 40},1560 V{top} Q{lx_ + 40},{top - 40} {lx_},{top - 40} H{lx_ - 60}" fill="none" stroke="#0F1330" stroke-width="14" stroke-linecap="round"/>')
-    d.add(f'<path d="M{lx_ - 110},{top - 10} Q{lx_ - 68},{top - 50} {lx_ - 26},{top - 10} Z" fill="#0F1330"/>')
-    d.add(f'<ellipse cx="{lx_ - 68}" cy="{top - 8}" rx="36" ry="9" fill="#FFF0C4"/>')
-    glow(d, lx_ - 68, top, 90, "#FFE3A0", 0.7)
+    if night:
+        cone = d.linear([(0, "#FFE3A0", 0.45), (1, "#FFE3A0", 0.04)], 0, top, 0, 1560, units="userSpaceOnUse")
+        d.add(f'<path d="M{lx_ - 96},{top + 14} L{lx_ - 300},1560 H{lx_ + 120} L{lx_ - 40},{top + 14} Z" fill="{cone}"/>')
+        d.add(f'<ellipse cx="{lx_ - 90}" cy="1520" rx="220" ry="36" fill="#FFE3A0" opacity="0.22"/>')
+    d.add(f'<path d="M{lx_ + 40},1560 V{top} Q{lx_ + 40},{top - 40} {lx_},{top - 40} H{lx_ - 60}" fill="none" stroke="{c["pole"]}" stroke-width="14" stroke-linecap="round"/>')
+    d.add(f'<path d="M{lx_ - 110},{top - 10} Q{lx_ - 68},{top - 50} {lx_ - 26},{top - 10} Z" fill="{c["pole"]}"/>')
+    d.add(f'<ellipse cx="{lx_ - 68}" cy="{top - 8}" rx="36" ry="9" fill="{"#FFF0C4" if night else "#E8EEF2"}"/>')
+    if night:
+        glow(d, lx_ - 68, top, 90, "#FFE3A0", 0.7)
     # the shelter: roof, lit back panel, bench and timetable
     sx0, sx1, sy0, sy1 = 120, 640, 1160, 1520
     d.add(f'<rect x="{sx0 + 10}" y="{sy0 + 40}" width="{sx1 - sx0 - 20}" height="{sy1 - sy0 - 60}" rx="8" fill="#8FB8D6" opacity="0.35"/>')
-    glow(d, (sx0 + sx1) / 2, 1340, 300, "#CDE7F2", 0.35)
+    if night:
+        glow(d, (sx0 + sx1) / 2, 1340, 300, "#CDE7F2", 0.35)
     d.add(f'<rect x="{sx0 - 20}" y="{sy0}" width="{sx1 - sx0 + 40}" height="44" rx="14" fill="#1F9E9A"/>')
     d.add(f'<rect x="{sx0 - 20}" y="{sy0 + 34}" width="{sx1 - sx0 + 40}" height="10" fill="#16807D"/>')
-    d.add(f'<rect x="{sx0 - 6}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="#3A4070"/>'
-          f'<rect x="{sx1 - 8}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="#3A4070"/>')
+    d.add(f'<rect x="{sx0 - 6}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="{c["post"]}"/>'
+          f'<rect x="{sx1 - 8}" y="{sy0 + 44}" width="14" height="{sy1 - sy0 - 14}" fill="{c["post"]}"/>')
     d.add(f'<rect x="{sx0 + 40}" y="{sy0 + 80}" width="150" height="210" rx="10" fill="#FBF7F0"/>')
     tt = "".join(f'<path d="M{sx0 + 60},{sy0 + 120 + k * 34} H{sx0 + 170 - (k * 23) % 40}"/>' for k in range(5))
     d.add(f'<g stroke="#8794B3" stroke-width="8" stroke-linecap="round">{tt}</g>')
     d.add(f'<rect x="{sx0 + 40}" y="{sy0 + 80}" width="150" height="30" rx="10" fill="#1F9E9A"/>')
-    glow(d, sx0 + 115, sy0 + 190, 140, "#FFFFFF", 0.25)
+    if night:
+        glow(d, sx0 + 115, sy0 + 190, 140, "#FFFFFF", 0.25)
     d.add(f'<rect x="{sx0 + 40}" y="1420" width="{sx1 - sx0 - 80}" height="22" rx="8" fill="#C98B5E"/>'
-          f'<path d="M{sx0 + 70},1442 V1520 M{sx1 - 70},1442 V1520" stroke="#3A4070" stroke-width="10"/>')
+          f'<path d="M{sx0 + 70},1442 V1520 M{sx1 - 70},1442 V1520" stroke="{c["post"]}" stroke-width="10"/>')
     # the stop sign: a pole with a round board showing a little bus
     px_ = 760
     d.add(f'<path d="M{px_},1560 V1160" stroke="#8794B3" stroke-width="12" stroke-linecap="round"/>')
@@ -842,21 +933,23 @@ def bus_stop():
     d.add(f'<rect x="{px_ - 34}" y="1118" width="68" height="52" rx="12" fill="#1B2440"/>'
           f'<rect x="{px_ - 24}" y="1128" width="48" height="18" rx="4" fill="#F6C35B"/>'
           f'<circle cx="{px_ - 20}" cy="1174" r="8" fill="#1B2440"/><circle cx="{px_ + 20}" cy="1174" r="8" fill="#1B2440"/>')
-    # the bus, coming in from the left with its lights on
+    # the bus, coming in from the left, at night with its lights on
     bx, by = -120, 1740
-    g = d.linear([(0, "#FFF2C4", 0.6), (1, "#FFF2C4", 0)], 400, 0, 760, 0, units="userSpaceOnUse")
-    d.add(f'<path d="M400,{by - 70} L780,{by - 130} V{by + 40} L400,{by - 20} Z" fill="{g}"/>')
+    if night:
+        g = d.linear([(0, "#FFF2C4", 0.6), (1, "#FFF2C4", 0)], 400, 0, 760, 0, units="userSpaceOnUse")
+        d.add(f'<path d="M400,{by - 70} L780,{by - 130} V{by + 40} L400,{by - 20} Z" fill="{g}"/>')
     d.add(f'<rect x="{bx}" y="{by - 250}" width="540" height="250" rx="40" fill="#F2EEE6"/>')
     d.add(f'<rect x="{bx}" y="{by - 100}" width="540" height="40" fill="#1F9E9A"/>')
     for k in range(4):
-        d.add(f'<rect x="{bx + 40 + k * 110}" y="{by - 220}" width="90" height="90" rx="10" fill="#FFE3A0"/>')
+        d.add(f'<rect x="{bx + 40 + k * 110}" y="{by - 220}" width="90" height="90" rx="10" fill="{"#FFE3A0" if night else "#BFD8EA"}"/>')
     d.add(f'<rect x="{bx + 470}" y="{by - 220}" width="50" height="120" rx="10" fill="#BFD8EA"/>')
     d.add(f'<circle cx="{bx + 510}" cy="{by - 40}" r="14" fill="#FFF6D6"/>')
-    glow(d, bx + 510, by - 40, 60, "#FFF2C4", 0.8)
+    if night:
+        glow(d, bx + 510, by - 40, 60, "#FFF2C4", 0.8)
     for wx in (bx + 110, bx + 420):
-        d.add(f'<circle cx="{wx}" cy="{by}" r="44" fill="#0F1330"/><circle cx="{wx}" cy="{by}" r="18" fill="#8794B3"/>')
+        d.add(f'<circle cx="{wx}" cy="{by}" r="44" fill="{c["wheel"]}"/><circle cx="{wx}" cy="{by}" r="18" fill="#8794B3"/>')
     d.add(f'<ellipse cx="{bx + 260}" cy="{by + 46}" rx="300" ry="14" fill="#000000" opacity="0.3"/>')
-    d.save("bg_busstop")
+    d.save("bg_busstop_night" if night else "bg_busstop")
 
 
 def wind_cape():
@@ -1013,14 +1106,18 @@ def farm():
 
 PLACES = {
     "bg_park": park,
+    "bg_park_dusk": lambda: park("dusk"),
     "bg_cafe": cafe,
+    "bg_cafe_dusk": lambda: cafe("dusk"),
     "bg_farm": farm,
     "bg_library": library,
     "bg_beach": beach,
     "bg_woods": woods,
     "bg_harbour": harbour,
     "bg_busstop": bus_stop,
+    "bg_busstop_night": lambda: bus_stop(night=True),
     "bg_01": general_shop,
+    "bg_01_night": lambda: general_shop(night=True),
     "bg_02": cafeteria,
     "bg_windcape": wind_cape,
 }

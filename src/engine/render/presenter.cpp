@@ -1,6 +1,10 @@
 #include "engine/render/presenter.h"
 
+#include "engine/render/hasher.h"
+
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace virir {
 
@@ -30,7 +34,10 @@ TextureHandle Presenter::Upload(const Texture& t) {
   if (u.handle && u.width == t.width && u.height == t.height) {
     device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, pixels);
   } else {
-    if (u.handle) device_.DestroyTexture(u.handle);
+    if (u.handle) {
+      opaque_.erase(u.handle.id);
+      device_.DestroyTexture(u.handle);
+    }
     TextureDesc desc;
     desc.width = t.width;
     desc.height = t.height;
@@ -42,6 +49,12 @@ TextureHandle Presenter::Upload(const Texture& t) {
     u.owned = !u.owner.expired();
   }
   u.version = t.version;
+  bool opaque = !t.coverage;
+  for (size_t i = 3; opaque && i < bytes; i += 4) opaque = pixels[i] == 255;
+  if (opaque)
+    opaque_.insert(u.handle.id);
+  else
+    opaque_.erase(u.handle.id);
   if (u.handle) t.DropPixels();
   return u.handle;
 }
@@ -69,6 +82,7 @@ void Presenter::Evict(bool idle) {
     // come back, from its pixels or its file.
     const bool gone = u.owned && u.owner.expired() && u.used < steps_;
     if (gone || (idle && steps_ - u.used > kEvictAfter)) {
+      opaque_.erase(u.handle.id);
       device_.DestroyTexture(u.handle);
       it = uploaded_.erase(it);
     } else {
@@ -80,18 +94,110 @@ void Presenter::Evict(bool idle) {
 void Presenter::TakePasses() {
   std::stable_sort(passes_.begin(), passes_.end(),
                    [](const Pass& a, const Pass& b) { return a.order < b.order; });
+  // What an opaque panel or picture hides over the whole screen is neither drawn nor asks for a
+  // new picture when it moves: a 3D room left running under a full-screen menu costs nothing.
+  const Vec2 size = layout_.LogicalSize();
+  const auto opaque = [this](TextureHandle t) { return opaque_.count(t.id) > 0; };
+  for (size_t i = passes_.size(); i-- > 0;) {
+    const auto* ui = std::get_if<const UiDrawList*>(&passes_[i].list);
+    const auto cover = ui ? (*ui)->LastCover({0, 0, size.x, size.y}, opaque) : std::nullopt;
+    if (!cover) continue;
+    if (*cover > 0) {
+      covered_.CopyFrom(**ui, *cover);
+      passes_[i].list = &covered_;
+    }
+    passes_.erase(passes_.begin(), passes_.begin() + ptrdiff_t(i));
+    break;
+  }
   last_passes_ = std::move(passes_);
   passes_.clear();
 }
 
-void Presenter::Step(World&) {
+namespace {
+
+uint64_t HashOf(const SceneDrawList& list) {
+  Hasher h;
+  list.AddToHash(h);
+  return h.Value();
+}
+
+template <class T>
+bool SameBytes(std::span<const T> a, std::span<const T> b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+// The same quads, textures, clips and masks, each quad within `units` of where it was and
+// within `colour` of its colour.
+bool Near(const UiDrawList& shown, const UiDrawList& now, float units, float colour) {
+  if (!SameBytes(shown.Ops(), now.Ops()) || !SameBytes(shown.Clips(), now.Clips())) return false;
+  const auto a = shown.Quads(), b = now.Quads();
+  if (a.size() != b.size()) return false;
+  auto close = [](float x, float y, float limit) { return std::abs(x - y) <= limit; };
+  for (size_t i = 0; i < a.size(); ++i) {
+    const UiQuad& p = a[i];
+    const UiQuad& q = b[i];
+    if (p.texture != q.texture || p.flags != q.flags) return false;
+    for (int c = 0; c < 4; ++c)
+      if (p.uv[c] != q.uv[c] || !close(p.pos[c].x, q.pos[c].x, units) ||
+          !close(p.pos[c].y, q.pos[c].y, units))
+        return false;
+    if (!close(p.color.r, q.color.r, colour) || !close(p.color.g, q.color.g, colour) ||
+        !close(p.color.b, q.color.b, colour) || !close(p.color.a, q.color.a, colour))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Presenter::Drifts() const {
+  if (!device_.HasPicture() || device_.Generation() != shown_generation_) return false;
+  if (clear != shown_clear_) return false;
+  if (shown_.size() != last_passes_.size()) return false;
+  const float units = kDriftPixels / std::max(layout_.Scale(), 1e-6f);
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    const Pass& p = last_passes_[i];
+    if (const auto* scene = std::get_if<const SceneDrawList*>(&p.list)) {
+      const auto* hash = std::get_if<uint64_t>(&shown_[i]);
+      if (!hash || *hash != HashOf(**scene)) return false;
+    } else {
+      const auto* ui = std::get_if<UiDrawList>(&shown_[i]);
+      if (!ui || !Near(*ui, *std::get<const UiDrawList*>(p.list), units, kDriftColour))
+        return false;
+    }
+  }
+  return true;
+}
+
+void Presenter::KeepShown() {
+  shown_.resize(last_passes_.size());
+  for (size_t i = 0; i < last_passes_.size(); ++i) {
+    const Pass& p = last_passes_[i];
+    if (const auto* scene = std::get_if<const SceneDrawList*>(&p.list))
+      shown_[i] = HashOf(**scene);
+    else
+      shown_[i] = *std::get<const UiDrawList*>(p.list);
+  }
+  shown_generation_ = device_.Generation();
+  shown_clear_ = clear;
+  shown_for_ = 0;
+}
+
+void Presenter::Step(World& world) {
   Evict(steps_ > 0 && steps_ % kEvictAfter == 0);
   ++steps_;
   TakePasses();
   drew_ = false;
   if (!presenting_) return;
+  shown_for_ += world.GetTime().real_delta;
+  if (shown_for_ < kDriftSeconds && Drifts()) {
+    stats_ = {};
+    return;
+  }
   stats_ = device_.Render(BuildFrame());
   drew_ = stats_.drawn;
+  if (drew_) KeepShown();
 }
 
 std::optional<Image> Presenter::Shot() {

@@ -3,9 +3,15 @@
 // canvases) submit their draw lists with an order during Phase::Draw, and the presenter, stepping
 // last, hands them to the device in that order. Pictures in memory are uploaded on first use and
 // again when they change; one read from a file then lets its pixels go, and the device's copy goes
-// once nobody holds the picture or it has not been drawn for a while. Headless nobody looks at the frames, so the drawing systems build no
-// lists at all (the game runs the same without them); a screenshot asks each of them for its
-// passes of the present state and draws those offscreen.
+// once nobody holds the picture or it has not been drawn for a while. Headless nobody looks at the
+// frames, so the drawing systems build no lists at all (the game runs the same without them); a
+// screenshot asks each of them for its passes of the present state and draws those offscreen.
+//
+// A screen left alone often still moves a little: a prompt that breathes, specks that drift. A
+// frame whose only change from the picture on the window is such a drift (the same quads with the
+// same textures, none moved by more than kDriftPixels nor recoloured by more than kDriftColour,
+// no 3D camera's view changed) is drawn at most once every kDriftSeconds; anything more is drawn
+// at once.
 
 #include "engine/assets/asset.h"
 #include "engine/render/frame.h"
@@ -20,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -83,6 +90,12 @@ class Presenter : public WorldSystem {
   // The device's copy of a picture goes at the first step after nobody holds the picture, and
   // when it was not drawn for this many steps (it comes back from the pixels or the file).
   static constexpr uint64_t kEvictAfter = 300;
+  static constexpr float kDriftPixels = 2;           // real pixels
+  static constexpr float kDriftColour = 1.f / 16;    // per channel, of 0..1
+  static constexpr double kDriftSeconds = 1.0 / 10;  // real seconds
+  // Whether the frame about to be drawn only drifts from the picture on the window.
+  bool Drifts() const;
+  void KeepShown();
   void Evict(bool idle);
   // The submitted passes, in drawing order, become the last frame's.
   void TakePasses();
@@ -95,8 +108,15 @@ class Presenter : public WorldSystem {
   FrameStats stats_;
   std::vector<Pass> passes_;
   std::vector<Pass> last_passes_;  // for a screenshot between steps
+  // The picture on the window, as its passes' contents: UI lists in full, scene lists hashed.
+  std::vector<std::variant<uint64_t, UiDrawList>> shown_;
+  uint64_t shown_generation_ = 0;
+  Color shown_clear_;
+  double shown_for_ = 0;  // real seconds since it was drawn
   std::vector<std::function<void()>> painters_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;  // by Texture::Serial()
+  std::unordered_set<uint32_t> opaque_;  // handles of pictures with no see-through pixel
+  UiDrawList covered_;                   // the part of a pass that a cover in it leaves to draw
   uint64_t steps_ = 0;
 };
 

@@ -52,6 +52,10 @@ class RenderDevice {
   /// Forgets the last picture, so that the next frame for the window is drawn (after the window
   /// was exposed or its surface recreated).
   void Invalidate() { last_hash_.reset(); }
+  /// Whether the window holds a picture of a frame drawn since the last Invalidate.
+  bool HasPicture() const { return last_hash_.has_value(); }
+  /// Counts the changes to textures and meshes: equal counts, the same resources.
+  uint64_t Generation() const { return generation_; }
   const FrameStats& LastStats() const { return last_stats_; }
 
  protected:

@@ -2,6 +2,8 @@
 
 #include "engine/render/hasher.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace virir {
@@ -80,6 +82,45 @@ void UiDrawList::Clear() {
   ops_.clear();
   clip_stack_.clear();
   mask_stack_.clear();
+}
+
+std::optional<uint32_t> UiDrawList::LastCover(
+    const Rect& area, const std::function<bool(TextureHandle)>& opaque) const {
+  auto covers = [&area](Vec2 lo, Vec2 hi) {
+    return lo.x <= area.x && lo.y <= area.y && hi.x >= area.x + area.w && hi.y >= area.y + area.h;
+  };
+  std::optional<uint32_t> last;
+  int masks = 0;
+  for (const Op& op : ops_) {
+    if (op.kind == OpKind::PushMask) ++masks;
+    if (op.kind == OpKind::PopMask) --masks;
+    if (op.kind != OpKind::Quads || masks > 0) continue;
+    for (uint32_t i = op.begin; i < op.end; ++i) {
+      const UiQuad& q = quads_[i];
+      const Vec4& clip = clips_[i];
+      if (q.color.a < 1 || (q.texture && !opaque(q.texture))) continue;
+      if (!covers({clip.x, clip.y}, {clip.z, clip.w})) continue;
+      // A turned quad leaves the corners of the area open.
+      const bool upright = q.pos[0].x == q.pos[3].x && q.pos[1].x == q.pos[2].x &&
+                           q.pos[0].y == q.pos[1].y && q.pos[2].y == q.pos[3].y;
+      if (upright && covers(glm::min(q.pos[0], q.pos[2]), glm::max(q.pos[0], q.pos[2]))) last = i;
+    }
+  }
+  return last;
+}
+
+void UiDrawList::CopyFrom(const UiDrawList& list, uint32_t first) {
+  Clear();
+  first = std::min(first, uint32_t(list.quads_.size()));
+  quads_.assign(list.quads_.begin() + first, list.quads_.end());
+  clips_.assign(list.clips_.begin() + first, list.clips_.end());
+  // Ops before `first` end before it, masks pushed and popped included.
+  for (Op op : list.ops_) {
+    if (op.end <= first) continue;
+    op.begin = std::max(op.begin, first) - first;
+    op.end -= first;
+    ops_.push_back(op);
+  }
 }
 
 void UiDrawList::AddToHash(Hasher& h) const {

@@ -7,6 +7,8 @@
 #include "engine/render/render_types.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -67,6 +69,13 @@ class UiDrawList {
   /// Per quad, the clip in force for it: min x, min y, max x, max y in logical units.
   std::span<const Vec4> Clips() const { return clips_; }
   std::span<const Op> Ops() const { return ops_; }
+  /// The last quad that hides the whole of `area`: fully opaque, of plain colour or of a texture
+  /// that `opaque` says has no see-through pixel, upright, and outside every mask and clip.
+  /// Nothing drawn before it shows there.
+  std::optional<uint32_t> LastCover(const Rect& area,
+                                    const std::function<bool(TextureHandle)>& opaque) const;
+  /// Becomes `list` from quad `first` on; no mask may be open there (none is at a cover).
+  void CopyFrom(const UiDrawList& list, uint32_t first);
   void AddToHash(class Hasher& h) const;
 
  private:

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/picture_loaders.h"
 #include "engine/render/image.h"
+#include "platform/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,8 @@ constexpr size_t kPictureBytes = 32 * 32 * 4;
 class PictureCache : public testing::Test {
  protected:
   void SetUp() override {
-    // One folder a test: the tests of this file run side by side, each in a process of its own.
-    dir_ = fs::temp_directory_path() /
-           ("virir-picture-cache-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
+    // A folder of each test's own: ctest runs the tests of this fixture side by side.
+    dir_ = temp_.path();
     fs::create_directories(dir_ / "UI");
     for (const char* name : {"a", "b", "c"}) {
       Image picture{32, 32, std::vector<uint8_t>(kPictureBytes, uint8_t(name[0]))};
@@ -33,7 +31,6 @@ class PictureCache : public testing::Test {
     RegisterPictureLoaders(assets_);
     ASSERT_TRUE(assets_.MountFolder(dir_.string()));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Loads a picture the way a scene does, through a sprite, and lets go of it at once.
   std::weak_ptr<const Texture> Show(const std::string& name) {
@@ -42,6 +39,7 @@ class PictureCache : public testing::Test {
     return sprite ? sprite->texture : nullptr;
   }
 
+  TempDir temp_;
   fs::path dir_;
   Assets assets_;
 };

@@ -6,6 +6,7 @@
 #include "../ui/fixture.h"
 #include "gl_render_test.h"
 
+#include <cmath>
 #include <map>
 
 namespace virir {
@@ -59,6 +60,78 @@ TEST_F(PresenterTest, ChangeAfterAStillPeriodIsDrawn) {
   ui_.Step();
   EXPECT_TRUE(presenter_->Drew()) << "a change after a still period is not drawn";
   EXPECT_TRUE(ColorNear(ShotCentre(), {0, 0, 1, 1}));
+}
+
+TEST_F(PresenterTest, WhatAnOpaquePanelHidesAsksForNoPicture) {
+  presenter_->SetPresenting(true);
+  Node* top = ui_.MakeCanvas("top", 10);
+  UiImage* panel = ui_.MakeImage(top, "panel", {0, 0, 1080, 1920});
+  panel->SetColor({0, 0, 1, 1});
+  ui_.Step();
+  ASSERT_TRUE(presenter_->Drew());
+  image_->SetColor({1, 0, 0, 1});  // under the panel
+  ui_.Step();
+  EXPECT_FALSE(presenter_->Drew()) << "a change under an opaque panel is drawn";
+  panel->SetColor({0, 0, 1, 0.5f});
+  ui_.Step();
+  EXPECT_TRUE(presenter_->Drew());
+  EXPECT_TRUE(ColorNear(ShotCentre(), {0.5f, 0, 0.5f, 1}, 0.02f)) << "the room under it is lost";
+
+  // An opaque picture in the panel's own canvas hides the panel, the see-through one does not.
+  panel->SetColor({0, 0, 1, 1});
+  UiImage* picture = ui_.MakeImage(top, "picture", {0, 0, 1080, 1920});
+  for (const uint8_t alpha : {uint8_t(255), uint8_t(254)}) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = texture->height = 2;
+    texture->pixels = {0, 255, 0, alpha, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, 2, 2};
+    picture->SetSprite(sprite);
+    ui_.Step();
+    panel->SetColor({1, 0, 0, 1});
+    ui_.Step();
+    EXPECT_EQ(presenter_->Drew(), alpha < 255) << "alpha " << int(alpha);
+    panel->SetColor({0, 0, 1, 1});
+  }
+}
+
+// The screen's colour, or its place, changes by so much each frame for two seconds at 30 frames a
+// second.
+TEST_F(PresenterTest, SlowDriftIsDrawnTenTimesASecondAndAnyMoreAtOnce) {
+  struct Case {
+    const char* name;
+    float colour_step;  // of the red channel
+    float move_step;    // logical units; a unit is a quarter of a real pixel here
+    int min_drawn, max_drawn;
+  };
+  const Case cases[] = {
+      {"a slow fade", 0.002f, 0, 15, 20},
+      {"a slow drift", 0, 0.5f, 15, 20},
+      {"a fade", 0.07f, 0, 60, 60},  // more than a sixteenth a frame
+      {"a move", 0, 10, 60, 60},     // 2.5 pixels a frame
+  };
+  presenter_->SetPresenting(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    image_->SetColor({0, 0, 1, 1});
+    image_->GetRect()->SetAnchoredPosition({0, 0});
+    ui_.Step();
+    int drawn = 0;
+    bool last = false;
+    for (int i = 1; i <= 60; ++i) {
+      image_->SetColor({std::fmod(c.colour_step * float(i), 1.f), 0, 1, 1});
+      image_->GetRect()->SetAnchoredPosition({c.move_step * float(i), 0});
+      ui_.Step();
+      if (c.max_drawn < 60) {
+        EXPECT_FALSE(last && presenter_->Drew()) << "frame " << i;
+      }
+      last = presenter_->Drew();
+      drawn += last;
+    }
+    EXPECT_GE(drawn, c.min_drawn);
+    EXPECT_LE(drawn, c.max_drawn);
+  }
 }
 
 // Keeps the pixels of every live texture, so that a test sees what the device was given and when
