@@ -12,12 +12,14 @@ Texture::Texture() : serial_(++g_texture_serial) {}
 
 // A copy is another picture: it gets a serial of its own.
 Texture::Texture(const Texture& o)
-    : name(o.name),
+    : std::enable_shared_from_this<Texture>(),
+      name(o.name),
       width(o.width),
       height(o.height),
       coverage(o.coverage),
       pixels(o.pixels),
       version(o.version),
+      decode(o.decode),
       serial_(++g_texture_serial) {}
 
 Texture& Texture::operator=(const Texture& o) {
@@ -27,7 +29,17 @@ Texture& Texture::operator=(const Texture& o) {
   coverage = o.coverage;
   pixels = o.pixels;
   version = o.version + 1;
+  decode = o.decode;
   return *this;
+}
+
+std::vector<uint8_t> Texture::Pixels() const {
+  if (pixels.empty() && decode) return decode();
+  return pixels;
+}
+
+void Texture::DropPixels() const {
+  if (decode) std::vector<uint8_t>().swap(pixels);
 }
 
 }  // namespace virir

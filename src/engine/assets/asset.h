@@ -5,6 +5,7 @@
 #include "engine/math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,20 +13,29 @@
 namespace virir {
 
 /// A picture in memory: RGBA8 with straight alpha, or one byte of coverage a pixel (a glyph page).
-/// A large picture may drop its pixels once the presenter has uploaded them.
-struct Texture {
+/// A picture read from a file keeps the file's bytes and can decode its pixels again: the
+/// presenter drops them once it has uploaded them, since the device's copy is the one drawn.
+struct Texture : std::enable_shared_from_this<Texture> {
   Texture();
   Texture(const Texture& other);
   Texture& operator=(const Texture& other);
 
   /// Unique for the life of the process: the presenter keys its uploads by it, never by address.
   uint64_t Serial() const { return serial_; }
+  /// The pixels, decoded again if they were dropped; empty when they cannot be had.
+  std::vector<uint8_t> Pixels() const;
+  /// Frees the pixels of a picture that can decode them again; others keep theirs.
+  void DropPixels() const;
 
   std::string name;
   int width = 0, height = 0;
-  bool coverage = false;         // one byte a pixel
-  std::vector<uint8_t> pixels;   // width * height * (coverage ? 1 : 4), rows from the top
+  bool coverage = false;  // one byte a pixel
+  // width * height * (coverage ? 1 : 4), rows from the top; empty once dropped. Mutable because
+  // dropping them and decoding them again change no pixel that anyone sees.
+  mutable std::vector<uint8_t> pixels;
   mutable uint64_t version = 1;  // bumped when the pixels change, so they are uploaded again
+  /// Makes the pixels again from the file's bytes; null for a picture made in memory.
+  std::function<std::vector<uint8_t>()> decode;
 
  private:
   uint64_t serial_;

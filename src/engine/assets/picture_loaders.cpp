@@ -11,33 +11,51 @@ namespace virir {
 
 namespace {
 
-std::shared_ptr<Texture> DecodePng(const std::string& name, std::string_view bytes,
-                                   std::string& error) {
-  png_image image;
+// Reads a PNG file's size; false, with the reason, when it is no picture the game can use.
+bool BeginPng(std::string_view bytes, png_image& image, std::string& error) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     error = std::string("not a PNG picture: ") + image.message;
-    return nullptr;
+    return false;
   }
   // A picture larger than any screen is a broken or hostile file, not content.
   if (image.width == 0 || image.height == 0 || image.width > 8192 || image.height > 8192) {
     png_image_free(&image);
     error = "a picture of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
             " pixels is too large";
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+// The pixels of a PNG file as RGBA8 with straight alpha; empty when the file is damaged.
+std::vector<uint8_t> DecodePng(std::string_view bytes) {
+  png_image image;
+  std::string error;
+  if (!BeginPng(bytes, image, error)) return {};
   image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return {};
+  }
+  return pixels;
+}
+
+// Only the size is read here: the pixels are decoded when the device first needs them, and again
+// each time it needs them after letting them go. A scene's preload thus holds its pictures' files,
+// a tenth of their pixels or less, and not the pixels of pictures that it may not show for long.
+std::shared_ptr<Texture> LoadPng(const std::string& name, std::string_view bytes,
+                                 std::string& error) {
+  png_image image;
+  if (!BeginPng(bytes, image, error)) return nullptr;
+  png_image_free(&image);
   auto t = std::make_shared<Texture>();
   t->name = name;
   t->width = int(image.width);
   t->height = int(image.height);
-  t->pixels.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, t->pixels.data(), 0, nullptr)) {
-    error = std::string("damaged PNG picture: ") + image.message;
-    png_image_free(&image);
-    return nullptr;
-  }
+  t->decode = [file = std::make_shared<const std::string>(bytes)] { return DecodePng(*file); };
   return t;
 }
 
@@ -57,10 +75,14 @@ void RegisterPictureLoaders(Assets& assets) {
   textures.extensions = {".png"};
   textures.load = [](const std::string& path, std::string_view bytes,
                      std::string& error) -> std::shared_ptr<void> {
-    return DecodePng(path, bytes, error);
+    return LoadPng(path, bytes, error);
   };
-  // Decoding is the slow part of a scene load, and the same pictures come back scene after scene.
-  textures.kept_size = [](const void* t) { return static_cast<const Texture*>(t)->pixels.size(); };
+  // The same pictures come back scene after scene, and their device copies with them while they
+  // last: a picture counts at its decoded size, which is what the device holds of it.
+  textures.kept_size = [](const void* t) {
+    const auto* texture = static_cast<const Texture*>(t);
+    return size_t(texture->width) * size_t(texture->height) * 4;
+  };
   assets.RegisterLoader<Texture>(std::move(textures));
 
   AssetLoader sprites;

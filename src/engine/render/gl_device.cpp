@@ -42,6 +42,16 @@ void ClearErrors() {
   }
 }
 
+// Storage of a fixed size with a mip chain only where one is sampled: a texture made level by
+// level may be given room for the whole chain on a guess (a third more), which a picture drawn
+// without mips never fills.
+void Allocate(const TextureDesc& desc, GLenum format) {
+  GLsizei levels = 1;
+  if (desc.mipmaps)
+    for (int side = std::max(desc.width, desc.height); side > 1; side /= 2) ++levels;
+  glTexStorage2D(GL_TEXTURE_2D, levels, format, desc.width, desc.height);
+}
+
 void SetViewport(const PixelRect& r) {
   glViewport(r.x, r.y, r.w, r.h);
   glScissor(r.x, r.y, std::max(r.w, 0), std::max(r.h, 0));
@@ -149,11 +159,15 @@ TextureHandle GlDevice::DoCreateTexture(const TextureDesc& desc, std::span<const
       Premultiply(premultiplied);
       data = premultiplied.data();
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 data);
+    Allocate(desc, GL_RGBA8);
+    if (data)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, desc.width, desc.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      data);
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, desc.width, desc.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 data);
+    Allocate(desc, GL_R8);
+    if (data)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, desc.width, desc.height, GL_RED, GL_UNSIGNED_BYTE,
+                      data);
     // Coverage reads as premultiplied white, so glyphs need no case of their own in the shader.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);

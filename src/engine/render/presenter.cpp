@@ -25,17 +25,21 @@ TextureHandle Presenter::Upload(const Texture& t) {
   if (t.width <= 0 || t.height <= 0) return {};
   Uploaded& u = uploaded_[t.Serial()];
   u.used = steps_;
-  const size_t bytes = size_t(t.width) * size_t(t.height) * (t.coverage ? 1 : 4);
-  droppable_[t.Serial()] = t.pixels.size() >= bytes;
   if (u.handle && u.version == t.version) return u.handle;
-  if (t.pixels.size() < bytes) return u.handle;  // already uploaded and dropped, or broken
+  const size_t bytes = size_t(t.width) * size_t(t.height) * (t.coverage ? 1 : 4);
+  if (t.pixels.size() < bytes && !t.decode) return u.handle;  // broken
   if (upload_budget_ && uploaded_bytes_ > 0 && uploaded_bytes_ + bytes > *upload_budget_) {
     ++waiting_now_;
     return u.handle;
   }
+  // A picture whose pixels went after its last upload decodes them for this one alone.
+  std::vector<uint8_t> decoded;
+  std::span<const uint8_t> pixels = t.pixels;
+  if (pixels.size() < bytes) pixels = decoded = t.decode();
+  if (pixels.size() < bytes) return u.handle;  // broken
   uploaded_bytes_ += bytes;
   if (u.handle && u.width == t.width && u.height == t.height) {
-    device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, t.pixels);
+    device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, pixels);
   } else {
     if (u.handle) {
       opaque_.erase(u.handle.id);
@@ -45,17 +49,20 @@ TextureHandle Presenter::Upload(const Texture& t) {
     desc.width = t.width;
     desc.height = t.height;
     desc.format = t.coverage ? TextureFormat::R8 : TextureFormat::Rgba8;
-    u.handle = device_.CreateTexture(desc, t.pixels);
+    u.handle = device_.CreateTexture(desc, pixels);
     u.width = t.width;
     u.height = t.height;
+    u.owner = t.weak_from_this();
+    u.owned = !u.owner.expired();
   }
   u.version = t.version;
   bool opaque = !t.coverage;
-  for (size_t i = 3; opaque && i < bytes; i += 4) opaque = t.pixels[i] == 255;
+  for (size_t i = 3; opaque && i < bytes; i += 4) opaque = pixels[i] == 255;
   if (opaque)
     opaque_.insert(u.handle.id);
   else
     opaque_.erase(u.handle.id);
+  if (u.handle) t.DropPixels();
   return u.handle;
 }
 
@@ -75,12 +82,15 @@ Frame Presenter::BuildFrame() {
   return frame;
 }
 
-void Presenter::Evict() {
+void Presenter::Evict(bool idle) {
   for (auto it = uploaded_.begin(); it != uploaded_.end();) {
-    if (steps_ - it->second.used > kEvictAfter && droppable_[it->first]) {
-      opaque_.erase(it->second.handle.id);
-      device_.DestroyTexture(it->second.handle);
-      droppable_.erase(it->first);
+    const Uploaded& u = it->second;
+    // A picture that nobody holds any more is never drawn again; one not drawn for a while can
+    // come back, from its pixels or its file.
+    const bool gone = u.owned && u.owner.expired() && u.used < steps_;
+    if (gone || (idle && steps_ - u.used > kEvictAfter)) {
+      opaque_.erase(u.handle.id);
+      device_.DestroyTexture(u.handle);
       it = uploaded_.erase(it);
     } else {
       ++it;
@@ -182,7 +192,8 @@ void Presenter::KeepShown() {
 }
 
 void Presenter::Step(World& world) {
-  if (++steps_ % kEvictAfter == 0) Evict();
+  Evict(steps_ > 0 && steps_ % kEvictAfter == 0);
+  ++steps_;
   waiting_ = std::exchange(waiting_now_, 0);
   uploaded_bytes_ = 0;
   TakePasses();

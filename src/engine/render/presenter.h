@@ -2,9 +2,10 @@
 // Puts the frame's picture together: the parts of the engine that draw (the 3D cameras, the UI
 // canvases) submit their draw lists with an order during Phase::Draw, and the presenter, stepping
 // last, hands them to the device in that order. Pictures in memory are uploaded on first use and
-// again when they change. Headless nobody looks at the frames, so the drawing systems build no
-// lists at all (the game runs the same without them); a screenshot asks each of them for its
-// passes of the present state and draws those offscreen.
+// again when they change; one read from a file then lets its pixels go, and the device's copy goes
+// once nobody holds the picture or it has not been drawn for a while. Headless nobody looks at the
+// frames, so the drawing systems build no lists at all (the game runs the same without them); a
+// screenshot asks each of them for its passes of the present state and draws those offscreen.
 //
 // A screen left alone often still moves a little: a prompt that breathes, specks that drift. A
 // frame whose only change from the picture on the window is such a drift (the same quads with the
@@ -21,6 +22,7 @@
 #include "engine/scene/world.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -91,9 +93,11 @@ class Presenter : public WorldSystem {
     uint64_t version = 0;
     int width = 0, height = 0;
     uint64_t used = 0;  // the step that last drew it
+    std::weak_ptr<const Texture> owner;
+    bool owned = false;  // the picture is shared, so owner tells when the last holder let it go
   };
-  // Pictures not drawn for this many steps leave the device, unless their pixels were dropped
-  // after the upload (then the device's copy is the only one).
+  // The device's copy of a picture goes at the first step after nobody holds the picture, and
+  // when it was not drawn for this many steps (it comes back from the pixels or the file).
   static constexpr uint64_t kEvictAfter = 300;
   static constexpr float kDriftPixels = 2;           // real pixels
   static constexpr float kDriftColour = 1.f / 16;    // per channel, of 0..1
@@ -101,7 +105,7 @@ class Presenter : public WorldSystem {
   // Whether the frame about to be drawn only drifts from the picture on the window.
   bool Drifts() const;
   void KeepShown();
-  void Evict();
+  void Evict(bool idle);
   // The submitted passes, in drawing order, become the last frame's.
   void TakePasses();
   Frame BuildFrame();
@@ -120,7 +124,6 @@ class Presenter : public WorldSystem {
   double shown_for_ = 0;  // real seconds since it was drawn
   std::vector<std::function<void()>> painters_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;  // by Texture::Serial()
-  std::unordered_map<uint64_t, bool> droppable_;     // serial: its pixels are still in memory
   std::unordered_set<uint32_t> opaque_;  // handles of pictures with no see-through pixel
   UiDrawList covered_;                   // the part of a pass that a cover in it leaves to draw
   uint64_t steps_ = 0;

@@ -304,7 +304,9 @@ class Converter {
     }
   }
 
-  /// A PNG or JPEG picture into premultiplied RGBA8, as the asset store holds pictures.
+  /// A PNG or JPEG picture into RGBA8 with straight alpha, as the asset store holds pictures (the
+  /// device multiplies it on upload). The file's bytes stay, so that the pixels can go once
+  /// uploaded.
   static void Decode(std::string_view encoded, Texture& t, size_t index) {
     int w = 0, h = 0, comp = 0;
     if (encoded.empty() || encoded.size() > size_t(std::numeric_limits<int>::max()) ||
@@ -313,19 +315,24 @@ class Converter {
         w <= 0 || h <= 0 || w > kMaxPicture || h > kMaxPicture)
       Fail(fmt::format("image {} is not a picture of at most {} x {}", index, kMaxPicture,
                        kMaxPicture));
+    t.pixels = Pixels(encoded, w, h);
+    if (t.pixels.empty()) Fail(fmt::format("image {} could not be decoded", index));
+    t.width = w;
+    t.height = h;
+    t.decode = [file = std::make_shared<const std::string>(encoded)] {
+      int width = 0, height = 0;
+      return Pixels(*file, width, height);
+    };
+  }
+
+  static std::vector<uint8_t> Pixels(std::string_view encoded, int& w, int& h) {
+    int comp = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), int(encoded.size()),
                               &w, &h, &comp, 4),
         &stbi_image_free);
-    if (!pixels) Fail(fmt::format("image {} could not be decoded", index));
-    t.width = w;
-    t.height = h;
-    t.pixels.assign(pixels.get(), pixels.get() + size_t(w) * size_t(h) * 4);
-    const bool has_alpha = comp == 2 || comp == 4;  // otherwise every alpha is 255
-    if (has_alpha)
-      for (size_t p = 0; p < t.pixels.size(); p += 4)
-        for (size_t k = 0; k < 3; ++k)
-          t.pixels[p + k] = uint8_t((t.pixels[p + k] * t.pixels[p + 3] + 127) / 255);
+    if (!pixels) return {};
+    return std::vector<uint8_t>(pixels.get(), pixels.get() + size_t(w) * size_t(h) * 4);
   }
 
   std::shared_ptr<const Texture> TextureAt(int index) const {

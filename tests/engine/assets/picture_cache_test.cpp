@@ -1,5 +1,6 @@
-// Pictures that no scene holds stay decoded within the store's budget, so that a scene that comes
-// back does not decode them again, and the least recently loaded go first when it is full.
+// Pictures that no scene holds stay in the store within its budget, so that a scene that comes back
+// neither reads them again nor loses their uploads, and the least recently loaded go first when it
+// is full.
 
 #include "engine/assets/assets.h"
 #include "engine/assets/picture_loaders.h"
@@ -43,7 +44,7 @@ class PictureCache : public testing::Test {
   Assets assets_;
 };
 
-TEST_F(PictureCache, SceneThatComesBackFindsItsPicturesDecoded) {
+TEST_F(PictureCache, SceneThatComesBackFindsItsPicturesLoaded) {
   const std::weak_ptr<const Texture> first = Show("a");
   const uint64_t serial = first.lock()->Serial();
   assets_.ReleaseUnused();
@@ -94,7 +95,7 @@ TEST_F(PictureCache, NeverDropsWhatIsHeldAndKeepsNothingWithoutBudget) {
   EXPECT_TRUE(sprite.expired());  // only pictures are kept; a sprite is cheap to cut again
   EXPECT_EQ(assets_.KeptBytes(), 0u);
   ASSERT_TRUE(held && held->texture);
-  EXPECT_EQ(held->texture->pixels.size(), kPictureBytes);
+  EXPECT_EQ(held->texture->Pixels(), std::vector<uint8_t>(kPictureBytes, uint8_t('a')));
   EXPECT_EQ(assets_.Load<Texture>("UI/a"), held->texture);
 }
 

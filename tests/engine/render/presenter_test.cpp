@@ -8,6 +8,7 @@
 #include "gl_render_test.h"
 
 #include <cmath>
+#include <map>
 
 namespace virir {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(PresenterTest, SlowDriftIsDrawnTenTimesASecondAndAnyMoreAtOnce) {
 
 // Under a budget a step uploads pictures until the next would pass it, the first whatever its size;
 // the rest wait for the next steps, a changed one keeping its old picture meanwhile.
-TEST(PresenterUploads, GoUpOverStepsUnderABudgetAndAllAtOnceWithout) {
+TEST(PresenterUploadBudget, GoUpOverStepsUnderABudgetAndAllAtOnceWithout) {
   test::UiFixture ui;
   NullDevice device;
   Presenter presenter(device);
@@ -174,6 +175,111 @@ TEST(PresenterUploads, GoUpOverStepsUnderABudgetAndAllAtOnceWithout) {
   EXPECT_TRUE(presenter.Upload(d));
   presenter.Step(*ui.world);
   EXPECT_EQ(presenter.Waiting(), 0u);
+}
+
+// Keeps the pixels of every live texture, so that a test sees what the device was given and when
+// it was handed a texture back.
+class KeepingDevice final : public RenderDevice {
+ public:
+  std::optional<Image> ReadPixels(RenderTargetHandle) override { return std::nullopt; }
+  std::map<uint32_t, std::vector<uint8_t>> live;
+
+ protected:
+  TextureHandle DoCreateTexture(const TextureDesc&, std::span<const uint8_t> pixels) override {
+    live[++next_] = {pixels.begin(), pixels.end()};
+    return TextureHandle{next_};
+  }
+  bool DoUpdateTexture(TextureHandle, PixelRect, std::span<const uint8_t>) override { return true; }
+  void DoDestroyTexture(TextureHandle t) override { live.erase(t.id); }
+  MeshHandle DoCreateMesh(const MeshData&) override { return {}; }
+  void DoDestroyMesh(MeshHandle) override {}
+  RenderTargetHandle DoCreateRenderTarget(int, int) override { return {}; }
+  void DoDestroyRenderTarget(RenderTargetHandle) override {}
+  FrameStats Draw(const Frame&) override { return {true, 0, 0}; }
+
+ private:
+  uint32_t next_ = 0;
+};
+
+// A 2 x 1 picture as if read from a file, which counts how often its pixels are made again.
+std::shared_ptr<Texture> FilePicture(int& decodes) {
+  const std::vector<uint8_t> file = {1, 2, 3, 4, 5, 6, 7, 8};
+  auto t = std::make_shared<Texture>();
+  t->width = 2;
+  t->height = 1;
+  t->pixels = file;
+  t->decode = [file, &decodes] {
+    ++decodes;
+    return file;
+  };
+  return t;
+}
+
+class PresenterUploads : public testing::Test {
+ protected:
+  // Steps the presenter as the world would, drawing `drawn` (if any) in each step.
+  void Step(int steps, const Texture* drawn = nullptr) {
+    for (int i = 0; i < steps; ++i) {
+      if (drawn) presenter_.Upload(*drawn);
+      presenter_.Step(*ui_.world);
+    }
+  }
+
+  test::UiFixture ui_;  // a world for the steps; the presenter is not one of its systems
+  KeepingDevice device_;
+  Presenter presenter_{device_};
+};
+
+TEST_F(PresenterUploads, FilePictureLetsItsPixelsGoAndDecodesThemWhenUploadedAgain) {
+  int decodes = 0;
+  const auto picture = FilePicture(decodes);
+  const TextureHandle first = presenter_.Upload(*picture);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(picture->pixels.empty()) << "the device holds them";
+  EXPECT_EQ(device_.live.at(first.id), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(picture->Pixels(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(decodes, 1);  // that read-back
+
+  Step(10, picture.get());
+  EXPECT_EQ(decodes, 1) << "drawn again from the device's copy";
+  // Not drawn for a while, it leaves the device, and comes back from its file.
+  Step(700);
+  EXPECT_TRUE(device_.live.empty());
+  const TextureHandle again = presenter_.Upload(*picture);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(decodes, 2);
+  EXPECT_EQ(device_.live.at(again.id), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_TRUE(picture->pixels.empty());
+}
+
+TEST_F(PresenterUploads, PictureMadeInMemoryKeepsItsPixels) {
+  Texture page;  // a glyph page: its owner changes the pixels and bumps the version
+  page.width = page.height = 2;
+  page.coverage = true;
+  page.pixels = {9, 9, 9, 9};
+  ASSERT_TRUE(presenter_.Upload(page));
+  EXPECT_EQ(page.pixels.size(), 4u);
+  Step(10, &page);
+  EXPECT_EQ(device_.live.size(), 1u) << "a picture that no shared pointer holds stays";
+}
+
+TEST_F(PresenterUploads, DevicesCopyGoesAtTheStepAfterNobodyHoldsThePicture) {
+  int decodes = 0;
+  auto shown = FilePicture(decodes), gone = FilePicture(decodes);
+  presenter_.Upload(*gone);
+  Step(1, shown.get());
+  ASSERT_EQ(device_.live.size(), 2u);
+  gone.reset();
+  EXPECT_EQ(device_.live.size(), 2u) << "freed in the presenter's own step, not on the way";
+  Step(1, shown.get());
+  EXPECT_EQ(device_.live.size(), 1u);
+  // One let go after its upload in the same frame is drawn in that frame, and goes in the next.
+  presenter_.Upload(*shown);
+  shown.reset();
+  Step(1);
+  EXPECT_EQ(device_.live.size(), 1u);
+  Step(1);
+  EXPECT_TRUE(device_.live.empty());
 }
 
 }  // namespace

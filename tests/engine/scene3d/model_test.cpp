@@ -120,10 +120,12 @@ TEST(Model, LoadsTheSameModelFromEachKindOfFile) {
     EXPECT_FLOAT_EQ(mat.texture_mix, 0.25f);
     ASSERT_TRUE(mat.texture && mat.texture2);
     EXPECT_EQ(mat.texture->width, 2);
-    // (255, 128, 0, 128) in the file, premultiplied in the store.
-    EXPECT_EQ(std::vector<uint8_t>(mat.texture->pixels.begin(), mat.texture->pixels.begin() + 4),
-              (std::vector<uint8_t>{128, 64, 0, 128}));
-    EXPECT_EQ(mat.texture2->pixels[0], 240);
+    // (255, 128, 0, 128) in the file, and so in the store: the device multiplies by alpha once,
+    // on upload, as for every picture.
+    const std::vector<uint8_t> pixels = mat.texture->Pixels();
+    EXPECT_EQ(std::vector<uint8_t>(pixels.begin(), pixels.begin() + 4),
+              (std::vector<uint8_t>{255, 128, 0, 128}));
+    EXPECT_EQ(mat.texture2->Pixels()[0], 240);
 
     ASSERT_EQ(m->clips.size(), 1u);
     EXPECT_EQ(m->clips[0]->name, "Bend");
