@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace virir {
 
@@ -148,15 +149,30 @@ bool ParseClip(const Value& v, AnimationClip& out, LoadContext& ctx) {
 void RegisterClipLoader(Assets& assets) {
   AssetLoader loader;
   loader.extensions = {".anim.yaml"};
-  loader.load = [](const std::string& path, std::string_view bytes,
-                   std::string& error) -> std::shared_ptr<void> {
-    ParseResult parsed = ParseYaml(bytes, path + ".anim.yaml");
-    if (!parsed.error.empty()) return error = parsed.error, nullptr;
-    auto clip = std::make_shared<AnimationClip>();
+  // Clips are let go at each scene change and asked for again at the next: each text is parsed
+  // once, and a clip read again is a copy of the first under its own name. The texts are few and
+  // small, and kept for the store's life.
+  auto parsed_clips =
+      std::make_shared<std::unordered_map<std::string, std::shared_ptr<const AnimationClip>>>();
+  loader.load = [parsed_clips](const std::string& path, std::string_view bytes,
+                               std::string& error) -> std::shared_ptr<void> {
+    auto& first = (*parsed_clips)[std::string(bytes)];
+    if (!first) {
+      ParseResult parsed = ParseYaml(bytes, path + ".anim.yaml");
+      if (!parsed.error.empty()) {
+        parsed_clips->erase(std::string(bytes));
+        return error = parsed.error, nullptr;
+      }
+      auto clip = std::make_shared<AnimationClip>();
+      FileContext ctx(nullptr);
+      if (!ParseClip(parsed.value, *clip, ctx) || !ctx.error.empty()) {
+        parsed_clips->erase(std::string(bytes));
+        return error = ctx.error, nullptr;
+      }
+      first = std::move(clip);
+    }
+    auto clip = std::make_shared<AnimationClip>(*first);
     clip->name = BaseName(path);
-    FileContext ctx(nullptr);
-    if (!ParseClip(parsed.value, *clip, ctx) || !ctx.error.empty())
-      return error = ctx.error, nullptr;
     return clip;
   };
   assets.RegisterLoader<AnimationClip>(std::move(loader));
