@@ -20,7 +20,8 @@
 //                                      them; still_drawn_* of still_frames drew a new picture
 //
 // --changes lists each scene change on the standard error as it ends: where it went, its time
-// apart from the fades, and its longest frame with the stage that frame began in.
+// apart from the fades, and its longest frame with the stage that frame began in; and each frame
+// over 100 ms, in or out of a change, with its scene and stage.
 //
 // A change's time counts each frame as the longer of its work and its share of game time, as the
 // window's loop would run it; a frame of a fade's stage in which no fade runs (the fade-in waits
@@ -61,6 +62,8 @@ using bench::Since;
 using bench::StatusMib;
 
 constexpr int kWidth = 540, kHeight = 960;
+// A frame longer than this is listed by itself under --changes.
+constexpr double kLongFrame_s = 0.1;
 
 int Fail(const std::string& m) {
   std::fprintf(stderr, "game_bench: %s\n", m.c_str());
@@ -168,6 +171,10 @@ struct Measure {
     const SceneMan* found = SceneMan::Ins();
     if (!found) return;
     const SceneMan& scenes = *found;
+    if (list_changes && wall > kLongFrame_s)
+      std::fprintf(stderr, "game_bench: at %.1f s, a frame of %.1f ms in %s (begun in %s)\n",
+                   game_s, wall * 1000, std::string(EnumName(scenes.CurrentScene())).c_str(),
+                   StateName(before));
     if (scenes.IsSceneChange()) {
       if (!changing) {
         changing = true;
