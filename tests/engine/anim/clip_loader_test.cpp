@@ -1,5 +1,6 @@
 // Clips that the store lets go of and reads again: each text is parsed once, and every file still
-// gets a clip of its own name, and a file that cannot be read is reported each time it is asked for.
+// gets a clip of its own name, and a file that cannot be read is reported each time it is asked
+// for.
 
 #include "engine/anim/clip.h"
 #include "engine/assets/assets.h"
