@@ -59,6 +59,8 @@ void LogoManager::SetupStateBlackWait() {
 }
 
 // The panel is prepared here, before the first frame, and shown only if the policy is asked for.
+// Once accepted it stays up under the cover that comes over it and goes with this scene: hidden at
+// once, it would leave the screen black until the cover came.
 void LogoManager::SetupStateUserPolicy() {
   Node* panel = GetDeepChildObject(kPanelPath);
   if (auto* accept = GetSafeDeepChildComponent<Button>(kAcceptPath)) {
@@ -82,11 +84,6 @@ void LogoManager::SetupStateUserPolicy() {
                                         .update =
                                             [this] {
                                               if (IsEndUserPolicy_) SetState(State::ToTitle);
-                                            },
-                                        .exit =
-                                            [this](State) {
-                                              if (Node* p = Walk(&GetNode(), kPanelPath, false))
-                                                p->SetActive(false);
                                             }});
 }
 

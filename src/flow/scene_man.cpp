@@ -321,8 +321,12 @@ void SceneMan::SetupStateFadeOut() {
              }
              LoadingTime_ = 0;
              IsSceneChange_ = true;
-             // The very first transition covers the screen at once.
-             if (!isNotFadeOut_)
+             // The very first transition covers the screen at once. A scene that fades by its
+             // own script may leave without having done so (a visit ends on its trailer): the
+             // cover comes over it all the same, or its unloading would show a black screen.
+             const FadeManager* fade = FadeManager::Ins();
+             const bool covered = fade && (FadeManager::IsFade() || fade->FadeAlpha() >= 1);
+             if (!isNotFadeOut_ || !covered)
                FadeManager::setBlackOut(CurrentScene_ == Scene::InVaild_ ? 0 : FadeTime_, true);
            },
        .update =

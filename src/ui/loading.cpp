@@ -56,7 +56,7 @@ void Loading::OnUpdate() {
 
 float Loading::FillWidth() const {
   const float p = std::clamp(progress, 0.f, 1.f);
-  return p > 0 ? GaugeWidth * p + gaugeGlowWidth_ : 0;
+  return p > 0 ? std::max(GaugeWidth * p + gaugeGlowWidth_, 0.f) : 0;
 }
 
 }  // namespace virir
