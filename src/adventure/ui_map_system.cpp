@@ -153,6 +153,7 @@ void UIMapSystem::Activate(bool active) {
                           : CornerButton::Action(),
                       [this] { ReturnMainMenu(); });
   SetActiveChildren(true);
+  ShowPartOfDay();
 
   TutorialMan* tutorialMan = TutorialMan::Ins();
   const bool tutorialStarts = tutorialMan && tutorialMan->CheckInprogStartProc();
@@ -185,6 +186,14 @@ void UIMapSystem::Activate(bool active) {
     if (CornerButton* corner = CornerButton::Ins()) corner->setVisible(false);
     stateMachine_.SetState(State::NewOpenDialog);
   }
+}
+
+void UIMapSystem::ShowPartOfDay() {
+  const MainSystem* main = MainSystem::Ins();
+  const bool night = main && main->TimeZoneNow() == TimeZone::Night;
+  for (std::string_view path : {"SeaTop/Night", "SeaBottom/Night", "Content/Page00/Night",
+                                "Content/Page01/Night", "Content/Page02/Night"})
+    GetDeepChildObject(path, night);
 }
 
 void UIMapSystem::CheckAdvEvent() {

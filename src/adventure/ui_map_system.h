@@ -52,6 +52,8 @@ class UIMapSystem : public BaseSystem {
   void SetupPanelAction();
   void SetupShopPanelAction();
   void SetupDyningPanelAction();
+  /// The island by day, or by night with its lamps lit while the day is at its night.
+  void ShowPartOfDay();
   void CheckAdvEvent();
   void SetActiveHitTest(bool on);
   void OpenShopPanel();

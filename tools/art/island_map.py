@@ -1,7 +1,8 @@
 """Writes the painted map of 汐島: one island drawn across three pages of 1440 x 1920 that lie side
 by side (T_Map_page00 left, 01 middle, 02 right), so that the coast, the roads and the sea run on
 over the page edges. Each place is a small picture of itself where its pin stands; PLACES gives
-those points in page coordinates for whoever lays the pins out.
+those points in page coordinates for whoever lays the pins out. Each page also comes in a night
+look (T_Map_page00_night and so on): the same island under the dark, with its windows lit.
 Run: python3 tools/art/island_map.py
 """
 
@@ -253,13 +254,16 @@ def spaceport(d):
           f'<circle cx="{x - 15}" cy="{y - 250}" r="9" fill="#F2705B"/><rect x="{x - 90}" y="{y - 200}" width="22" height="124" rx="11" fill="#FBF7F0"/>')
 
 
+# Where the town's houses stand, round the middle page's roads; those too near a place are left out.
+TOWN_SPOTS = [(1560, 820), (1640, 880), (1720, 800), (2060, 1160), (2140, 1100), (2000, 1240), (2560, 900), (2640, 960),
+              (2720, 880), (2600, 1180), (1560, 1240), (1200, 700), (1260, 760), (2820, 1200), (3000, 1080), (3600, 1060),
+              (3700, 1000), (2480, 700), (2200, 640)]
+
+
 def town(d):
     """Houses scattered round the middle page's roads."""
     r = rng(405)
-    spots = [(1560, 820), (1640, 880), (1720, 800), (2060, 1160), (2140, 1100), (2000, 1240), (2560, 900), (2640, 960),
-             (2720, 880), (2600, 1180), (1560, 1240), (1200, 700), (1260, 760), (2820, 1200), (3000, 1080), (3600, 1060),
-             (3700, 1000), (2480, 700), (2200, 640)]
-    for x, y in (p for p in spots if clear_of_places(*p, 240, 150)):
+    for x, y in (p for p in TOWN_SPOTS if clear_of_places(*p, 240, 150)):
         house(d, x, y, 56, 40, r.choice(["#F3E6D4", "#FBF7F0", "#E8DCC8"]), r.choice([ROOF, "#C85B52", "#E9A23B", "#5E6F8C"]), "#F6D79A")
 
 
@@ -297,13 +301,43 @@ def draw(d):
           f'<path d="M{cx},{cy - 60} L{cx + 16},{cy} H{cx - 16} Z" fill="#F2705B"/>')
 
 
+# The night over the island, and how much of it lies over the day's colours; the sea beyond the
+# painted strip takes the same blend (UIMap's SeaTop and SeaBottom).
+NIGHT, NIGHT_DEPTH = "#101733", 0.62
+LAMP = "#FFD98A"
+
+
+def lit(d, x, y, rx, ry, op):
+    glow = d.radial([(0, LAMP, op), (0.45, LAMP, op * 0.45), (1, LAMP, 0)])
+    d.add(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(rx)}" ry="{n(ry)}" fill="{glow}"/>')
+
+
+def night(d):
+    """The dark over the whole strip, then the lamps: a pool of light at each place that has a
+    building or a lamp post (not the fields, the woods, the beach or the cape), a smaller one at each
+    house of the town, and the spaceport's beacon."""
+    d.add(f'<rect x="0" y="0" width="{W}" height="{PAGE_H}" fill="{NIGHT}" opacity="{NIGHT_DEPTH}"/>')
+    for k in (0, 1, 2, 3, 4, 6, 7, 10):
+        x, y = at(k)
+        lit(d, x, y - 20, 230, 150, 0.42)
+    for x, y in TOWN_SPOTS:
+        if clear_of_places(x, y, 240, 150):
+            lit(d, x, y - 10, 90, 60, 0.5)
+    # the spaceport's beacon and its shine on the sea
+    lit(d, 2885, 1530, 60, 60, 0.9)
+    lit(d, 2885, 1800, 160, 40, 0.25)
+
+
 def make_all():
     for page in range(PAGES):
-        d = Doc(PAGE_W, PAGE_H)
-        d.add(f'<g transform="translate({-page * PAGE_W},0)">')
-        draw(d)
-        d.add("</g>")
-        d.save(f"T_Map_page{page:02d}")
+        for dark in (False, True):
+            d = Doc(PAGE_W, PAGE_H)
+            d.add(f'<g transform="translate({-page * PAGE_W},0)">')
+            draw(d)
+            if dark:
+                night(d)
+            d.add("</g>")
+            d.save(f"T_Map_page{page:02d}" + ("_night" if dark else ""))
 
 
 if __name__ == "__main__":
