@@ -22,9 +22,18 @@ void UIMapDirectionKey::OnCreate() {
 
 void UIMapDirectionKey::OnUpdate() {
   const UIMapScroll* scroll = Scroll_.Get();
-  if (!scroll || UIMan::IsTutorial()) return;
-  if (UIButton* b = RightArrowButton_.Get()) b->SetInteractive(scroll->IsCenterOrLeft());
-  if (UIButton* b = LeftArrowButton_.Get()) b->SetInteractive(scroll->IsCenterOrRight());
+  if (!scroll) return;
+  UIButton* right = RightArrowButton_.Get();
+  UIButton* left = LeftArrowButton_.Get();
+  if (!UIMan::IsTutorial()) {
+    if (right) right->SetInteractive(scroll->IsCenterOrLeft());
+    if (left) left->SetInteractive(scroll->IsCenterOrRight());
+    return;
+  }
+  // The tutorial turns no arrow on, but one that points past the island's end from the page the
+  // map rests on does nothing, and so it looks off there too.
+  if (right && scroll->IsRight()) right->SetInteractive(false);
+  if (left && scroll->IsLeft()) left->SetInteractive(false);
 }
 
 }  // namespace virir

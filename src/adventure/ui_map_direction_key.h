@@ -1,6 +1,7 @@
 #pragma once
 // The map's two arrow buttons, each sliding the map one page; an arrow toward the end of the
-// island is off, and both are off while the map moves. The tutorial leaves them as they are.
+// island is off, and both are off while the map moves. The tutorial turns neither on, only off
+// the one that points past the end of the page the map rests on.
 
 #include "core/node_component.h"
 #include "engine/scene/fields.h"

@@ -26,7 +26,8 @@ void Control::Describe(Fields<Control>& f) {
       .Field("pressedTrigger", &Control::pressed_trigger_)
       .Field("disabledTrigger", &Control::disabled_trigger_)
       .Field("pressedSprite", &Control::pressed_sprite_)
-      .Field("disabledSprite", &Control::disabled_sprite_);
+      .Field("disabledSprite", &Control::disabled_sprite_)
+      .Field("iconGraphic", &Control::icon_graphic_);
   f.Handler("SetInteractable", &Control::SetInteractable);
 }
 
@@ -108,6 +109,8 @@ void Control::ShowState(State state, bool instant) {
     }
     case Transition::SpriteSwap: {
       if (!changed) return;
+      if (Graphic* icon = icon_graphic_.Get())
+        icon->SetTint(state == State::Disabled ? disabled_color_ : Color::White());
       auto* image = ComponentCast<UiImage>(TargetGraphic());
       if (!image) return;
       std::shared_ptr<const Sprite> shown;

@@ -69,6 +69,10 @@ class Control : public Component,
   /// For SpriteSwap: laid over the target image's own picture, which is the resting look. A
   /// state without one shows the resting picture.
   void SetSprites(std::shared_ptr<const Sprite> pressed, std::shared_ptr<const Sprite> disabled);
+  /// For SpriteSwap: a graphic over the picture, such as an icon, that takes the disabled colour
+  /// while the control is disabled, so that it does not stay bright on the disabled picture.
+  Graphic* IconGraphic() const { return icon_graphic_.Get(); }
+  void SetIconGraphic(Graphic* g) { icon_graphic_.Reset(g); }
   /// Shows the look of the present state again at the next late step, also where the state has
   /// not changed: for after its colours or trigger names were changed.
   void RefreshLook() { shown_ = false; }
@@ -107,6 +111,7 @@ class Control : public Component,
   std::string pressed_trigger_ = "Pressed";
   std::string disabled_trigger_ = "Disabled";
   std::shared_ptr<const Sprite> pressed_sprite_, disabled_sprite_;
+  Handle<Graphic> icon_graphic_;
 
   bool shown_ = false;  // a state has been shown since the control was enabled
   State shown_state_ = State::Normal;

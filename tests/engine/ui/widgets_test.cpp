@@ -111,31 +111,38 @@ TEST(Button, LooksCanChangeByRenamedAnimatorTriggers) {
 }
 
 // A round icon button's picture is mostly see-through, so a tint hardly shows on it: it takes
-// pictures of its own for the press and for disabled, over its resting one, and no tint.
+// pictures of its own for the press and for disabled, over its resting one, and no tint. Its
+// icon takes the disabled colour while it is disabled, and only then.
 TEST(Button, LooksCanChangeByPicturesOfItsOwn) {
   UiFixture f;
   Button* b = f.MakeButton(f.MakeCanvas("c"), "b", {100, 100, 200, 100}, nullptr);
   auto* image = b->GetNode().Get<UiImage>();
+  UiImage* icon = f.MakeImage(&b->GetNode(), "icon", {120, 120, 40, 40});
   const auto rest = std::make_shared<Sprite>(), pressed = std::make_shared<Sprite>(),
              disabled = std::make_shared<Sprite>();
   image->SetSprite(rest);
   b->SetTransition(Transition::SpriteSwap);
   b->SetSprites(pressed, disabled);
+  b->SetIconGraphic(icon);
   f.Step();
   EXPECT_EQ(image->ActiveSprite(), rest.get());
   f.Down({150, 150});
   EXPECT_EQ(image->ActiveSprite(), pressed.get()) << "the press shows in the frame it happens";
   ExpectColor(image->Tint(), Color::White());
+  ExpectColor(icon->Tint(), Color::White());
   f.Move({150, 350});
   EXPECT_EQ(image->ActiveSprite(), rest.get());
   f.Up({150, 350});
   b->SetInteractable(false);
   f.Step();
   EXPECT_EQ(image->ActiveSprite(), disabled.get());
+  ExpectColor(icon->Tint(), b->DisabledColor());
+  ExpectColor(image->Tint(), Color::White());
   b->SetInteractable(true);
   f.Step();
   EXPECT_EQ(image->ActiveSprite(), rest.get());
   EXPECT_EQ(image->GetSprite(), rest);
+  ExpectColor(icon->Tint(), Color::White());
 }
 
 TEST(Toggle, GroupKeepsOneOnAndChangesByCodeTellTheListeners) {
