@@ -67,6 +67,7 @@ void LogoManager::SetupStateUserPolicy() {
     accept->on_click.RemoveAll();
     // Saved at the press, so that a player who quits right away is not asked again.
     accept->on_click.Add([this] {
+      if (IsEndUserPolicy_) return;  // pressed again under the cover
       IsEndUserPolicy_ = true;
       SavePolicy();
     });

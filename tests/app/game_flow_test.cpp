@@ -91,8 +91,10 @@ class BootedGame {
     }
     return done();
   }
-  /// Until the scene manager rests on `scene`; on the way a player accepts the terms of use.
+  /// Until the scene manager rests on `scene`; on the way a player accepts the terms of use, once:
+  /// they stay on the screen under the cover that comes over them.
   bool Reach(Scene scene, const std::function<void()>& each = {}) {
+    bool accepted = false;
     return RunUntil(
         [&] {
           SceneMan* m = SceneMan::Ins();
@@ -103,7 +105,10 @@ class BootedGame {
         [&] {
           if (each) each();
           Node* accept = world().FindPath("Logo/Canvas/RootPanel/UserPolicy/Footer/Button");
-          if (accept && accept->ActiveInTree()) Tap(*accept);
+          if (!accepted && accept && accept->ActiveInTree()) {
+            Tap(*accept);
+            accepted = true;
+          }
         });
   }
   /// Down in one frame and up in the next, at the middle of the node's rectangle.

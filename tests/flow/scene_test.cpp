@@ -284,7 +284,7 @@ TEST(SceneMan, TheStoryEngineMayTakeAChangeToTheMainMenuOver) {
   }
 }
 
-TEST(SceneMan, AdventureAndVisitationFadeOnTheirOwnSide) {
+TEST(SceneMan, AdventureAndVisitationFadeOnTheirOwnSideUnlessTheyLeaveUncovered) {
   SceneFixture f;
   f.OpenLogo();
   SceneMan::Change(Scene::Adventure, false, Start::NONE);
@@ -296,11 +296,23 @@ TEST(SceneMan, AdventureAndVisitationFadeOnTheirOwnSide) {
   f.Settle();
   ASSERT_EQ(f.FadeAlpha(), 0);
 
+  // Its script left it uncovered (a visit that ends on its trailer): the cover comes all the same,
+  // or the unloading would show a black screen.
   SceneMan::Change(Scene::Title, false, Start::NONE);
-  EXPECT_EQ(FadeManager::Ins()->FadeType(), FadeManager::Type::None);  // no fade-out
+  EXPECT_EQ(FadeManager::Ins()->FadeType(), FadeManager::Type::BlackOut);
   f.Settle();
   EXPECT_TRUE(f.Ctrl("Title")->IsFocus());
   EXPECT_EQ(f.FadeAlpha(), 0);
+
+  // Covered by its own script, it has no fade-out of the manager's.
+  SceneMan::Change(Scene::Visitation, false, Start::NONE);
+  f.Settle();
+  FadeManager::setBlackOut(0.5f, true);
+  f.Settle();
+  SceneMan::Change(Scene::Title, false, Start::NONE);
+  EXPECT_EQ(FadeManager::Ins()->FadeType(), FadeManager::Type::None);
+  f.Settle();
+  EXPECT_TRUE(f.Ctrl("Title")->IsFocus());
 }
 
 TEST(SceneMan, AfterTheEndingTwoTransitionsHideTheBarAndTheSecondFadesInFromWhite) {
