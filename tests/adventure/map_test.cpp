@@ -9,12 +9,14 @@
 #include "adventure/ui_map_shop_panel.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui_image.h"
+#include "flow/main_system.h"
 #include "map_game.h"
 #include "phone/tutorial_overlay_flags.h"
 #include "ui/back_log_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_system.h"
 #include "ui/ui_button.h"
+#include "ui/ui_man.h"
 
 namespace virir::test {
 namespace {
@@ -224,6 +226,43 @@ TEST(Map, ArrowsSlideAPageAndStopAtTheEnds) {
   EXPECT_TRUE(g.Scroll()->IsLeft());
   EXPECT_FLOAT_EQ(g.Scroll()->GetPos(), UIMapScroll::LeftPos);
   EXPECT_FALSE(g.Find(left)->Get<UIButton>()->IsInteractive());
+}
+
+// The tutorial turns no arrow on, but the one that points past the end of the page the map rests
+// on looks off, as it does nothing there.
+TEST(Map, InTheTutorialOnlyTheArrowPastTheEndTurnsOff) {
+  MapGame g;
+  g.Open();
+  UIButton* left = g.Find(std::string(kMap) + "/DirectionKey/ButtonL")->Get<UIButton>();
+  UIButton* right = g.Find(std::string(kMap) + "/DirectionKey/ButtonR")->Get<UIButton>();
+  ASSERT_TRUE(g.Scroll()->IsCenter());
+  right->SetInteractive(false);
+  UIMan::SetIsTutorial(true);
+  g.Scroll()->SetLeft();
+  g.Frames(2);
+  EXPECT_FALSE(left->IsInteractive());
+  EXPECT_FALSE(right->IsInteractive()) << "left as it was";
+  UIMan::SetIsTutorial(false);
+  g.Frames(2);
+  EXPECT_TRUE(right->IsInteractive());
+}
+
+// Each page and each band of sea has a night look, shown over the day's while the day is at its
+// night: a new game starts at night, and the morning after brings the day's back.
+TEST(Map, TheIslandIsDrawnByNightAtNightAndByDayOtherwise) {
+  MapGame g;
+  const char* nights[] = {"/SeaTop/Night", "/SeaBottom/Night", "/Content/Page00/Night",
+                          "/Content/Page01/Night", "/Content/Page02/Night"};
+  ASSERT_EQ(MainSystem::Ins()->TimeZoneNow(), TimeZone::Night);
+  g.Open();
+  for (const char* n : nights) EXPECT_TRUE(g.Shown(std::string(kMap) + n)) << n;
+  g.Map()->Activate(false);
+  MainSystem::Ins()->ProgressTimeZoneToMorning();
+  g.Open();
+  for (const char* n : nights) {
+    ASSERT_NE(g.Find(std::string(kMap) + n), nullptr) << n;
+    EXPECT_FALSE(g.Shown(std::string(kMap) + n)) << n;
+  }
 }
 
 TEST(Map, ShopAndCafeteriaPanelsListTodaysOffer) {
