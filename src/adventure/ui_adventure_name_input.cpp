@@ -3,14 +3,9 @@
 #include "adventure/adventure_system.h"
 #include "adventure/ui_adventure_name_input_dialog00.h"
 #include "adventure/ui_adventure_name_input_dialog01.h"
-#include "engine/anim/animator.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/group.h"
 #include "presentation/sound/sound_man.h"
-#include "ui/anim_state_check_dialog.h"
 #include "ui/dialog_system.h"
-
-#include <algorithm>
 
 namespace virir {
 
@@ -27,37 +22,10 @@ T* FindBelow(Node& node, std::string_view name) {
   return nullptr;
 }
 
-Animator* WindowAnimator(Component& dialog) {
-  Node* window = NodeComponent::GetDeepChildObject(&dialog.GetNode(), "Window");
-  return window ? window->Get<Animator>() : nullptr;
-}
-
-// A closing window takes no touch and no back key: they go to the window that opens meanwhile.
-void SetTakesInput(Component& dialog, bool on) {
-  dialog.SetEnabled(on);
-  if (Node* window = NodeComponent::GetDeepChildObject(&dialog.GetNode(), "Window"))
-    if (Group* group = window->Get<Group>()) group->SetBlocksInput(on);
+void SetDialogActive(Component* dialog, bool active) {
+  if (dialog) dialog->GetNode().SetActive(active);
 }
 }  // namespace
-
-void UIAdventureNameInput::SetDialogActive(Component* dialog, bool active) {
-  if (!dialog) return;
-  std::erase_if(closing_, [dialog](const Closing& c) { return c.dialog.Get() == dialog; });
-  Node& node = dialog->GetNode();
-  Animator* animator = WindowAnimator(*dialog);
-  if (active) {
-    node.SetActive(true);
-    SetTakesInput(*dialog, true);
-    if (animator) AnimState_CheckDialog::PlayOpen(*animator);
-  } else if (animator && node.ActiveInTree()) {
-    // It eases out as it eased in, and is hidden at the end (see OnUpdate).
-    AnimState_CheckDialog::PlayClose(*animator);
-    SetTakesInput(*dialog, false);
-    closing_.push_back({Handle<Component>(dialog), 0});
-  } else {
-    node.SetActive(false);
-  }
-}
 
 void UIAdventureNameInput::OnCreate() {
   dialog00_.Reset(FindBelow<UIAdventureNameInputDialog00>(GetNode(), "Dialog_Name0"));
@@ -98,9 +66,7 @@ void UIAdventureNameInput::OnCreate() {
                       events.buttonCancel = events.button0event;
                       DialogSystem::CreateDialog("dia_0000", events, "", {""});
                     }});
-  // The scene destroys the name entry once its last window has eased out.
-  stateMachine_.Add(State::Finish, {.update = [this] {
-                      if (!closing_.empty()) return;
+  stateMachine_.Add(State::Finish, {.enter = [] {
                       if (AdventureSystem* system = AdventureSystem::Ins())
                         system->CloseNameDialog();
                     }});
@@ -116,20 +82,6 @@ void UIAdventureNameInput::OnStart() {
 
 void UIAdventureNameInput::Run() { stateMachine_.SetState(State::Input); }
 
-void UIAdventureNameInput::OnUpdate() {
-  const float delta = GetNode().GetWorld().GetTime().delta;
-  std::erase_if(closing_, [delta](Closing& c) {
-    Component* dialog = c.dialog.Get();
-    if (!dialog) return true;
-    c.seconds += delta;
-    const Animator* animator = WindowAnimator(*dialog);
-    if (animator && !AnimState_CheckDialog::IsCloseEnd(*animator) &&
-        c.seconds < AnimState_CheckDialog::kMostCloseSeconds)
-      return false;
-    dialog->GetNode().SetActive(false);
-    return true;
-  });
-  stateMachine_.UpdateState();
-}
+void UIAdventureNameInput::OnUpdate() { stateMachine_.UpdateState(); }
 
 }  // namespace virir

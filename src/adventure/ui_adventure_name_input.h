@@ -1,14 +1,12 @@
 #pragma once
 // Leads the player through the name entry: the entry window, then the confirmation, with an error
-// notice for a name that holds a forbidden character. Each window eases in and out. Made for one
-// request; the scene destroys it once the name is confirmed and the last window has closed.
+// notice for a name that holds a forbidden character. Made for one request; the scene destroys it
+// once the name is confirmed.
 
 #include "core/node_component.h"
 #include "core/state_machine.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
-
-#include <vector>
 
 namespace virir {
 
@@ -31,17 +29,8 @@ class UIAdventureNameInput : public NodeComponent {
   void OnUpdate() override;
 
  private:
-  /// Shows a window, or lets it ease out.
-  void SetDialogActive(Component* dialog, bool active);
-
-  struct Closing {
-    Handle<Component> dialog;
-    float seconds = 0;  // since it began to close
-  };
-
   Handle<UIAdventureNameInputDialog00> dialog00_;
   Handle<UIAdventureNameInputDialog01> dialog01_;
-  std::vector<Closing> closing_;
   StateMachine<State> stateMachine_;
 };
 

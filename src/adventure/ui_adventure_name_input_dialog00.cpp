@@ -9,7 +9,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "presentation/sound/sound_man.h"
-#include "ui/anim_state_check_dialog.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +109,7 @@ void UIAdventureNameInputDialog00::MoveField(int step) {
 
 void UIAdventureNameInputDialog00::OpenDialog(std::function<void()> ok,
                                               std::function<void()> error) {
-  if (animator_) AnimState_CheckDialog::PlayOpen(*animator_);
+  if (animator_) animator_->SetTrigger("OpenTrigger");
   okAction_ = std::move(ok);
   errorAction_ = std::move(error);
   if (!button_) return;
@@ -119,7 +118,7 @@ void UIAdventureNameInputDialog00::OpenDialog(std::function<void()> ok,
     SoundMan::RequestSE(SoundDefine::SEList::UI_OK);
     const std::function<void()> next = CheckName() ? okAction_ : errorAction_;
     if (next) next();
-    if (animator_) AnimState_CheckDialog::PlayClose(*animator_);
+    if (animator_) animator_->SetTrigger("CloseTrigger");
   });
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "presentation/sound/sound_man.h"
-#include "ui/anim_state_check_dialog.h"
 #include "ui/localization.h"
 #include "ui/text_replace.h"
 
@@ -22,7 +21,7 @@ void UIAdventureNameInputDialog01::OpenDialog(const std::string& familyName,
                                               const std::string& firstName,
                                               std::function<void()> ok,
                                               std::function<void()> cancel) {
-  if (animator_) AnimState_CheckDialog::PlayOpen(*animator_);
+  if (animator_) animator_->SetTrigger("OpenTrigger");
   okAction_ = std::move(ok);
   cancelAction_ = std::move(cancel);
   if (text_)
@@ -33,7 +32,7 @@ void UIAdventureNameInputDialog01::OpenDialog(const std::string& familyName,
     buttonOk_->on_click.Add([this, familyName, firstName] {
       SoundMan::RequestSE(SoundDefine::SEList::UI_OK);
       if (TextReplace* names = TextReplace::Ins()) names->SetPlayerNameFirst(familyName, firstName);
-      if (animator_) AnimState_CheckDialog::PlayClose(*animator_);
+      if (animator_) animator_->SetTrigger("CloseTrigger");
       if (okAction_) okAction_();
     });
   }
@@ -45,7 +44,7 @@ void UIAdventureNameInputDialog01::OpenDialog(const std::string& familyName,
 
 void UIAdventureNameInputDialog01::Cancel() {
   SoundMan::RequestSE(SoundDefine::SEList::UI_MENUBEEP);
-  if (animator_) AnimState_CheckDialog::PlayClose(*animator_);
+  if (animator_) animator_->SetTrigger("CloseTrigger");
   if (cancelAction_) cancelAction_();
 }
 

@@ -59,15 +59,12 @@ void LogoManager::SetupStateBlackWait() {
 }
 
 // The panel is prepared here, before the first frame, and shown only if the policy is asked for.
-// Once accepted it stays up under the cover that comes over it and goes with this scene: hidden at
-// once, it would leave the screen black until the cover came.
 void LogoManager::SetupStateUserPolicy() {
   Node* panel = GetDeepChildObject(kPanelPath);
   if (auto* accept = GetSafeDeepChildComponent<Button>(kAcceptPath)) {
     accept->on_click.RemoveAll();
     // Saved at the press, so that a player who quits right away is not asked again.
     accept->on_click.Add([this] {
-      if (IsEndUserPolicy_) return;  // pressed again under the cover
       IsEndUserPolicy_ = true;
       SavePolicy();
     });
@@ -85,6 +82,11 @@ void LogoManager::SetupStateUserPolicy() {
                                         .update =
                                             [this] {
                                               if (IsEndUserPolicy_) SetState(State::ToTitle);
+                                            },
+                                        .exit =
+                                            [this](State) {
+                                              if (Node* p = Walk(&GetNode(), kPanelPath, false))
+                                                p->SetActive(false);
                                             }});
 }
 

@@ -39,20 +39,4 @@ AnimState_CheckDialog::States AnimState_CheckDialog::GetCurrentState(const Anima
   return HashToState(animator.CurrentState(0).full_hash);
 }
 
-void AnimState_CheckDialog::PlayOpen(Animator& animator) {
-  animator.ResetTrigger(CloseTrigger);
-  animator.SetTrigger(OpenTrigger);
-}
-
-void AnimState_CheckDialog::PlayClose(Animator& animator) {
-  animator.ResetTrigger(OpenTrigger);
-  animator.SetTrigger(CloseTrigger);
-}
-
-bool AnimState_CheckDialog::IsCloseEnd(const Animator& animator) {
-  const AnimStateInfo info = animator.CurrentState(0);
-  return info.full_hash == Base_Layer_CheckDialogNorm() && info.normalized_time >= 1 &&
-         !animator.IsInTransition(0);
-}
-
 }  // namespace virir

@@ -32,16 +32,6 @@ class AnimState_CheckDialog {
   static States HashToState(int32_t hash);
   /// The state of layer 0 of `animator`, by HashToState.
   static States GetCurrentState(const Animator& animator);
-
-  /// Starts the opening, or the closing, dropping the other's trigger: one that a window already
-  /// in that state never took would send it back.
-  static void PlayOpen(Animator& animator);
-  static void PlayClose(Animator& animator);
-  /// The closing animation has played to its end.
-  static bool IsCloseEnd(const Animator& animator);
-  /// The longest a closed window may stay on the screen while it eases out, for a window whose
-  /// animator never gets to its end.
-  static constexpr float kMostCloseSeconds = 0.5f;
 };
 
 }  // namespace virir

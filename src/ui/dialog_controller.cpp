@@ -6,7 +6,6 @@
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -254,37 +253,17 @@ void DialogController::SetData(const DialogMessageData& row, DialogButtonEvents 
 }
 
 void DialogController::Open() {
-  closing_ = false;
-  TakeInput(true);
   GetNode().SetActive(true);
   isActive = true;
-  if (Animator* a = WindowAnimator()) AnimState_CheckDialog::PlayOpen(*a);
+  if (Animator* a = WindowAnimator()) a->SetTrigger(AnimState_CheckDialog::OpenTrigger);
 }
 
-// The window is closed at once, for its buttons and the dialog stack; it stays on the screen only
-// while it eases out, as it eased in.
 void DialogController::Close() {
+  if (Animator* a = WindowAnimator()) a->SetTrigger(AnimState_CheckDialog::CloseTrigger);
   events_ = {};
+  GetNode().SetActive(false);
   isActive = false;
   if (DialogSystem* system = DialogSystem::Ins()) system->RemoveActive(this);
-  Animator* a = WindowAnimator();
-  if (a && GetNode().ActiveInTree()) {
-    AnimState_CheckDialog::PlayClose(*a);
-    TakeInput(false);
-    closing_ = true;
-    closingFor_ = 0;
-    return;
-  }
-  Hide();
-}
-
-void DialogController::TakeInput(bool on) {
-  if (Group* group = GetNode().Get<Group>()) group->SetBlocksInput(on);
-}
-
-void DialogController::Hide() {
-  closing_ = false;
-  GetNode().SetActive(false);
   if (isClone) GetNode().GetWorld().Destroy(&GetNode(), 0.1f);
 }
 
@@ -362,15 +341,6 @@ bool DialogController::IsOpenAnimationEnd() {
 }
 
 void DialogController::OnUpdate() {
-  if (closing_) {
-    // A window whose animator never gets to its end is hidden all the same.
-    closingFor_ += GetNode().GetWorld().GetTime().delta;
-    const Animator* a = WindowAnimator();
-    if (!a || AnimState_CheckDialog::IsCloseEnd(*a) ||
-        closingFor_ >= AnimState_CheckDialog::kMostCloseSeconds)
-      Hide();
-    return;
-  }
   if (!isActive || !GetNode().GetWorld().GetInput().Back()) return;
   // Only the newest window answers, and only one in a frame: the window below it must not take
   // the same press once the top one has closed.

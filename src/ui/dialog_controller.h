@@ -38,7 +38,6 @@ class DialogController : public NodeComponent {
   void SetData(const DialogMessageData& row, DialogButtonEvents events,
                std::span<const std::string> args, std::string_view imageID);
   void Open();
-  /// Closed at once; the window eases out and hides itself when its animation ends.
   void Close();
 
   /// The sounds of the three buttons and of cancel for the dialog now shown; a fill resets them.
@@ -85,9 +84,6 @@ class DialogController : public NodeComponent {
   void SetLabel(int i, const std::string& written);
   void OnClickLoupe();
   Animator* WindowAnimator();
-  void Hide();
-  // A closing window lets the touch through to what lies beneath.
-  void TakeInput(bool on);
 
   DialogType curretType_ = DialogType::invaild_;
   DialogButtonEvents events_;
@@ -107,8 +103,6 @@ class DialogController : public NodeComponent {
   Handle<Button> closeBtn_;
   Handle<Button> btnBGCache_;
   Handle<Animator> animator_;
-  bool closing_ = false;  // closed, and easing out
-  float closingFor_ = 0;
 
   // A fill resets them: UI_OK for the three buttons, UI_MENUBEEP for cancel.
   SoundDefine::SEList btn0SE_ = SoundDefine::SEList::UI_OK;

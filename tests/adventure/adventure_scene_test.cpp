@@ -69,7 +69,7 @@ TEST(AdventureScene, PlaysTheFirstEventThroughTheNameEntryOnToThePhone) {
     g.Seconds(0.5f);
     Shot(g, "so1_name_check_" + size);
     g.Tap(std::string(kNameDialog) + "/Dialog_Name1/Window/ButtonSet_0/DialogButton0_OK");
-    g.Seconds(0.3f);  // the window eases out, then the entry goes
+    g.Frames(2);
     EXPECT_EQ(g.Find(kNameDialog), nullptr);
     EXPECT_EQ(TextReplace::ReplaceStr("<PL_M><PL_N>"), "林小晴");
     g.Seconds(4);

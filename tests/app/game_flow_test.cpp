@@ -91,10 +91,8 @@ class BootedGame {
     }
     return done();
   }
-  /// Until the scene manager rests on `scene`; on the way a player accepts the terms of use, once:
-  /// they stay on the screen under the cover that comes over them.
+  /// Until the scene manager rests on `scene`; on the way a player accepts the terms of use.
   bool Reach(Scene scene, const std::function<void()>& each = {}) {
-    bool accepted = false;
     return RunUntil(
         [&] {
           SceneMan* m = SceneMan::Ins();
@@ -105,10 +103,7 @@ class BootedGame {
         [&] {
           if (each) each();
           Node* accept = world().FindPath("Logo/Canvas/RootPanel/UserPolicy/Footer/Button");
-          if (!accepted && accept && accept->ActiveInTree()) {
-            Tap(*accept);
-            accepted = true;
-          }
+          if (accept && accept->ActiveInTree()) Tap(*accept);
         });
   }
   /// Down in one frame and up in the next, at the middle of the node's rectangle.

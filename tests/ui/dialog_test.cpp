@@ -4,7 +4,6 @@
 #include "dialog_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
-#include "engine/ui/group.h"
 #include "engine/ui/raycaster.h"
 #include "flow/non_pause_object.h"
 #include "flow/pause_manager.h"
@@ -295,8 +294,8 @@ TEST(DialogWindow, OnlyTheNewestWindowTakesTheBackKeyAndTheScreenBehindLeavesIt)
   // With no dialog open, the screen has the key.
   g.Back();
   EXPECT_EQ(screen->acted, 1);
-  // The copy is gone soon after it has eased out; the template window stays.
-  g.Seconds(0.6f);
+  // The copy is gone 0.1 s after it closed; the template window stays.
+  g.Seconds(0.2f);
   EXPECT_EQ(DialogSystem::Ins()->DialogObjects()[size_t(T::Type10) - 1].Get(), a);
   size_t windows = 0;
   for (size_t i = 0; i < g.layer->ChildCount(); ++i)
@@ -326,30 +325,6 @@ TEST(DialogWindow, ACallbackThatOpensTheSameLayoutGetsACopyAboveTheClosingWindow
   g.Tap(&opened->ButtonAt(0)->GetNode());
   EXPECT_EQ(inner.log, std::vector<std::string>{"b0"});
   EXPECT_EQ(DialogSystem::GetLatestDialogController(), nullptr);
-}
-
-// A closed window is off the stack at once and answers nothing more, but stays on the screen while
-// it eases out, letting the touch through to what lies beneath; then it hides. Opened again, it
-// takes the touch again.
-TEST(DialogWindow, AClosedWindowEasesOutLettingTouchesThroughAndThenHides) {
-  DialogGame g;
-  Calls calls;
-  DialogController* d = g.Open("dia_1101", calls.Events());
-  g.Seconds(0.3f);
-  g.Tap(&d->ButtonAt(0)->GetNode());
-  EXPECT_EQ(calls.log, std::vector<std::string>{"b0"});
-  EXPECT_FALSE(d->isActive);
-  EXPECT_EQ(DialogSystem::GetLatestDialogController(), nullptr);
-  EXPECT_TRUE(d->GetNode().ActiveSelf());
-  EXPECT_FALSE(Group::Of(d->ButtonAt(0)->GetNode()).blocks_input);
-  g.Tap(&d->ButtonAt(0)->GetNode());
-  EXPECT_EQ(calls.log.size(), 1u);
-  g.Seconds(0.6f);
-  EXPECT_FALSE(d->GetNode().ActiveSelf());
-
-  EXPECT_EQ(g.Open("dia_1101", calls.Events()), d);
-  EXPECT_TRUE(Group::Of(d->ButtonAt(0)->GetNode()).blocks_input);
-  EXPECT_FALSE(d->isClone);
 }
 
 TEST(DialogSystem, AnUnknownIdIsLoggedAndOpensNothing) {
