@@ -18,6 +18,7 @@
 #include "phone/virir_os.h"
 #include "presentation/sound/sound_man.h"
 #include "progress/scenario_man.h"
+#include "progress/visit_table_man.h"
 #include "ui/text_replace.h"
 #include "ui/ui_button.h"
 #include "ui/ui_man.h"
@@ -46,6 +47,12 @@ TutorialOverlayFlags& Flags() { return TutorialOverlayFlags::Get(); }
 std::string LatestScene() {
   const MainSystem* main = MainSystem::Ins();
   return main && !main->SceneHistory().empty() ? main->SceneHistory().front() : std::string();
+}
+
+// A visit has been asked for: the player has said yes to the request.
+bool VisitAskedFor() {
+  const VisitTableMan* visits = VisitTableMan::Ins();
+  return visits && visits->IsNowRequestVisit();
 }
 
 }  // namespace
@@ -399,6 +406,10 @@ bool TutorialController::UnlockCheck(const std::string& id) const {
       return chara != 0 || LatestScene() == "Event";
     case 133:
       return chara != 1 || LatestScene() == "Event";
+    case 211:  // the first visit has been asked for: Duda's send-off must not come before it
+      return chara != 0 || VisitAskedFor();
+    case 221:
+      return chara != 1 || VisitAskedFor();
     case 113:  // the day has finished turning
     case 155:
       if (const MainMenuSystem* home = HomeScreen()) return !home->IsTimeWarp();

@@ -123,12 +123,16 @@ TEST_P(Tables, TheChainReleasesEachFunctionOnceAndBeforeItsButtonIsPressed) {
 // The first visit ends the prologue: the trailer and the first episode follow it without a way
 // back to the prologue's home screen, and a game continued past the prologue closes the tutorial.
 // So the row that points at the heart may be followed only by the last row, which starts at once.
+// Duda's send-off says the visit is on: the heart's row lets the request's yes through and ends
+// only once the visit is asked for, so that nothing behind the request gives it away.
 TEST_P(Tables, NothingIsLeftToTeachOnceTheFirstVisitIsAskedFor) {
   const std::vector<Row> chain = Sheet(GetParam(), 0);
   const auto visit = std::find_if(chain.begin(), chain.end(),
                                   [](const Row& r) { return r.ButtonName[0] == "Button08"; });
   ASSERT_NE(visit, chain.end());
   EXPECT_EQ(chain.end() - visit, 2) << visit->ID << " is not the last row but one";
+  EXPECT_EQ(visit->ButtonName[1], "DialogButton0_OK");
+  EXPECT_TRUE(visit->IsUnlockTerm);
 }
 
 TEST_P(Tables, EveryTalkHasPagesAndEndsOnItsLastOne) {

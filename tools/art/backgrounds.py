@@ -154,10 +154,10 @@ def coast_dusk():
     d.save("bg_coast_dusk")
 
 
-def visit_room(night=False):
+def visit_room(night=False, rain=False):
     """The visiting window: a lit quarantine room seen through glass from a dim corridor. At night
     the ceiling light is off: a small lamp on the side table, the sea dark outside, and glowing
-    stars stuck on the back wall."""
+    stars stuck on the back wall. On a rainy day the round window shows grey cloud and rain."""
     d = Doc(W, H)
     gx0, gy0, gx1, gy1 = 70, 190, 1010, 1440  # the glass
     bx0, by0, bx1, by1 = 210, 330, 870, 1220  # the room's back wall
@@ -207,6 +207,7 @@ def visit_room(night=False):
     port = d.clip(f'<circle cx="{px}" cy="{py}" r="{pr}"/>')
     d.add(f'<g clip-path="{port}">')
     sky_cols, sea_cols = ((("#141C44", "#2E3A70"), ("#1E2C5A", "#0E1533")) if night else
+                          (("#8894A2", "#C2C9CE"), ("#8FA3A8", "#5C7479")) if rain else
                           (("#9ED0E8", "#E8F2EC"), ("#6CC3C4", "#2B96A8")))
     d.add(f'<rect x="{px - pr}" y="{py - pr}" width="{2 * pr}" height="{2 * pr}" fill="{d.linear([(0, sky_cols[0]), (1, sky_cols[1])])}"/>')
     d.add(f'<rect x="{px - pr}" y="{py + 18}" width="{2 * pr}" height="{pr}" fill="{d.linear([(0, sea_cols[0]), (1, sea_cols[1])])}"/>')
@@ -216,6 +217,13 @@ def visit_room(night=False):
     if night:
         for sx_, sy_ in ((px - 50, py - 50), (px - 10, py - 66), (px + 30, py - 40), (px - 60, py - 10)):
             d.add(f'<circle cx="{sx_}" cy="{sy_}" r="2.5" fill="#FFFFFF"/>')
+    elif rain:
+        cloud(d, px - 50, py - 50, 110, "#E3E7EA", 0.8, seed=41)
+        cloud(d, px + 30, py - 64, 90, "#D6DCE0", 0.8, seed=42)
+        r = rng(43)
+        streaks = " ".join(f"M{r.uniform(px - pr, px + pr + 20):.0f},{r.uniform(py - pr - 20, py + pr):.0f} l-6,{r.uniform(16, 30):.0f}"
+                           for _ in range(40))
+        d.add(f'<path d="{streaks}" stroke="#F4F7FA" stroke-width="2.5" stroke-linecap="round" opacity="0.55"/>')
     else:
         cloud(d, px - 70, py - 30, 90, "#FFFFFF", 0.9, seed=41)
     d.add(f'<path d="M{px - pr},{py - 50} L{px - 20},{py - pr - 10} M{px - pr},{py - 10} L{px + 20},{py - pr - 10}" stroke="#FFFFFF" stroke-width="10" opacity="0.35"/>')
@@ -307,7 +315,7 @@ def visit_room(night=False):
     d.add('<rect x="470" y="96" width="140" height="48" rx="24" fill="#2A3452"/>')
     glow(d, 540, 120, 60, "#5FD3C8", 0.45)
     d.add('<circle cx="540" cy="120" r="11" fill="#5FD3C8"/>')
-    d.save("bg_visit_room_night" if night else "bg_visit_room")
+    d.save("bg_visit_room_night" if night else "bg_visit_room_rain" if rain else "bg_visit_room")
 
 
 if __name__ == "__main__":
@@ -316,3 +324,4 @@ if __name__ == "__main__":
     coast_dusk()
     visit_room(night=True)
     visit_room()
+    visit_room(rain=True)

@@ -26,6 +26,7 @@ def main():
     backgrounds.home_day()
     backgrounds.coast_dusk()
     backgrounds.visit_room()
+    backgrounds.visit_room(rain=True)
     for make in places.PLACES.values():
         make()
     room.make_all()

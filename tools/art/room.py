@@ -1,7 +1,9 @@
 """Writes the player's room in the town at three times of day: bg_00_0 morning, bg_00_1
-afternoon, bg_00_2 night. One drawing, with the sky in the window, the light on the floor and
+afternoon, bg_00_2 night; and bg_00_rain, a rainy morning. One drawing, with the sky in the window, the light on the floor and
 the lamp changing with the hour. Run: python3 tools/art/room.py
 """
+
+from random import Random
 
 from places import far_island
 from scenery import H, W, cloud, crescent, glow, reflection, sea, sky, stars, sun
@@ -18,10 +20,28 @@ HOURS = {
     2: dict(sky=[(0, "#101733"), (0.7, "#27305E"), (1, "#3E4478")], sea=[(0, "#2E3468"), (1, "#141A3C")],
             island="#0E1430", wall="#3A3F63", shade=0.0, body="moon", body_at=(360, 420), patch="#BFC8F0",
             patch_op=0.14, patch_lean=180, lamp=True),
+    # a rainy morning: low grey cloud, rain on the glass, no sun on the floor
+    "rain": dict(sky=[(0, "#7E8A99"), (0.7, "#A9B3BC"), (1, "#C4CBCF")], sea=[(0, "#8FA3A8"), (1, "#5C7479")],
+                 island="#6E7F88", wall="#E6DFD6", shade=0.08, body="rain", body_at=(540, 400), patch="#DDE4EA",
+                 patch_op=0.12, patch_lean=0, lamp=False),
 }
 
 WX0, WY0, WX1, WY1 = 200, 250, 880, 930  # the window
 HZ = 700  # the horizon in the window
+
+
+def rain(d):
+    """Slanting streaks across the view and drops running down the glass."""
+    r = Random(317)
+    streaks = " ".join(f"M{x:.0f},{y:.0f} l-14,{ln:.0f}" for x, y, ln in
+                       ((r.uniform(WX0, WX1 + 60), r.uniform(WY0 - 40, WY1), r.uniform(40, 90)) for _ in range(140)))
+    d.add(f'<path d="{streaks}" stroke="#F4F7FA" stroke-width="3" stroke-linecap="round" opacity="0.45"/>')
+    for _ in range(34):
+        x, y, rr = r.uniform(WX0 + 20, WX1 - 20), r.uniform(WY0 + 30, WY1 - 30), r.uniform(5, 10)
+        d.add(f'<path d="M{x:.0f},{y - 3 * rr:.0f} v{2.2 * rr:.0f}" stroke="#FFFFFF" stroke-width="{rr * 0.5:.1f}" '
+              f'stroke-linecap="round" opacity="0.35"/>'
+              f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{rr:.1f}" fill="#FFFFFF" opacity="0.4"/>'
+              f'<circle cx="{x - rr * 0.3:.1f}" cy="{y - rr * 0.3:.1f}" r="{rr * 0.35:.1f}" fill="#FFFFFF" opacity="0.7"/>')
 
 
 def window_view(d, h):
@@ -33,6 +53,9 @@ def window_view(d, h):
         sun(d, bx, by, 46, "#FFF4D2", "#FFE6A8", halo_r=220, halo_op=0.6)
         cloud(d, 240, 420, 220, "#FFFFFF", 0.85, seed=301)
         cloud(d, 600, 340, 160, "#FFFFFF", 0.7, seed=302)
+    elif h["body"] == "rain":
+        for x, y, w, seed in ((300, 330, 300, 311), (640, 300, 340, 312), (460, 460, 360, 313), (820, 470, 260, 314)):
+            cloud(d, x, y, w, "#E3E7EA", 0.75, seed=seed)
     else:
         stars(d, 303, 40, WX0, WY0, WX1, HZ - 40)
         crescent(d, bx, by, 34, "#FFF3D6", "#8E8CC8", halo_r=120, halo_op=0.35)
@@ -43,8 +66,11 @@ def window_view(d, h):
         for x, y in ((380, HZ - 8), (420, HZ - 12), (455, HZ - 6)):
             d.add(f'<rect x="{x}" y="{y - 10}" width="8" height="6" fill="#F6C35B" opacity="0.8"/>')
     sea(d, HZ, h["sea"], WY1)
-    reflection(d, 304, bx, HZ + 8, WY1, "#FFF0C8" if h["body"] == "sun" else "#E8E4FF", w0=30, w1=110,
-               spread0=10, spread1=40, gap=14, opacity=0.7)
+    if h["body"] == "rain":
+        rain(d)
+    else:
+        reflection(d, 304, bx, HZ + 8, WY1, "#FFF0C8" if h["body"] == "sun" else "#E8E4FF", w0=30, w1=110,
+                   spread0=10, spread1=40, gap=14, opacity=0.7)
     # the near roofs of the town below the window
     roofs = "M200,930 V860 L250,820 L300,860 V840 L360,800 L420,840 V870 L470,836 L530,876 V930 Z"
     d.add(f'<path d="{roofs}" fill="{mix("#C85B52", "#101733", 0.72) if h["lamp"] else mix("#C85B52", h["sky"][0][1], 0.15)}"/>')

@@ -323,10 +323,18 @@ bool Animator::ConditionsHold(const AnimTransition& t) const {
   return true;
 }
 
+bool Animator::IsTrigger(const AnimCondition& c) const {
+  return c.param >= 0 && c.param < int(controller->params.size()) &&
+         controller->params[size_t(c.param)].type == ParamType::Trigger;
+}
+
+bool Animator::HasTrigger(const AnimTransition& t) const {
+  return std::ranges::any_of(t.conditions, [&](const AnimCondition& c) { return IsTrigger(c); });
+}
+
 void Animator::ConsumeTriggers(const AnimTransition& t) {
   for (const AnimCondition& c : t.conditions)
-    if (c.param >= 0 && controller->params[size_t(c.param)].type == ParamType::Trigger)
-      params_[size_t(c.param)] = 0;
+    if (IsTrigger(c)) params_[size_t(c.param)] = 0;
 }
 
 void Animator::FireEvents(int layer, int state, float from, float to) {
@@ -401,11 +409,13 @@ void Animator::StepLayer(int index, float dt) {
     }
     return;
   }
-  // Transitions out of the current state: from any state first, then the state's own.
+  // Transitions out of the current state: from any state first, then the state's own. One from
+  // any state into the state playing is taken only on a trigger, and restarts it: a bool that
+  // holds would restart it on every step, and a trigger left set would fire some later transition.
   for (int pass = 0; pass < 2; ++pass) {
     for (const AnimTransition& t : def.transitions) {
       if (pass == 0 ? t.from != -1 : t.from != l.current.state) continue;
-      if (t.to == l.current.state && t.from == -1) continue;
+      if (t.from == -1 && t.to == l.current.state && !HasTrigger(t)) continue;
       if (t.exit) {
         const float e = *t.exit;
         const AnimationClip* clip = ClipOf(index, l.current.state);

@@ -147,6 +147,8 @@ class Animator : public Component, public TriggerTarget {
   void StepLayer(int index, float dt);
   void FireEvents(int layer, int state, float from, float to);
   bool ConditionsHold(const AnimTransition& t) const;
+  bool IsTrigger(const AnimCondition& c) const;
+  bool HasTrigger(const AnimTransition& t) const;
   void ConsumeTriggers(const AnimTransition& t);
   const std::vector<Binding>& BindingsFor(const AnimationClip& clip);
   Binding Bind(const ClipCurve& c);

@@ -17,7 +17,9 @@
 // A state's `motion:` is a clip written in place (named as the state, or by its own `name:`).
 //
 // Conditions: [trigger], [bool, true|false], [int|float, op, value] with op one of
-// "==", "!=", ">", "<". A transition's duration is a fraction of the state being left.
+// "==", "!=", ">", "<". A transition's duration is a fraction of the state being left. A
+// transition from Any into the state already playing is taken only on a trigger, and restarts it;
+// a trigger stays set until a transition consumes it.
 
 #include "engine/anim/clip.h"
 

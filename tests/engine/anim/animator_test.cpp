@@ -159,6 +159,34 @@ TEST(Animator, TriggersTransitionOnceAndDeactivationResetsStateAndTriggers) {
   EXPECT_FALSE(f.anim->GetBool("Go"));
 }
 
+TEST(Animator, ATriggerFromAnyStateIntoThePlayingStateRestartsItAndIsConsumed) {
+  AnimFixture f;
+  // Hit sends any state to Rise; Up holding true keeps any state at Idle.
+  f.ctrl->params.push_back({"Hit", ParamType::Trigger, 0});
+  f.ctrl->layers[0].transitions.push_back({-1, 1, {{2, AnimCondition::Op::IsSet, 0}}, {}, 0, 0});
+  f.ctrl->layers[0].transitions.push_back({-1, 0, {{1, AnimCondition::Op::Equal, 1}}, {}, 0, 0});
+  f.node->SetActive(false);  // built again with the new parameter
+  f.node->SetActive(true);
+  f.anim->Play("Rise", 0, 0.0f);
+  for (int i = 0; i < 6; ++i) f.Step(1.0f / 30);
+  ASSERT_TRUE(f.anim->CurrentState(0).IsName("Rise"));
+  ASSERT_GT(f.anim->CurrentState(0).normalized_time, 0.3f);
+  f.anim->SetTrigger("Hit");
+  f.Step(1.0f / 30);
+  EXPECT_TRUE(f.anim->CurrentState(0).IsName("Rise"));
+  EXPECT_LT(f.anim->CurrentState(0).normalized_time, 0.1f);  // restarted
+  EXPECT_FALSE(f.anim->GetBool("Hit"));
+  // Rise ends in Fall, which no trigger left over sends back to Rise.
+  for (int i = 0; i < 30; ++i) f.Step(1.0f / 30);
+  EXPECT_TRUE(f.anim->CurrentState(0).IsName("Fall"));
+
+  // A bool that holds takes Idle once and then lets it run.
+  f.anim->SetBool("Up", true);
+  for (int i = 0; i < 10; ++i) f.Step(1.0f / 30);
+  EXPECT_TRUE(f.anim->CurrentState(0).IsName("Idle"));
+  EXPECT_GT(f.anim->CurrentState(0).normalized_time, 0.2f);
+}
+
 TEST(Animator, EventsFireOnTheNodeIncludingOneAtTheClipsLength) {
   AnimFixture f;
   f.anim->AddEvent("rise", {0.5f, "Heard", ClipEvent::Arg::String, 0, "end"});
