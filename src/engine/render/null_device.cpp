@@ -29,6 +29,8 @@ FrameStats NullDevice::Draw(const Frame& frame) {
   FrameStats stats;
   if (frame.target && !targets_.Get(frame.target)) return stats;
   stats.drawn = true;
+  const PixelRect all{0, 0, frame.layout.PixelWidth(), frame.layout.PixelHeight()};
+  stats.pixels = (frame.redraw ? frame.redraw->Intersect(all) : all).Area();
   for (const auto& pass : frame.passes) {
     if (const auto* scene = std::get_if<const SceneDrawList*>(&pass)) {
       for (const SceneDrawList::MeshItem& m : (*scene)->Meshes()) {
