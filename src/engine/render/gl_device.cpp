@@ -362,34 +362,15 @@ const GlRenderTarget* GlDevice::WindowPicture(int width, int height, bool& fresh
   return resources_->targets.Get(window_picture_);
 }
 
-FrameStats GlDevice::Draw(const Frame& frame) {
-  FrameStats stats;
+void GlDevice::DrawPart(const Frame& frame, const PixelRect& area, FrameStats& stats) {
+  // Everything is drawn inside the area, the clears included.
   const ScreenLayout& layout = frame.layout;
-  const PixelRect all{0, 0, layout.PixelWidth(), layout.PixelHeight()};
-  const GlRenderTarget* target = nullptr;
-  bool fresh = false;
-  if (frame.target) {
-    target = resources_->targets.Get(frame.target);
-    if (!target) return stats;
-  } else {
-    window_width_ = all.w;
-    window_height_ = all.h;
-    // None only when the device cannot make one of the window's size: then the window is drawn
-    // on directly, in full.
-    target = WindowPicture(all.w, all.h, fresh);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);
-  stats.drawn = true;
-  // Everything below is drawn inside this, scissor and clears included.
-  const PixelRect area = frame.redraw && target && !fresh ? frame.redraw->Intersect(all) : all;
-  stats.pixels = area.Area();
-
+  stats.pixels += area.Area();
   // The bars, then the logical screen's background inside them.
-  glEnable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
-  glViewport(0, 0, all.w, all.h);
+  glViewport(0, 0, layout.PixelWidth(), layout.PixelHeight());
   SetScissor(area);
   glClearColor(0, 0, 0, 1);
   glClearDepthf(1);
@@ -424,6 +405,33 @@ FrameStats GlDevice::Draw(const Frame& frame) {
       SetViewport(screen, area);
       ui_->Draw(*std::get<const UiDrawList*>(pass), layout, *resources_, stats);
     }
+  }
+}
+
+FrameStats GlDevice::Draw(const Frame& frame) {
+  FrameStats stats;
+  const ScreenLayout& layout = frame.layout;
+  const PixelRect all{0, 0, layout.PixelWidth(), layout.PixelHeight()};
+  const GlRenderTarget* target = nullptr;
+  bool fresh = false;
+  if (frame.target) {
+    target = resources_->targets.Get(frame.target);
+    if (!target) return stats;
+  } else {
+    window_width_ = all.w;
+    window_height_ = all.h;
+    // None only when the device cannot make one of the window's size: then the window is drawn
+    // on directly, in full.
+    target = WindowPicture(all.w, all.h, fresh);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);
+  stats.drawn = true;
+  glEnable(GL_SCISSOR_TEST);
+  if (frame.redraw.empty() || !target || fresh) {
+    DrawPart(frame, all, stats);
+  } else {
+    for (const PixelRect& part : frame.redraw)
+      if (const PixelRect area = part.Intersect(all); !area.Empty()) DrawPart(frame, area, stats);
   }
   glDisable(GL_SCISSOR_TEST);
   if (!frame.target && target) {

@@ -30,7 +30,14 @@ FrameStats NullDevice::Draw(const Frame& frame) {
   if (frame.target && !targets_.Get(frame.target)) return stats;
   stats.drawn = true;
   const PixelRect all{0, 0, frame.layout.PixelWidth(), frame.layout.PixelHeight()};
-  stats.pixels = (frame.redraw ? frame.redraw->Intersect(all) : all).Area();
+  // Each part of a partial frame is a pass over the lists.
+  int parts = frame.redraw.empty() ? 1 : 0;
+  stats.pixels = frame.redraw.empty() ? all.Area() : 0;
+  for (const PixelRect& part : frame.redraw) {
+    const int64_t pixels = part.Intersect(all).Area();
+    stats.pixels += pixels;
+    parts += pixels > 0;
+  }
   for (const auto& pass : frame.passes) {
     if (const auto* scene = std::get_if<const SceneDrawList*>(&pass)) {
       for (const SceneDrawList::MeshItem& m : (*scene)->Meshes()) {
@@ -50,6 +57,8 @@ FrameStats NullDevice::Draw(const Frame& frame) {
       stats.triangles += batches_.Triangles();
     }
   }
+  stats.draw_calls *= parts;
+  stats.triangles *= parts;
   return stats;
 }
 

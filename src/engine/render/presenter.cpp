@@ -192,29 +192,29 @@ bool SameStep(const UiDrawList& a, const UiStep& p, const UiDrawList& b, const U
          a.Clips()[p.quad] == b.Clips()[q.quad];
 }
 
-// The logical area that a list's changes touch, as min x, min y, max x, max y.
-struct Box {
-  Vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
-
-  bool Empty() const { return lo.x >= hi.x || lo.y >= hi.y; }
-  // The quad within its clip.
-  void Add(const UiDrawList& list, uint32_t quad) {
-    const UiQuad& q = list.Quads()[quad];
-    const Vec4& clip = list.Clips()[quad];
-    Vec2 a = q.pos[0], b = q.pos[0];
-    for (const Vec2& p : q.pos) a = glm::min(a, p), b = glm::max(b, p);
-    a = glm::max(a, Vec2(clip.x, clip.y));
-    b = glm::min(b, Vec2(clip.z, clip.w));
-    if (a.x >= b.x || a.y >= b.y) return;
-    lo = glm::min(lo, a);
-    hi = glm::max(hi, b);
-  }
-};
+// The whole pixels a quad may touch within its clip, and one more around them for the rounding
+// of its corners on their way there; none when its clip leaves nothing of it.
+std::optional<PixelRect> PixelsOf(const UiDrawList& list, uint32_t quad,
+                                  const ScreenLayout& layout) {
+  const UiQuad& q = list.Quads()[quad];
+  const Vec4& clip = list.Clips()[quad];
+  Vec2 lo = q.pos[0], hi = q.pos[0];
+  for (const Vec2& p : q.pos) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  lo = glm::max(lo, Vec2(clip.x, clip.y));
+  hi = glm::min(hi, Vec2(clip.z, clip.w));
+  if (lo.x >= hi.x || lo.y >= hi.y) return std::nullopt;
+  lo = layout.LogicalToPixels(lo);
+  hi = layout.LogicalToPixels(hi);
+  const int x0 = int(std::floor(lo.x)) - 1, y0 = int(std::floor(lo.y)) - 1;
+  const int x1 = int(std::ceil(hi.x)) + 1, y1 = int(std::ceil(hi.y)) + 1;
+  return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
 
 // Steps alike at both ends of the two lists draw alike; what lies between them changed, in
 // either list, and so did every step showing a picture that changed.
 void AddChanges(const UiDrawList& shown, const UiDrawList& now,
-                const std::unordered_set<uint32_t>& touched, Box& box) {
+                const std::unordered_set<uint32_t>& touched, const ScreenLayout& layout,
+                std::vector<PixelRect>& parts) {
   const std::vector<UiStep> a = StepsOf(shown), b = StepsOf(now);
   const size_t n = std::min(a.size(), b.size());
   size_t front = 0, back = 0;
@@ -224,40 +224,72 @@ void AddChanges(const UiDrawList& shown, const UiDrawList& now,
   auto add = [&](const UiDrawList& list, const std::vector<UiStep>& steps) {
     for (size_t k = 0; k < steps.size(); ++k) {
       const uint32_t quad = steps[k].quad;
-      if ((k >= front && k < steps.size() - back) ||
-          touched.count(list.Quads()[quad].texture.id) > 0)
-        box.Add(list, quad);
+      if (k < front || k >= steps.size() - back) {
+        if (touched.count(list.Quads()[quad].texture.id) == 0) continue;
+      }
+      if (const auto part = PixelsOf(list, quad, layout)) parts.push_back(*part);
     }
   };
   add(shown, a);
   add(now, b);
 }
 
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Joins parts until no two of them are drawn as cheaply together, and at most `most` are left:
+// each costs the device a pass over the lists, one that covers two costs their pixels.
+void Join(std::vector<PixelRect>& parts, size_t most) {
+  // Beyond a few dozen, choosing costs more than it saves.
+  constexpr size_t kChosen = 48;
+  if (parts.size() > kChosen) {
+    for (size_t i = 1; i < parts.size(); ++i) parts[0] = Union(parts[0], parts[i]);
+    parts.resize(1);
+    return;
+  }
+  while (parts.size() > 1) {
+    size_t bi = 0, bj = 1;
+    int64_t best = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i < parts.size(); ++i) {
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        const int64_t waste = Union(parts[i], parts[j]).Area() - parts[i].Area() - parts[j].Area() +
+                              parts[i].Intersect(parts[j]).Area();
+        if (waste < best) best = waste, bi = i, bj = j;
+      }
+    }
+    if (best > 0 && parts.size() <= most) return;
+    parts[bi] = Union(parts[bi], parts[bj]);
+    parts.erase(parts.begin() + ptrdiff_t(bj));
+  }
+}
+
 }  // namespace
 
-std::optional<PixelRect> Presenter::Changed() const {
+std::optional<std::vector<PixelRect>> Presenter::Changed() const {
   if (!device_.HasPicture() || clear != shown_clear_ || shown_.size() != last_passes_.size())
     return std::nullopt;
   // Meshes and the pictures of a 3D view are not followed one by one.
   const bool resources = device_.Generation() != shown_generation_;
-  Box box;
+  bool scenes = false;
+  std::vector<PixelRect> parts;
   for (size_t i = 0; i < shown_.size(); ++i) {
     const Pass& p = last_passes_[i];
     if (const auto* scene = std::get_if<const SceneDrawList*>(&p.list)) {
       const auto* hash = std::get_if<uint64_t>(&shown_[i]);
       if (resources || !hash || *hash != HashOf(**scene)) return std::nullopt;
+      scenes = true;
     } else {
       const auto* ui = std::get_if<UiDrawList>(&shown_[i]);
       if (!ui) return std::nullopt;
-      AddChanges(*ui, *std::get<const UiDrawList*>(p.list), touched_, box);
+      AddChanges(*ui, *std::get<const UiDrawList*>(p.list), touched_, layout_, parts);
     }
   }
-  if (box.Empty()) return PixelRect{};
-  // Whole pixels around it, and one more for the rounding of the corners on their way there.
-  const Vec2 lo = layout_.LogicalToPixels(box.lo), hi = layout_.LogicalToPixels(box.hi);
-  const int x0 = int(std::floor(lo.x)) - 1, y0 = int(std::floor(lo.y)) - 1;
-  const int x1 = int(std::ceil(hi.x)) + 1, y1 = int(std::ceil(hi.y)) + 1;
-  return PixelRect{x0, y0, x1 - x0, y1 - y0};
+  // A 3D view drawn again for each part would cost more than the pixels it saves.
+  Join(parts, scenes ? 1 : kParts);
+  return parts;
 }
 
 bool Presenter::Drifts() const {
@@ -308,10 +340,12 @@ void Presenter::Step(World& world) {
     return;
   }
   Frame frame = BuildFrame();
-  frame.redraw = Changed();
-  if (frame.redraw && frame.redraw->Empty()) {
-    stats_ = {};  // what changed shows nowhere
-    return;
+  if (auto parts = Changed()) {
+    if (parts->empty()) {
+      stats_ = {};  // what changed shows nowhere
+      return;
+    }
+    frame.redraw = std::move(*parts);
   }
   stats_ = device_.Render(frame);
   drew_ = stats_.drawn;

@@ -15,7 +15,8 @@
 //
 // A frame that changes only part of the picture on the window draws only that part anew: the
 // quads that differ from the picture's, where they are and where they were, and those showing a
-// picture uploaded since. A changed 3D view, a changed background or a resized surface draws all.
+// picture uploaded since, in a few rectangles around them. A changed 3D view, a changed
+// background or a resized surface draws all.
 
 #include "engine/assets/asset.h"
 #include "engine/render/frame.h"
@@ -106,11 +107,12 @@ class Presenter : public WorldSystem {
   static constexpr float kDriftPixels = 2;           // real pixels
   static constexpr float kDriftColour = 1.f / 16;    // per channel, of 0..1
   static constexpr double kDriftSeconds = 1.0 / 10;  // real seconds
+  static constexpr size_t kParts = 8;  // rectangles a partial frame is drawn in, at the most
   // Whether the frame about to be drawn only drifts from the picture on the window.
   bool Drifts() const;
-  // Where the frame about to be drawn may differ from the picture on the window, in pixels; none
-  // when it may differ anywhere.
-  std::optional<PixelRect> Changed() const;
+  // Where the frame about to be drawn may differ from the picture on the window, as a few
+  // rectangles of pixels; none when it may differ anywhere.
+  std::optional<std::vector<PixelRect>> Changed() const;
   void KeepShown();
   void Evict(bool idle);
   // The submitted passes, in drawing order, become the last frame's.
