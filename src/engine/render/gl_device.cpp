@@ -54,12 +54,6 @@ void Allocate(const TextureDesc& desc, GLenum format) {
 
 void SetScissor(const PixelRect& r) { glScissor(r.x, r.y, std::max(r.w, 0), std::max(r.h, 0)); }
 
-// The viewport on r, drawing only where it meets area.
-void SetViewport(const PixelRect& r, const PixelRect& area) {
-  glViewport(r.x, r.y, r.w, r.h);
-  SetScissor(r.Intersect(area));
-}
-
 }  // namespace
 
 GlDevice::GlDevice()
@@ -362,52 +356,6 @@ const GlRenderTarget* GlDevice::WindowPicture(int width, int height, bool& fresh
   return resources_->targets.Get(window_picture_);
 }
 
-void GlDevice::DrawPart(const Frame& frame, const PixelRect& area, FrameStats& stats) {
-  // Everything is drawn inside the area, the clears included.
-  const ScreenLayout& layout = frame.layout;
-  stats.pixels += area.Area();
-  // The bars, then the logical screen's background inside them.
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
-  glViewport(0, 0, layout.PixelWidth(), layout.PixelHeight());
-  SetScissor(area);
-  glClearColor(0, 0, 0, 1);
-  glClearDepthf(1);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  const PixelRect screen = layout.Viewport();
-  SetViewport(screen, area);
-  glClearColor(frame.clear.r * frame.clear.a, frame.clear.g * frame.clear.a,
-               frame.clear.b * frame.clear.a, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-
-  for (const auto& pass : frame.passes) {
-    if (const auto* scene_pass = std::get_if<const SceneDrawList*>(&pass)) {
-      const SceneDrawList& scene = **scene_pass;
-      const Rect logical = scene.camera.ViewportIn(layout.LogicalSize());
-      const PixelRect px = layout.LogicalToPixels(logical);
-      // Kept inside the logical screen, so a camera never draws on the bars.
-      const PixelRect scissor = px.Intersect(screen).Intersect(area);
-      if (scissor.Empty()) continue;
-      glViewport(px.x, px.y, px.w, px.h);
-      SetScissor(scissor);
-      GLbitfield clear = GL_DEPTH_BUFFER_BIT;
-      if (scene.clear_color) {
-        const Color& c = *scene.clear_color;
-        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, 1);
-        clear |= GL_COLOR_BUFFER_BIT;
-      }
-      glDepthMask(GL_TRUE);
-      glClear(clear);
-      scene_->Draw(scene, logical.Size(), *resources_, stats);
-    } else {
-      SetViewport(screen, area);
-      ui_->Draw(*std::get<const UiDrawList*>(pass), layout, *resources_, stats);
-    }
-  }
-}
-
 FrameStats GlDevice::Draw(const Frame& frame) {
   FrameStats stats;
   const ScreenLayout& layout = frame.layout;
@@ -426,17 +374,68 @@ FrameStats GlDevice::Draw(const Frame& frame) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);
   stats.drawn = true;
-  glEnable(GL_SCISSOR_TEST);
+  // Everything is drawn in these parts of the target, the clears included.
+  std::vector<PixelRect> parts;
   if (frame.redraw.empty() || !target || fresh) {
-    DrawPart(frame, all, stats);
+    parts.push_back(all);
   } else {
     for (const PixelRect& part : frame.redraw)
-      if (const PixelRect area = part.Intersect(all); !area.Empty()) DrawPart(frame, area, stats);
+      if (const PixelRect p = part.Intersect(all); !p.Empty()) parts.push_back(p);
+  }
+  // The bars, then the logical screen's background inside them.
+  glEnable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClearDepthf(1);
+  glClearStencil(0);
+  const PixelRect screen = layout.Viewport();
+  std::vector<PixelRect> on_screen;
+  for (const PixelRect& part : parts) {
+    stats.pixels += part.Area();
+    SetScissor(part);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const PixelRect p = part.Intersect(screen);
+    if (p.Empty()) continue;
+    on_screen.push_back(p);
+    SetScissor(p);
+    glClearColor(frame.clear.r * frame.clear.a, frame.clear.g * frame.clear.a,
+                 frame.clear.b * frame.clear.a, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  for (const auto& pass : frame.passes) {
+    if (const auto* scene_pass = std::get_if<const SceneDrawList*>(&pass)) {
+      const SceneDrawList& scene = **scene_pass;
+      const Rect logical = scene.camera.ViewportIn(layout.LogicalSize());
+      const PixelRect px = layout.LogicalToPixels(logical);
+      glViewport(px.x, px.y, px.w, px.h);
+      for (const PixelRect& part : on_screen) {
+        // Kept inside the logical screen, so a camera never draws on the bars.
+        const PixelRect scissor = px.Intersect(part);
+        if (scissor.Empty()) continue;
+        SetScissor(scissor);
+        GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+        if (scene.clear_color) {
+          const Color& c = *scene.clear_color;
+          glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, 1);
+          clear |= GL_COLOR_BUFFER_BIT;
+        }
+        glDepthMask(GL_TRUE);
+        glClear(clear);
+        scene_->Draw(scene, logical.Size(), *resources_, stats);
+      }
+    } else if (!on_screen.empty()) {
+      glViewport(screen.x, screen.y, screen.w, screen.h);
+      ui_->Draw(*std::get<const UiDrawList*>(pass), layout, on_screen, *resources_, stats);
+    }
   }
   glDisable(GL_SCISSOR_TEST);
   if (!frame.target && target) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+
     glBlitFramebuffer(0, 0, all.w, all.h, 0, 0, all.w, all.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }

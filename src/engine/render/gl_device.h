@@ -46,8 +46,6 @@ class GlDevice final : public RenderDevice {
   bool Warm();
   // The offscreen copy of the window's picture at this size; fresh when it was made just now.
   const GlRenderTarget* WindowPicture(int width, int height, bool& fresh);
-  // The frame's picture within the area, on the target bound, with the scissor test on.
-  void DrawPart(const Frame& frame, const PixelRect& area, FrameStats& stats);
 
   std::unique_ptr<GlResources> resources_;
   std::unique_ptr<GlUiRenderer> ui_;

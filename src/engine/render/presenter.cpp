@@ -240,8 +240,8 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Joins parts until no two of them are drawn as cheaply together, and at most `most` are left:
-// each costs the device a pass over the lists, one that covers two costs their pixels.
+// Joins parts until none meet, no two of them are drawn as cheaply together, and at most `most`
+// are left: each costs the device a pass over the lists, one that covers two costs their pixels.
 void Join(std::vector<PixelRect>& parts, size_t most) {
   // Beyond a few dozen, choosing costs more than it saves.
   constexpr size_t kChosen = 48;
@@ -255,8 +255,11 @@ void Join(std::vector<PixelRect>& parts, size_t most) {
     int64_t best = std::numeric_limits<int64_t>::max();
     for (size_t i = 0; i < parts.size(); ++i) {
       for (size_t j = i + 1; j < parts.size(); ++j) {
-        const int64_t waste = Union(parts[i], parts[j]).Area() - parts[i].Area() - parts[j].Area() +
-                              parts[i].Intersect(parts[j]).Area();
+        // Parts that meet are always joined: the device draws each pass in every part in turn.
+        const int64_t waste =
+            parts[i].Intersect(parts[j]).Empty()
+                ? Union(parts[i], parts[j]).Area() - parts[i].Area() - parts[j].Area()
+                : -1;
         if (waste < best) best = waste, bi = i, bj = j;
       }
     }
@@ -349,6 +352,7 @@ void Presenter::Step(World& world) {
   }
   stats_ = device_.Render(frame);
   drew_ = stats_.drawn;
+
   if (drew_) KeepShown();
 }
 

@@ -107,7 +107,7 @@ class Presenter : public WorldSystem {
   static constexpr float kDriftPixels = 2;           // real pixels
   static constexpr float kDriftColour = 1.f / 16;    // per channel, of 0..1
   static constexpr double kDriftSeconds = 1.0 / 10;  // real seconds
-  static constexpr size_t kParts = 8;  // rectangles a partial frame is drawn in, at the most
+  static constexpr size_t kParts = 16;  // rectangles a partial frame is drawn in, at the most
   // Whether the frame about to be drawn only drifts from the picture on the window.
   bool Drifts() const;
   // Where the frame about to be drawn may differ from the picture on the window, as a few
