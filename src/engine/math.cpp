@@ -39,6 +39,12 @@ bool Rect::Contains(Vec2 p) const {
   return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
 }
 
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+  const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 Quat EulerToQuat(Vec3 d) {
   const Vec3 r = glm::radians(d);
   const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));

@@ -52,6 +52,10 @@ struct Rect {
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
   bool operator==(const PixelRect&) const = default;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  int64_t Area() const { return Empty() ? 0 : int64_t(w) * h; }
+  /// The part in both; empty (w or h of 0) when they do not meet.
+  PixelRect Intersect(const PixelRect& o) const;
 };
 
 Quat EulerToQuat(Vec3 degrees);

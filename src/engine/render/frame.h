@@ -20,6 +20,9 @@ struct Frame {
   RenderTargetHandle target;     // none: the window
   ScreenLayout layout;           // its pixel size must be the target's
   Color clear = Color::Black();  // the logical screen's background; the bars are black
+  /// The only parts of the target (pixels, origin lower left) where this picture may differ from
+  /// the one drawn to it last; the device may leave the rest as it is. None: all of it.
+  std::vector<PixelRect> redraw;
   std::vector<std::variant<const SceneDrawList*, const UiDrawList*>> passes;
 
   void Add(const SceneDrawList& scene) { passes.emplace_back(&scene); }

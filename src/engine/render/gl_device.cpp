@@ -52,10 +52,7 @@ void Allocate(const TextureDesc& desc, GLenum format) {
   glTexStorage2D(GL_TEXTURE_2D, levels, format, desc.width, desc.height);
 }
 
-void SetViewport(const PixelRect& r) {
-  glViewport(r.x, r.y, r.w, r.h);
-  glScissor(r.x, r.y, std::max(r.w, 0), std::max(r.h, 0));
-}
+void SetScissor(const PixelRect& r) { glScissor(r.x, r.y, std::max(r.w, 0), std::max(r.h, 0)); }
 
 }  // namespace
 
@@ -348,64 +345,100 @@ void GlDevice::DoDestroyRenderTarget(RenderTargetHandle target) {
   }
 }
 
+const GlRenderTarget* GlDevice::WindowPicture(int width, int height, bool& fresh) {
+  fresh = false;
+  if (const GlRenderTarget* t = resources_->targets.Get(window_picture_);
+      t && t->width == width && t->height == height)
+    return t;
+  DoDestroyRenderTarget(window_picture_);
+  window_picture_ = DoCreateRenderTarget(width, height);
+  fresh = true;
+  return resources_->targets.Get(window_picture_);
+}
+
 FrameStats GlDevice::Draw(const Frame& frame) {
   FrameStats stats;
   const ScreenLayout& layout = frame.layout;
+  const PixelRect all{0, 0, layout.PixelWidth(), layout.PixelHeight()};
+  const GlRenderTarget* target = nullptr;
+  bool fresh = false;
   if (frame.target) {
-    const GlRenderTarget* t = resources_->targets.Get(frame.target);
-    if (!t) return stats;
-    glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
+    target = resources_->targets.Get(frame.target);
+    if (!target) return stats;
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    window_width_ = layout.PixelWidth();
-    window_height_ = layout.PixelHeight();
+    window_width_ = all.w;
+    window_height_ = all.h;
+    // None only when the device cannot make one of the window's size: then the window is drawn
+    // on directly, in full.
+    target = WindowPicture(all.w, all.h, fresh);
   }
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);
   stats.drawn = true;
-
+  // Everything is drawn in these parts of the target, the clears included.
+  std::vector<PixelRect> parts;
+  if (frame.redraw.empty() || !target || fresh) {
+    parts.push_back(all);
+  } else {
+    for (const PixelRect& part : frame.redraw)
+      if (const PixelRect p = part.Intersect(all); !p.Empty()) parts.push_back(p);
+  }
   // The bars, then the logical screen's background inside them.
-  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
-  glViewport(0, 0, layout.PixelWidth(), layout.PixelHeight());
-  glClearColor(0, 0, 0, 1);
   glClearDepthf(1);
   glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
   const PixelRect screen = layout.Viewport();
-  SetViewport(screen);
-  glClearColor(frame.clear.r * frame.clear.a, frame.clear.g * frame.clear.a,
-               frame.clear.b * frame.clear.a, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  std::vector<PixelRect> on_screen;
+  for (const PixelRect& part : parts) {
+    stats.pixels += part.Area();
+    SetScissor(part);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const PixelRect p = part.Intersect(screen);
+    if (p.Empty()) continue;
+    on_screen.push_back(p);
+    SetScissor(p);
+    glClearColor(frame.clear.r * frame.clear.a, frame.clear.g * frame.clear.a,
+                 frame.clear.b * frame.clear.a, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 
   for (const auto& pass : frame.passes) {
     if (const auto* scene_pass = std::get_if<const SceneDrawList*>(&pass)) {
       const SceneDrawList& scene = **scene_pass;
       const Rect logical = scene.camera.ViewportIn(layout.LogicalSize());
-      PixelRect px = layout.LogicalToPixels(logical);
-      // Kept inside the logical screen, so a camera never draws on the bars.
-      const int x0 = std::max(px.x, screen.x), y0 = std::max(px.y, screen.y);
-      const int x1 = std::min(px.x + px.w, screen.x + screen.w);
-      const int y1 = std::min(px.y + px.h, screen.y + screen.h);
-      if (x1 <= x0 || y1 <= y0) continue;
+      const PixelRect px = layout.LogicalToPixels(logical);
       glViewport(px.x, px.y, px.w, px.h);
-      glScissor(x0, y0, x1 - x0, y1 - y0);
-      GLbitfield clear = GL_DEPTH_BUFFER_BIT;
-      if (scene.clear_color) {
-        const Color& c = *scene.clear_color;
-        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, 1);
-        clear |= GL_COLOR_BUFFER_BIT;
+      for (const PixelRect& part : on_screen) {
+        // Kept inside the logical screen, so a camera never draws on the bars.
+        const PixelRect scissor = px.Intersect(part);
+        if (scissor.Empty()) continue;
+        SetScissor(scissor);
+        GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+        if (scene.clear_color) {
+          const Color& c = *scene.clear_color;
+          glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, 1);
+          clear |= GL_COLOR_BUFFER_BIT;
+        }
+        glDepthMask(GL_TRUE);
+        glClear(clear);
+        scene_->Draw(scene, logical.Size(), *resources_, stats);
       }
-      glDepthMask(GL_TRUE);
-      glClear(clear);
-      scene_->Draw(scene, logical.Size(), *resources_, stats);
-    } else {
-      SetViewport(screen);
-      ui_->Draw(*std::get<const UiDrawList*>(pass), layout, *resources_, stats);
+    } else if (!on_screen.empty()) {
+      glViewport(screen.x, screen.y, screen.w, screen.h);
+      ui_->Draw(*std::get<const UiDrawList*>(pass), layout, on_screen, *resources_, stats);
     }
   }
   glDisable(GL_SCISSOR_TEST);
+  if (!frame.target && target) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+
+    glBlitFramebuffer(0, 0, all.w, all.h, 0, 0, all.w, all.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   return stats;
 }
 
@@ -420,7 +453,8 @@ std::optional<Image> GlDevice::ReadPixels(RenderTargetHandle target) {
     image.height = t->height;
   } else {
     if (window_width_ <= 0) return std::nullopt;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const GlRenderTarget* t = resources_->targets.Get(window_picture_);
+    glBindFramebuffer(GL_FRAMEBUFFER, t ? t->framebuffer : 0);
     image.width = window_width_;
     image.height = window_height_;
   }

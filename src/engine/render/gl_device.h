@@ -14,6 +14,7 @@ namespace virir {
 class GlUiRenderer;
 class GlSceneRenderer;
 struct GlResources;
+struct GlRenderTarget;
 
 class GlDevice final : public RenderDevice {
  public:
@@ -24,6 +25,7 @@ class GlDevice final : public RenderDevice {
   static Created Create();
 
   ~GlDevice() override;
+  /// For the window: the picture drawn for it last, which the device keeps offscreen.
   std::optional<Image> ReadPixels(RenderTargetHandle target) override;
   /// What the context reports, e.g. "OpenGL ES 3.2 Mesa 22.3.6 (llvmpipe)".
   const std::string& Description() const { return description_; }
@@ -42,6 +44,8 @@ class GlDevice final : public RenderDevice {
  private:
   GlDevice();
   bool Warm();
+  // The offscreen copy of the window's picture at this size; fresh when it was made just now.
+  const GlRenderTarget* WindowPicture(int width, int height, bool& fresh);
 
   std::unique_ptr<GlResources> resources_;
   std::unique_ptr<GlUiRenderer> ui_;
@@ -49,6 +53,9 @@ class GlDevice final : public RenderDevice {
   std::string description_;
   int max_texture_size_ = 0;
   int window_width_ = 0, window_height_ = 0;  // of the last frame drawn to the window
+  // The window's picture is drawn here and copied to the window: what a swap leaves behind is
+  // undefined, and a frame that changes a little of the picture draws only that part over this.
+  RenderTargetHandle window_picture_;
 };
 
 }  // namespace virir

@@ -104,7 +104,8 @@ std::optional<std::string> GlUiRenderer::Init() {
 }
 
 void GlUiRenderer::Draw(const UiDrawList& list, const ScreenLayout& layout,
-                        const GlResources& resources, FrameStats& stats) {
+                        std::span<const PixelRect> parts, const GlResources& resources,
+                        FrameStats& stats) {
   batcher_.Build(list, batches_);
   if (batches_.batches.empty()) return;
 
@@ -140,32 +141,37 @@ void GlUiRenderer::Draw(const UiDrawList& list, const ScreenLayout& layout,
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
     glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
   } else {
     glDisable(GL_STENCIL_TEST);
   }
 
   bool mask_mode = false;
   glUniform1i(mask_uniform, 0);
-  for (const UiBatch& b : batches_.batches) {
-    const bool is_mask = b.kind != UiBatch::Kind::Quads;
-    if (is_mask != mask_mode) {
-      mask_mode = is_mask;
-      glUniform1i(mask_uniform, is_mask ? 1 : 0);
-      glColorMask(!is_mask, !is_mask, !is_mask, !is_mask);
+  for (const PixelRect& part : parts) {
+    glScissor(part.x, part.y, part.w, part.h);
+    if (batches_.uses_stencil) glClear(GL_STENCIL_BUFFER_BIT);
+    for (const UiBatch& b : batches_.batches) {
+      // What lies outside a part of the screen changes nothing in it, stencil included.
+      if (part != layout.Viewport() && !UiBatches::Touches(b, part, layout)) continue;
+      const bool is_mask = b.kind != UiBatch::Kind::Quads;
+      if (is_mask != mask_mode) {
+        mask_mode = is_mask;
+        glUniform1i(mask_uniform, is_mask ? 1 : 0);
+        glColorMask(!is_mask, !is_mask, !is_mask, !is_mask);
+      }
+      if (batches_.uses_stencil) {
+        glStencilFunc(GL_EQUAL, b.stencil_depth, 0xFF);
+        const GLenum pass = b.kind == UiBatch::Kind::MaskPush  ? GL_INCR
+                            : b.kind == UiBatch::Kind::MaskPop ? GL_DECR
+                                                               : GL_KEEP;
+        glStencilOp(GL_KEEP, GL_KEEP, pass);
+      }
+      glBindTexture(GL_TEXTURE_2D, resources.TextureOrWhite(b.texture));
+      glDrawElements(GL_TRIANGLES, GLsizei(b.quad_count * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(size_t(b.first_quad) * 6 * sizeof(uint32_t)));
+      stats.draw_calls += 1;
+      stats.triangles += int64_t(b.quad_count) * 2;
     }
-    if (batches_.uses_stencil) {
-      glStencilFunc(GL_EQUAL, b.stencil_depth, 0xFF);
-      const GLenum pass = b.kind == UiBatch::Kind::MaskPush  ? GL_INCR
-                          : b.kind == UiBatch::Kind::MaskPop ? GL_DECR
-                                                             : GL_KEEP;
-      glStencilOp(GL_KEEP, GL_KEEP, pass);
-    }
-    glBindTexture(GL_TEXTURE_2D, resources.TextureOrWhite(b.texture));
-    glDrawElements(GL_TRIANGLES, GLsizei(b.quad_count * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(size_t(b.first_quad) * 6 * sizeof(uint32_t)));
-    stats.draw_calls += 1;
-    stats.triangles += int64_t(b.quad_count) * 2;
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);

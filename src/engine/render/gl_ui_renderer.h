@@ -9,6 +9,7 @@
 #include "engine/render/ui_batcher.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace virir {
@@ -21,9 +22,11 @@ class GlUiRenderer {
   ~GlUiRenderer();
 
   std::optional<std::string> Init();
-  /// Expects the target bound, and viewport and scissor on the logical screen.
-  void Draw(const UiDrawList& list, const ScreenLayout& layout, const GlResources& resources,
-            FrameStats& stats);
+  /// Draws in each of the parts (pixels inside the logical screen, apart from each other) what
+  /// lies there. Expects the target bound, the viewport on the logical screen and the scissor
+  /// test on.
+  void Draw(const UiDrawList& list, const ScreenLayout& layout, std::span<const PixelRect> parts,
+            const GlResources& resources, FrameStats& stats);
 
  private:
   GlProgram program_;

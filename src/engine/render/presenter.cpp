@@ -2,9 +2,12 @@
 
 #include "engine/render/hasher.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace virir {
@@ -38,6 +41,7 @@ TextureHandle Presenter::Upload(const Texture& t) {
   if (pixels.size() < bytes) pixels = decoded = t.decode();
   if (pixels.size() < bytes) return u.handle;  // broken
   uploaded_bytes_ += bytes;
+  if (u.handle) touched_.insert(u.handle.id);
   if (u.handle && u.width == t.width && u.height == t.height) {
     device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, pixels);
   } else {
@@ -50,6 +54,7 @@ TextureHandle Presenter::Upload(const Texture& t) {
     desc.height = t.height;
     desc.format = t.coverage ? TextureFormat::R8 : TextureFormat::Rgba8;
     u.handle = device_.CreateTexture(desc, pixels);
+    touched_.insert(u.handle.id);
     u.width = t.width;
     u.height = t.height;
     u.owner = t.weak_from_this();
@@ -90,6 +95,7 @@ void Presenter::Evict(bool idle) {
     const bool gone = u.owned && u.owner.expired() && u.used < steps_;
     if (gone || (idle && steps_ - u.used > kEvictAfter)) {
       opaque_.erase(u.handle.id);
+      touched_.insert(u.handle.id);
       device_.DestroyTexture(u.handle);
       it = uploaded_.erase(it);
     } else {
@@ -156,7 +162,138 @@ bool Near(const UiDrawList& shown, const UiDrawList& now, float units, float col
   return true;
 }
 
+// One step of drawing a UI list: a quad, or a quad of a mask's shape pushed or popped, at the
+// mask depth it is drawn at. A pixel shows what the steps that cover it make of it, in order.
+struct UiStep {
+  UiDrawList::OpKind kind;
+  int depth;
+  uint32_t quad;
+};
+
+std::vector<UiStep> StepsOf(const UiDrawList& list) {
+  std::vector<UiStep> steps;
+  steps.reserve(list.Quads().size());
+  int depth = 0;
+  for (const UiDrawList::Op& op : list.Ops()) {
+    const int at = depth;
+    if (op.kind == UiDrawList::OpKind::PushMask) ++depth;
+    if (op.kind == UiDrawList::OpKind::PopMask) {
+      if (depth == 0) continue;  // a pop with nothing pushed draws nothing
+      --depth;
+    }
+    for (uint32_t i = op.begin; i < op.end; ++i) steps.push_back({op.kind, at, i});
+  }
+  return steps;
+}
+
+bool SameStep(const UiDrawList& a, const UiStep& p, const UiDrawList& b, const UiStep& q) {
+  return p.kind == q.kind && p.depth == q.depth &&
+         std::memcmp(&a.Quads()[p.quad], &b.Quads()[q.quad], sizeof(UiQuad)) == 0 &&
+         a.Clips()[p.quad] == b.Clips()[q.quad];
+}
+
+// The whole pixels a quad may touch within its clip, and one more around them for the rounding
+// of its corners on their way there; none when its clip leaves nothing of it.
+std::optional<PixelRect> PixelsOf(const UiDrawList& list, uint32_t quad,
+                                  const ScreenLayout& layout) {
+  const UiQuad& q = list.Quads()[quad];
+  const Vec4& clip = list.Clips()[quad];
+  Vec2 lo = q.pos[0], hi = q.pos[0];
+  for (const Vec2& p : q.pos) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  lo = glm::max(lo, Vec2(clip.x, clip.y));
+  hi = glm::min(hi, Vec2(clip.z, clip.w));
+  if (lo.x >= hi.x || lo.y >= hi.y) return std::nullopt;
+  lo = layout.LogicalToPixels(lo);
+  hi = layout.LogicalToPixels(hi);
+  const int x0 = int(std::floor(lo.x)) - 1, y0 = int(std::floor(lo.y)) - 1;
+  const int x1 = int(std::ceil(hi.x)) + 1, y1 = int(std::ceil(hi.y)) + 1;
+  return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Steps alike at both ends of the two lists draw alike; what lies between them changed, in
+// either list, and so did every step showing a picture that changed.
+void AddChanges(const UiDrawList& shown, const UiDrawList& now,
+                const std::unordered_set<uint32_t>& touched, const ScreenLayout& layout,
+                std::vector<PixelRect>& parts) {
+  const std::vector<UiStep> a = StepsOf(shown), b = StepsOf(now);
+  const size_t n = std::min(a.size(), b.size());
+  size_t front = 0, back = 0;
+  while (front < n && SameStep(shown, a[front], now, b[front])) ++front;
+  while (back < n - front && SameStep(shown, a[a.size() - 1 - back], now, b[b.size() - 1 - back]))
+    ++back;
+  auto add = [&](const UiDrawList& list, const std::vector<UiStep>& steps) {
+    for (size_t k = 0; k < steps.size(); ++k) {
+      const uint32_t quad = steps[k].quad;
+      if (k < front || k >= steps.size() - back) {
+        if (touched.count(list.Quads()[quad].texture.id) == 0) continue;
+      }
+      if (const auto part = PixelsOf(list, quad, layout)) parts.push_back(*part);
+    }
+  };
+  add(shown, a);
+  add(now, b);
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Joins parts until none meet, no two of them are drawn as cheaply together, and at most `most`
+// are left: each costs the device a pass over the lists, one that covers two costs their pixels.
+void Join(std::vector<PixelRect>& parts, size_t most) {
+  // Beyond a few dozen, choosing costs more than it saves.
+  constexpr size_t kChosen = 48;
+  if (parts.size() > kChosen) {
+    for (size_t i = 1; i < parts.size(); ++i) parts[0] = Union(parts[0], parts[i]);
+    parts.resize(1);
+    return;
+  }
+  while (parts.size() > 1) {
+    size_t bi = 0, bj = 1;
+    int64_t best = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i < parts.size(); ++i) {
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        // Parts that meet are always joined: the device draws each pass in every part in turn.
+        const int64_t waste =
+            parts[i].Intersect(parts[j]).Empty()
+                ? Union(parts[i], parts[j]).Area() - parts[i].Area() - parts[j].Area()
+                : -1;
+        if (waste < best) best = waste, bi = i, bj = j;
+      }
+    }
+    if (best > 0 && parts.size() <= most) return;
+    parts[bi] = Union(parts[bi], parts[bj]);
+    parts.erase(parts.begin() + ptrdiff_t(bj));
+  }
+}
+
 }  // namespace
+
+std::optional<std::vector<PixelRect>> Presenter::Changed() const {
+  if (!device_.HasPicture() || clear != shown_clear_ || shown_.size() != last_passes_.size())
+    return std::nullopt;
+  // Meshes and the pictures of a 3D view are not followed one by one.
+  const bool resources = device_.Generation() != shown_generation_;
+  bool scenes = false;
+  std::vector<PixelRect> parts;
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    const Pass& p = last_passes_[i];
+    if (const auto* scene = std::get_if<const SceneDrawList*>(&p.list)) {
+      const auto* hash = std::get_if<uint64_t>(&shown_[i]);
+      if (resources || !hash || *hash != HashOf(**scene)) return std::nullopt;
+      scenes = true;
+    } else {
+      const auto* ui = std::get_if<UiDrawList>(&shown_[i]);
+      if (!ui) return std::nullopt;
+      AddChanges(*ui, *std::get<const UiDrawList*>(p.list), touched_, layout_, parts);
+    }
+  }
+  // A 3D view drawn again for each part would cost more than the pixels it saves.
+  Join(parts, scenes ? 1 : kParts);
+  return parts;
+}
 
 bool Presenter::Drifts() const {
   if (!device_.HasPicture() || device_.Generation() != shown_generation_) return false;
@@ -189,6 +326,7 @@ void Presenter::KeepShown() {
   shown_generation_ = device_.Generation();
   shown_clear_ = clear;
   shown_for_ = 0;
+  touched_.clear();
 }
 
 void Presenter::Step(World& world) {
@@ -204,8 +342,17 @@ void Presenter::Step(World& world) {
     stats_ = {};
     return;
   }
-  stats_ = device_.Render(BuildFrame());
+  Frame frame = BuildFrame();
+  if (auto parts = Changed()) {
+    if (parts->empty()) {
+      stats_ = {};  // what changed shows nowhere
+      return;
+    }
+    frame.redraw = std::move(*parts);
+  }
+  stats_ = device_.Render(frame);
   drew_ = stats_.drawn;
+
   if (drew_) KeepShown();
 }
 

@@ -12,6 +12,11 @@
 // same textures, none moved by more than kDriftPixels nor recoloured by more than kDriftColour,
 // no 3D camera's view changed) is drawn at most once every kDriftSeconds; anything more is drawn
 // at once.
+//
+// A frame that changes only part of the picture on the window draws only that part anew: the
+// quads that differ from the picture's, where they are and where they were, and those showing a
+// picture uploaded since, in a few rectangles around them. A changed 3D view, a changed
+// background or a resized surface draws all.
 
 #include "engine/assets/asset.h"
 #include "engine/render/frame.h"
@@ -102,8 +107,12 @@ class Presenter : public WorldSystem {
   static constexpr float kDriftPixels = 2;           // real pixels
   static constexpr float kDriftColour = 1.f / 16;    // per channel, of 0..1
   static constexpr double kDriftSeconds = 1.0 / 10;  // real seconds
+  static constexpr size_t kParts = 16;  // rectangles a partial frame is drawn in, at the most
   // Whether the frame about to be drawn only drifts from the picture on the window.
   bool Drifts() const;
+  // Where the frame about to be drawn may differ from the picture on the window, as a few
+  // rectangles of pixels; none when it may differ anywhere.
+  std::optional<std::vector<PixelRect>> Changed() const;
   void KeepShown();
   void Evict(bool idle);
   // The submitted passes, in drawing order, become the last frame's.
@@ -124,8 +133,9 @@ class Presenter : public WorldSystem {
   double shown_for_ = 0;  // real seconds since it was drawn
   std::vector<std::function<void()>> painters_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;  // by Texture::Serial()
-  std::unordered_set<uint32_t> opaque_;  // handles of pictures with no see-through pixel
-  UiDrawList covered_;                   // the part of a pass that a cover in it leaves to draw
+  std::unordered_set<uint32_t> opaque_;   // handles of pictures with no see-through pixel
+  std::unordered_set<uint32_t> touched_;  // handles made, changed or let go since it was drawn
+  UiDrawList covered_;                    // the part of a pass that a cover in it leaves to draw
   uint64_t steps_ = 0;
   std::optional<size_t> upload_budget_;
   size_t uploaded_bytes_ = 0;  // in this step

@@ -43,6 +43,7 @@ struct FrameStats {
   bool drawn = false;  // false: skipped (hidden window, or the same picture as last time)
   int draw_calls = 0;
   int64_t triangles = 0;
+  int64_t pixels = 0;  // of the target drawn anew: all of it, or the part that changed
 };
 
 inline constexpr int kMaxJoints = 128;       // per skinned draw

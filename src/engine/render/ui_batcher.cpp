@@ -18,6 +18,15 @@ uint32_t PackPremultiplied(const Color& c) {
 
 }  // namespace
 
+bool UiBatches::Touches(const UiBatch& batch, const PixelRect& part, const ScreenLayout& layout) {
+  const Vec4& b = batch.bounds;
+  const Vec2 lo = layout.LogicalToPixels(Vec2(b.x, b.y)),
+             hi = layout.LogicalToPixels(Vec2(b.z, b.w));
+  // A pixel more around it, for the rounding of the corners on their way there.
+  return std::floor(lo.x) - 1 < float(part.x + part.w) && std::ceil(hi.x) + 1 > float(part.x) &&
+         std::floor(lo.y) - 1 < float(part.y + part.h) && std::ceil(hi.y) + 1 > float(part.y);
+}
+
 std::optional<UiBatcher::Box> UiBatcher::Bounds(const UiDrawList& list, uint32_t quad) {
   const UiQuad& q = list.Quads()[quad];
   const Vec4& c = list.Clips()[quad];
@@ -67,6 +76,7 @@ void UiBatcher::Build(const UiDrawList& list, UiBatches& out) {
     b.stencil_depth = p.depth;
     b.first_quad = uint32_t(out.vertices.size() / 4);
     b.quad_count = uint32_t(p.quads.size());
+    b.bounds = {p.bounds.x0, p.bounds.y0, p.bounds.x1, p.bounds.y1};
     for (uint32_t q : p.quads) EmitQuad(list, q, out);
     out.batches.push_back(b);
     if (p.kind != UiBatch::Kind::Quads) out.uses_stencil = true;

@@ -7,6 +7,7 @@
 
 #include "engine/math.h"
 #include "engine/render/render_types.h"
+#include "engine/render/screen_layout.h"
 #include "engine/render/ui_draw_list.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ struct UiBatch {
   TextureHandle texture;
   int stencil_depth = 0;
   uint32_t first_quad = 0, quad_count = 0;  // four vertices per quad in UiBatches::vertices
+  Vec4 bounds{};  // all it may draw on: min x, min y, max x, max y, logical units
 };
 
 struct UiBatches {
@@ -43,6 +45,8 @@ struct UiBatches {
   bool uses_stencil = false;
 
   int DrawCalls() const { return int(batches.size()); }
+  /// Whether a batch may draw on a part of the picture (pixels, origin lower left).
+  static bool Touches(const UiBatch& batch, const PixelRect& part, const ScreenLayout& layout);
   int64_t Triangles() const { return int64_t(vertices.size() / 4) * 2; }
 };
 

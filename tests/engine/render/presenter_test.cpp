@@ -5,9 +5,12 @@
 
 #include "../ui/fixture.h"
 #include "engine/render/null_device.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_mask.h"
 #include "gl_render_test.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace virir {
@@ -132,6 +135,95 @@ TEST_F(PresenterTest, SlowDriftIsDrawnTenTimesASecondAndAnyMoreAtOnce) {
     }
     EXPECT_GE(drawn, c.min_drawn);
     EXPECT_LE(drawn, c.max_drawn);
+  }
+}
+
+// A frame that changes part of the picture draws that part over the last picture: the window
+// must show, to the bit, what a full drawing of the same frame shows.
+TEST_F(PresenterTest, PartialRedrawShowsWhatAFullOneDraws) {
+  presenter_->SetPresenting(true);
+  Node* screen = image_->GetNode().Parent();
+  UiImage* tile = ui_.MakeImage(screen, "tile", {100, 100, 200, 200});
+  tile->SetColor({1, 0, 0, 1});
+  // A panel that masks what is in it to its own shape, half-transparent over the tile's path.
+  UiImage* panel = ui_.MakeImage(screen, "panel", {400, 600, 400, 400});
+  panel->GetNode().Add<Mask>();
+  panel->SetColor({0, 1, 0, 0.5f});
+  UiImage* inside = ui_.MakeImage(&panel->GetNode(), "inside", {-100, -100, 300, 300});
+  inside->SetColor({1, 1, 0, 1});
+  Node* clip = ui_.MakeRect(screen, "clip", {100, 1400, 300, 300});
+  clip->Add<RectMask>();
+  UiImage* clipped = ui_.MakeImage(clip, "clipped", {150, 150, 300, 300});
+  clipped->SetColor({0, 1, 1, 1});
+  auto texture = std::make_shared<Texture>();
+  texture->width = texture->height = 2;
+  texture->pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 64};
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = texture;
+  sprite->rect = {0, 0, 2, 2};
+  UiImage* picture = ui_.MakeImage(screen, "picture", {600, 1300, 300, 300});
+  picture->SetSprite(sprite);
+  ui_.Step();
+  ASSERT_TRUE(presenter_->Drew());
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool partial;
+  };
+  const Case cases[] = {
+      {"a tile moves under the panel",
+       [&] {
+         tile->GetRect()->SetAnchoredPosition({500, 700});
+       },
+       true},
+      {"what the mask holds is recoloured",
+       [&] {
+         inside->SetColor({1, 0, 1, 1});
+       },
+       true},
+      {"the mask grows",
+       [&] {
+         panel->GetRect()->SetSizeDelta({500, 500});
+       },
+       true},
+      {"what the clip holds moves",
+       [&] {
+         clipped->GetRect()->SetAnchoredPosition({0, 0});
+       },
+       true},
+      {"a picture's pixels change",
+       [&] {
+         texture->pixels = {0, 0, 0, 255, 255, 255, 0, 255, 0, 255, 255, 200, 9, 9, 9, 255};
+         ++texture->version;
+       },
+       true},
+      {"a panel goes from the middle of the list", [&] { panel->GetNode().SetActive(false); },
+       true},
+      {"and comes back", [&] { panel->GetNode().SetActive(true); }, true},
+      {"the background changes",
+       [&] {
+         presenter_->clear = {0.5f, 0, 0, 1};
+       },
+       false},
+  };
+  const int64_t all = int64_t(kWidth) * kHeight;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    ui_.Step();
+    ASSERT_TRUE(presenter_->Drew());
+    const int64_t pixels = presenter_->Stats().pixels;
+    if (c.partial) {
+      EXPECT_GT(pixels, 0);
+      EXPECT_LT(pixels, all / 2);
+    } else {
+      EXPECT_EQ(pixels, all);
+    }
+    const std::optional<Image> window = device_->ReadPixels({});
+    const std::optional<Image> full = presenter_->Shot();
+    ASSERT_TRUE(window && full);
+    EXPECT_TRUE(window->rgba == full->rgba);
   }
 }
 
