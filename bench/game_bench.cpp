@@ -33,6 +33,7 @@
 #include "../tools/drive/driver.h"
 #include "app/game.h"
 #include "core/enum_text.h"
+#include "engine/render/render_device.h"
 #include "flow/fade_manager.h"
 #include "flow/scene_man.h"
 #include "process_clock.h"
@@ -165,7 +166,13 @@ struct Measure {
       const int episode = EpisodeOf(story->InProgressID());
       if (episode >= 0 && !episode_rss_mib.count(episode)) {
         episode_rss_mib[episode] = StatusMib("VmRSS:");
-        std::fprintf(stderr, "game_bench: episode %d after %.0f s of play\n", episode, game_s);
+        const DeviceResources r = game.Device().Resources();
+        constexpr double kMib = 1024.0 * 1024.0;
+        std::fprintf(stderr,
+                     "game_bench: episode %d after %.0f s of play; the device holds %zu textures "
+                     "(%.1f MiB), %zu meshes (%.1f MiB), %zu targets (%.1f MiB)\n",
+                     episode, game_s, r.textures, double(r.texture_bytes) / kMib, r.meshes,
+                     double(r.mesh_bytes) / kMib, r.targets, double(r.target_bytes) / kMib);
       }
     }
     const SceneMan* found = SceneMan::Ins();

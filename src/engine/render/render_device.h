@@ -17,9 +17,18 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace virir {
+
+/// What a device holds at a moment, with the bytes of its pixels and vertices as made (a driver
+/// may keep more): a count that only grows over a long run is a leak.
+struct DeviceResources {
+  size_t textures = 0, texture_bytes = 0;  // with their mips
+  size_t meshes = 0, mesh_bytes = 0;
+  size_t targets = 0, target_bytes = 0;  // colour, depth and stencil
+};
 
 class RenderDevice {
  public:
@@ -57,6 +66,8 @@ class RenderDevice {
   /// Counts the changes to textures and meshes: equal counts, the same resources.
   uint64_t Generation() const { return generation_; }
   const FrameStats& LastStats() const { return last_stats_; }
+  /// The textures, meshes and targets made and not yet destroyed.
+  DeviceResources Resources() const;
 
  protected:
   virtual TextureHandle DoCreateTexture(const TextureDesc& desc,
@@ -77,11 +88,19 @@ class RenderDevice {
 
  private:
   void ResourcesChanged() { ++generation_; }
+  // The live handles of one kind, with their bytes.
+  struct Tally {
+    std::unordered_map<uint32_t, size_t> bytes;  // by handle
+    size_t total = 0;
+    void Add(uint32_t handle, size_t size);  // none adds nothing
+    void Remove(uint32_t handle);            // one not live removes nothing
+  };
 
   bool visible_ = true;
   uint64_t generation_ = 0;  // bumped by every change to a texture or mesh
   std::optional<uint64_t> last_hash_;
   FrameStats last_stats_;
+  Tally textures_, meshes_, targets_;
 };
 
 }  // namespace virir

@@ -97,6 +97,7 @@ void SceneDrawSystem::Build(World& world) {
         const ModelPrimitive& part = r.mesh->primitives[k];
         PassMesh m;
         m.mesh = &part;
+        m.owner = r.mesh;
         const Material* mat = r.MaterialOf(k);
         m.material = mat ? mat : &default_material_;
         const bool skinned = part.Skinned() && !d.joints.empty();

@@ -11,6 +11,7 @@
 #include "engine/scene3d/model.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,8 @@ struct PassLight {
 
 struct PassMesh {
   const ModelPrimitive* mesh = nullptr;
-  const Material* material = nullptr;  // never null
+  std::weak_ptr<const ModelMesh> owner;  // expires when the part's memory goes
+  const Material* material = nullptr;    // never null
   /// Mesh space to world. A skinned mesh's joint matrices are in world space already, and its
   /// model matrix is the identity: a vertex goes to model * (sum of weight * joint) * position.
   Mat4 model{1};

@@ -6,6 +6,30 @@
 
 namespace virir {
 
+ScenePresenter::~ScenePresenter() {
+  for (const Uploaded& u : uploaded_) {
+    // A model that outlives the presenter uploads its part again for the next one.
+    if (const auto alive = u.owner.lock()) u.part->gpu = {};
+    device_.DestroyMesh(u.handle);
+  }
+}
+
+MeshHandle ScenePresenter::Upload(const PassMesh& m) {
+  if (m.mesh->gpu) return m.mesh->gpu;
+  m.mesh->gpu = device_.CreateMesh(*m.mesh);
+  // A part drawn has a live owner, unless it was given none: then it lives as long as the device.
+  if (m.mesh->gpu && !m.owner.expired()) uploaded_.push_back({m.mesh->gpu, m.mesh, m.owner});
+  return m.mesh->gpu;
+}
+
+void ScenePresenter::Release() {
+  std::erase_if(uploaded_, [this](const Uploaded& u) {
+    if (!u.owner.expired()) return false;
+    device_.DestroyMesh(u.handle);
+    return true;
+  });
+}
+
 ToonMaterial ScenePresenter::Toon(Presenter& presenter, const Material& m) {
   ToonMaterial t;
   if (m.texture) t.texture = presenter.Upload(*m.texture);
@@ -36,6 +60,7 @@ void ScenePresenter::Draw(std::span<const CameraPass> passes) {
   Presenter* found = Presenter::Of(world_);
   if (!found) return;
   Presenter& presenter = *found;
+  Release();
   while (lists_.size() < passes.size()) lists_.emplace_back();
   for (size_t i = 0; i < passes.size(); ++i) {
     const CameraPass& pass = passes[i];
@@ -51,9 +76,9 @@ void ScenePresenter::Draw(std::span<const CameraPass> passes) {
       if (l.type == LightType::Directional)  // the renderer lights with directional lights only
         list.AddLight({l.direction, l.color, l.intensity});
     for (const PassMesh& m : pass.meshes) {
-      if (!m.mesh->gpu) m.mesh->gpu = device_.CreateMesh(*m.mesh);
-      if (!m.mesh->gpu) continue;
-      MeshDraw draw{m.mesh->gpu, m.model, Toon(presenter, *m.material)};
+      const MeshHandle mesh = Upload(m);
+      if (!mesh) continue;
+      MeshDraw draw{mesh, m.model, Toon(presenter, *m.material)};
       list.AddMesh(draw, std::span(pass.joints).subspan(m.joint_begin, m.joint_count),
                    std::span(pass.morph_weights).subspan(m.morph_begin, m.morph_count));
     }

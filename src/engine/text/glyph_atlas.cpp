@@ -24,7 +24,8 @@ void Grow(std::optional<PixelRect>& dirty, const PixelRect& r) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int page_size) : page_size_(std::max(page_size, 16)) {}
+GlyphAtlas::GlyphAtlas(int page_size, int max_pages)
+    : page_size_(std::max(page_size, 16)), max_pages_(std::max(max_pages, 1)) {}
 
 std::optional<PixelRect> GlyphAtlas::Place(PageState& p, int w, int h) {
   const int pw = w + kPadding, ph = h + kPadding;
@@ -47,6 +48,21 @@ std::optional<PixelRect> GlyphAtlas::Place(PageState& p, int w, int h) {
   return r;
 }
 
+GlyphAtlas::PageState* GlyphAtlas::LeastRecentlyUsed() {
+  if (int(pages_.size()) < max_pages_) return nullptr;
+  PageState* oldest = nullptr;
+  for (PageState& p : pages_)
+    if (p.used < frame_ && (!oldest || p.used < oldest->used)) oldest = &p;
+  return oldest;
+}
+
+void GlyphAtlas::Empty(PageState& p) {
+  std::fill(p.page.pixels.begin(), p.page.pixels.end(), uint8_t(0));
+  p.shelves.clear();
+  p.page.dirty = PixelRect{0, 0, page_size_, page_size_};
+  ++p.epoch;
+}
+
 std::optional<GlyphAtlas::Slot> GlyphAtlas::Insert(int w, int h, const uint8_t* pixels) {
   if (w <= 0 || h <= 0 || w + kPadding > page_size_ || h + kPadding > page_size_) {
     return std::nullopt;
@@ -57,21 +73,30 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::Insert(int w, int h, const uint8_t* 
     rect = Place(pages_[i], w, h);
     index = i;
   }
+  bool emptied = false;
   if (!rect) {
-    PageState fresh;
-    fresh.page.size = page_size_;
-    fresh.page.pixels.assign(size_t(page_size_) * size_t(page_size_), 0);
-    pages_.push_back(std::move(fresh));
-    index = pages_.size() - 1;
+    if (PageState* oldest = LeastRecentlyUsed()) {
+      Empty(*oldest);
+      emptied = true;
+      index = size_t(oldest - pages_.data());
+    } else {
+      PageState fresh;
+      fresh.page.size = page_size_;
+      fresh.page.pixels.assign(size_t(page_size_) * size_t(page_size_), 0);
+      pages_.push_back(std::move(fresh));
+      index = pages_.size() - 1;
+    }
     rect = Place(pages_[index], w, h);
   }
-  AtlasPage& page = pages_[index].page;
+  PageState& state = pages_[index];
+  state.used = frame_;
+  AtlasPage& page = state.page;
   for (int row = 0; row < h; ++row) {
     std::memcpy(page.pixels.data() + size_t(rect->y + row) * size_t(page_size_) + size_t(rect->x),
                 pixels + size_t(row) * size_t(w), size_t(w));
   }
   Grow(page.dirty, *rect);
-  return Slot{int(index), *rect};
+  return Slot{int(index), *rect, emptied};
 }
 
 std::optional<PixelRect> GlyphAtlas::TakeDirty(int index) {
@@ -79,11 +104,7 @@ std::optional<PixelRect> GlyphAtlas::TakeDirty(int index) {
 }
 
 void GlyphAtlas::Clear() {
-  for (PageState& p : pages_) {
-    std::fill(p.page.pixels.begin(), p.page.pixels.end(), uint8_t(0));
-    p.shelves.clear();
-    p.page.dirty = PixelRect{0, 0, page_size_, page_size_};
-  }
+  for (PageState& p : pages_) Empty(p);
 }
 
 }  // namespace virir

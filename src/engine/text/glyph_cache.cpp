@@ -22,13 +22,19 @@ const CachedGlyph& GlyphCache::Get(const FontFace& face, uint32_t glyph, float p
   const Key key{face.Id(), glyph, int32_t(std::lround(pixel_size * 64)),
                 uint8_t((embolden ? 1 : 0) | (italic ? 2 : 0))};
   const auto found = glyphs_.find(key);
-  if (found != glyphs_.end()) return found->second;
+  if (found != glyphs_.end()) {
+    if (found->second.page >= 0) atlas_.Use(found->second.page);
+    return found->second;
+  }
 
   CachedGlyph out;
   const GlyphBitmap bitmap = face.Render(glyph, float(key.size) / 64.0f, embolden, italic);
   if (const auto slot = atlas_.Insert(bitmap.width, bitmap.height, bitmap.pixels.data())) {
+    if (slot->emptied)
+      std::erase_if(glyphs_, [&](const auto& entry) { return entry.second.page == slot->page; });
     const float inv = 1.0f / float(atlas_.PageSize());
     out.page = slot->page;
+    out.epoch = atlas_.Epoch(slot->page);
     out.rect = slot->rect;
     out.uv_min = {float(slot->rect.x) * inv, float(slot->rect.y) * inv};
     out.uv_max = {float(slot->rect.x + slot->rect.w) * inv,

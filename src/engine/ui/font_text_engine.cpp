@@ -25,8 +25,8 @@ LayoutSettings ToLayout(const TextSettings& s) {
 }
 }  // namespace
 
-FontTextEngine::FontTextEngine(std::shared_ptr<const Font> font)
-    : font_(std::move(font)), cache_(std::make_unique<GlyphCache>()) {}
+FontTextEngine::FontTextEngine(std::shared_ptr<const Font> font, int page_size, int max_pages)
+    : font_(std::move(font)), cache_(std::make_unique<GlyphCache>(page_size, max_pages)) {}
 
 FontTextEngine::~FontTextEngine() = default;
 
@@ -50,6 +50,7 @@ void FontTextEngine::Build(std::string_view rich, const TextSettings& settings,
     t.box = {(pen.x + float(c.left)) / scale, (pen.y - float(c.top)) / scale,
              float(c.rect.w) / scale, float(c.rect.h) / scale};
     t.uv = {c.uv_min.x, c.uv_min.y, c.uv_max.x - c.uv_min.x, c.uv_max.y - c.uv_min.y};
+    t.epoch = c.epoch;
     t.color = g.color;
     t.text_index = g.text_index;
     out.push_back(t);
@@ -59,20 +60,40 @@ void FontTextEngine::Build(std::string_view rich, const TextSettings& settings,
   for (size_t i = 0; i < pages.size(); ++i) out[first + i].atlas = Page(pages[i]);
 }
 
+void FontTextEngine::BeginFrame() { cache_->NextFrame(); }
+
+bool FontTextEngine::Keep(std::span<const TextGlyph> glyphs) {
+  const Texture* last = nullptr;
+  int page = -1;
+  for (const TextGlyph& g : glyphs) {
+    if (!g.atlas) continue;
+    if (g.atlas != last) last = g.atlas, page = PageOf(g.atlas);
+    if (page < 0 || cache_->Epoch(page) != g.epoch) return false;
+  }
+  last = nullptr;
+  for (const TextGlyph& g : glyphs)
+    if (g.atlas && g.atlas != last) cache_->Use(PageOf(last = g.atlas));
+  return true;
+}
+
+int FontTextEngine::PageOf(const Texture* texture) const {
+  for (size_t i = 0; i < pages_.size(); ++i)
+    if (pages_[i].get() == texture) return int(i);
+  return -1;
+}
+
 const Texture* FontTextEngine::Page(int index) {
   while (int(pages_.size()) <= index) {
+    const int n = int(pages_.size());
     auto t = std::make_unique<Texture>();
-    t->name = "glyphs " + std::to_string(pages_.size());
+    t->name = "glyphs " + std::to_string(n);
     t->coverage = true;
+    t->width = t->height = cache_->Atlas().PageSize();
+    t->decode = [this, n] { return cache_->Atlas().Page(n).pixels; };
     pages_.push_back(std::move(t));
   }
   Texture& t = *pages_[size_t(index)];
-  if (cache_->TakeDirty(index) || t.pixels.empty()) {
-    const AtlasPage& page = cache_->Atlas().Page(index);
-    t.width = t.height = page.size;
-    t.pixels = page.pixels;
-    ++t.version;
-  }
+  if (cache_->TakeDirty(index)) ++t.version;
   return &t;
 }
 

@@ -65,10 +65,12 @@ void Text::Build(std::vector<UiFrame::Quad>& out, const GraphicContext& ctx) {
   const UiRect* ui = GetRect();
   if (!ui || text_.empty()) return;
   const TextSettings s = Settings(true);
-  if (!built_.valid || built_.text != text_ || !(built_.settings == s) ||
-      built_.scale != ctx.raster_scale) {
+  TextEngine& engine = UiContext::TextOf(GetNode().GetWorld());
+  const bool same = built_.valid && built_.text == text_ && built_.settings == s &&
+                    built_.scale == ctx.raster_scale;
+  if (!same || !engine.Keep(built_.glyphs)) {
     built_.glyphs.clear();
-    UiContext::TextOf(GetNode().GetWorld()).Build(text_, s, ctx.raster_scale, built_.glyphs);
+    engine.Build(text_, s, ctx.raster_scale, built_.glyphs);
     built_.text = text_;
     built_.settings = s;
     built_.scale = ctx.raster_scale;

@@ -7,6 +7,7 @@
 #include "engine/ui/alignment.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct TextGlyph {
   const Texture* atlas = nullptr;  // glyph coverage; none: a solid block
   Color color = Color::White();
   uint32_t text_index = 0;  // where its character starts in the visible text, in UTF-16 units
+  uint32_t epoch = 0;       // the atlas's, for TextEngine::Keep
 };
 
 class TextEngine {
@@ -48,9 +50,15 @@ class TextEngine {
   virtual ~TextEngine() = default;
   virtual TextMetrics Measure(std::string_view rich, const TextSettings& settings) = 0;
   /// Appends the glyphs of the text laid out in the box, rasterised at `pixels_per_unit` real
-  /// pixels per logical unit. The atlases live as long as the engine.
+  /// pixels per logical unit. The atlases live as long as the engine; what they hold, until a
+  /// later frame gives the room of glyphs no frame since has used to others.
   virtual void Build(std::string_view rich, const TextSettings& settings, float pixels_per_unit,
                      std::vector<TextGlyph>& out) = 0;
+  /// Begins the text of a frame.
+  virtual void BeginFrame() {}
+  /// Whether glyphs built in an earlier frame still show their text; if so they count as used in
+  /// this frame too, and if not they must be built again.
+  virtual bool Keep(std::span<const TextGlyph>) { return true; }
 };
 
 }  // namespace virir

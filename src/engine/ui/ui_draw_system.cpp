@@ -90,6 +90,7 @@ void UiDrawSystem::Step(World& world) {
 
 void UiDrawSystem::Build(World& world) {
   frame_.Clear();
+  UiContext::TextOf(world).BeginFrame();
   const UiContext* ui = UiContext::Of(world);
   for (Canvas* layer : Canvas::Layers(world)) {
     const Node& node = layer->GetNode();

@@ -109,6 +109,26 @@ TEST(RenderDevice, HandlesOfDestroyedObjectsNameNothing) {
   EXPECT_TRUE(device.UpdateTexture(b, {0, 0, 1, 1}, pixels));
   device.DestroyTexture(a);  // twice: harmless
   EXPECT_TRUE(device.UpdateTexture(b, {1, 1, 1, 1}, pixels));
+
+  // What the device holds counts b alone, however often a was destroyed.
+  DeviceResources held = device.Resources();
+  EXPECT_EQ(held.textures, 1u);
+  EXPECT_EQ(held.texture_bytes, 16u);
+  const MeshHandle mesh = device.CreateMesh(Triangle());
+  const RenderTargetHandle target = device.CreateRenderTarget(4, 2);
+  held = device.Resources();
+  EXPECT_EQ(held.meshes, 1u);
+  EXPECT_GT(held.mesh_bytes, 3 * sizeof(Vec3));
+  EXPECT_EQ(held.targets, 1u);
+  EXPECT_EQ(held.target_bytes, 4u * 2 * 8);
+  for (int twice = 0; twice < 2; ++twice) {
+    device.DestroyTexture(b);
+    device.DestroyMesh(mesh);
+    device.DestroyRenderTarget(target);
+  }
+  held = device.Resources();
+  EXPECT_EQ(held.textures + held.meshes + held.targets, 0u);
+  EXPECT_EQ(held.texture_bytes + held.mesh_bytes + held.target_bytes, 0u);
 }
 
 TEST(RenderDevice, RefusesResourcesThatWouldReadOutOfBounds) {

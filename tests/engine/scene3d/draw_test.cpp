@@ -1,8 +1,11 @@
 #include "engine/scene3d/scene_draw_system.h"
 
+#include "engine/render/null_device.h"
+#include "engine/render/presenter.h"
 #include "engine/scene3d/light.h"
 #include "engine/scene3d/particle_emitter.h"
 #include "engine/scene3d/scene_camera.h"
+#include "engine/scene3d/scene_presenter.h"
 #include "engine/scene3d/skinned_mesh.h"
 #include "scene3d_fixture.h"
 
@@ -145,6 +148,44 @@ TEST(SceneDraw, WithoutABackEndThePassesAreStillBuilt) {
   f.Step();
   ASSERT_EQ(draw.Passes().size(), 1u);
   EXPECT_EQ(draw.Passes()[0].meshes.size(), 1u);
+}
+
+// The device's meshes of a model go with the model, and with the presenter that made them.
+TEST(ScenePresenter, DestroysTheMeshesOfAModelThatIsGone) {
+  Scene3dFixture f;
+  NullDevice device;
+  f.world->AddSystem<Presenter>(Phase::Draw, device);
+  const Material material;
+  auto draw = [&](ScenePresenter& scenes, const std::shared_ptr<const ModelMesh>& mesh) {
+    CameraPass pass;
+    if (mesh)
+      for (const ModelPrimitive& part : mesh->primitives)
+        pass.meshes.push_back({.mesh = &part, .owner = mesh, .material = &material});
+    scenes.Draw(std::span(&pass, 1));
+  };
+  auto model = f.Tube();
+  ASSERT_TRUE(model);
+  auto mesh = std::shared_ptr<const ModelMesh>(model, &model->meshes.at(0));
+  const size_t parts = mesh->primitives.size();
+  {
+    ScenePresenter scenes(*f.world, device);
+    draw(scenes, mesh);
+    draw(scenes, mesh);
+    EXPECT_EQ(device.Resources().meshes, parts) << "uploaded once";
+    draw(scenes, nullptr);
+    EXPECT_EQ(device.Resources().meshes, parts) << "not drawn, but the model is alive";
+  }
+  EXPECT_EQ(device.Resources().meshes, 0u);
+  EXPECT_FALSE(mesh->primitives[0].gpu) << "to be uploaded again by the next presenter";
+
+  ScenePresenter scenes(*f.world, device);
+  draw(scenes, mesh);
+  EXPECT_EQ(device.Resources().meshes, parts);
+  mesh.reset();
+  model.reset();
+  f.assets.ReleaseUnused();
+  draw(scenes, nullptr);
+  EXPECT_EQ(device.Resources().meshes, 0u);
 }
 
 }  // namespace

@@ -88,6 +88,40 @@ TEST(GlyphAtlas, RecordsDirtyRegionsUntilTaken) {
   EXPECT_EQ(At(atlas.Page(0), a->rect.x, a->rect.y), 0);
 }
 
+// A 64-pixel page holds four 30 x 30 glyphs, two rows of two with their padding.
+TEST(GlyphAtlas, EmptiesTheLeastRecentlyUsedPageButNeverOneUsedInThisFrame) {
+  GlyphAtlas atlas(64, 2);
+  const std::vector<uint8_t> pixels(30 * 30, 7);
+  auto insert = [&] {
+    const auto slot = atlas.Insert(30, 30, pixels.data());
+    EXPECT_TRUE(slot);
+    return slot.value_or(GlyphAtlas::Slot{});
+  };
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(insert().emptied) << i;
+  EXPECT_EQ(atlas.PageCount(), 2);
+  // Both pages were used in this frame: a third opens rather than lose a glyph it shows.
+  EXPECT_EQ(insert().page, 2);
+  EXPECT_EQ(atlas.PageCount(), 3);
+  for (int i = 0; i < 3; ++i) insert();
+
+  atlas.NextFrame();
+  atlas.Use(0);
+  atlas.Use(2);
+  (void)atlas.TakeDirty(1);
+  const GlyphAtlas::Slot slot = insert();
+  EXPECT_TRUE(slot.emptied);
+  EXPECT_EQ(slot.page, 1) << "the page this frame has not used";
+  EXPECT_EQ(slot.rect, (PixelRect{0, 0, 30, 30}));
+  EXPECT_EQ(atlas.Epoch(1), 1u);
+  EXPECT_EQ(atlas.Epoch(0), 0u);
+  EXPECT_EQ(atlas.TakeDirty(1), (PixelRect{0, 0, 64, 64}));
+  EXPECT_EQ(At(atlas.Page(1), 40, 40), 0) << "the old glyphs are wiped, padding and all";
+  EXPECT_EQ(At(atlas.Page(1), 0, 0), 7);
+  EXPECT_EQ(atlas.PageCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(insert().emptied);
+  EXPECT_EQ(insert().page, 3) << "every page is used in this frame again";
+}
+
 class GlyphCacheTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(test::TcRegular()); }

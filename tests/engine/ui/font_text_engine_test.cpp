@@ -70,5 +70,38 @@ TEST(FontTextEngine, DrawsAPrefixOfTheTextWhereTheWholeTextPutsIt) {
   EXPECT_LT(whole[5].pos[0].y, whole[4].pos[0].y);
 }
 
+// With one small page, a frame's new text takes the room of text that only earlier frames showed:
+// that text is built again, and text of the same frame never loses its glyphs.
+TEST(FontTextEngine, TextWhosePageWasEmptiedIsBuiltAgain) {
+  auto face = FontFace::FromFile("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                 "Noto Sans CJK TC");
+  ASSERT_TRUE(face) << face.error;
+  FontTextEngine engine(std::make_shared<Font>(face.face), 128, 1);
+  TextSettings s;
+  s.size = 40;
+  auto build = [&](const char* text) {
+    std::vector<TextGlyph> out;
+    engine.Build(text, s, 1, out);
+    return out;
+  };
+  engine.BeginFrame();
+  const auto first = build("聯絡員");
+  ASSERT_EQ(first.size(), 3u);
+  engine.BeginFrame();
+  EXPECT_TRUE(engine.Keep(first));
+  // Nine more glyphs fill the page; the first three were kept for this frame, so none is lost.
+  const auto same_frame = build("他們在軌道上待了四");
+  EXPECT_TRUE(engine.Keep(first));
+  EXPECT_NE(same_frame.back().atlas, first[0].atlas) << "a second page opened";
+
+  engine.BeginFrame();
+  build("百天接下來六週就是");  // no room: the first page, unused in this frame, is emptied
+  EXPECT_FALSE(engine.Keep(first));
+  const auto again = build("聯絡員");
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_TRUE(engine.Keep(again));
+  EXPECT_EQ(again[0].box, first[0].box);
+}
+
 }  // namespace
 }  // namespace virir::test
