@@ -350,8 +350,9 @@ const GlRenderTarget* GlDevice::WindowPicture(int width, int height, bool& fresh
   if (const GlRenderTarget* t = resources_->targets.Get(window_picture_);
       t && t->width == width && t->height == height)
     return t;
-  DoDestroyRenderTarget(window_picture_);
-  window_picture_ = DoCreateRenderTarget(width, height);
+  // Through the counted calls, so that the device's tally holds the window's picture too.
+  DestroyRenderTarget(window_picture_);
+  window_picture_ = CreateRenderTarget(width, height);
   fresh = true;
   return resources_->targets.Get(window_picture_);
 }
