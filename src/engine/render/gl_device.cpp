@@ -369,9 +369,17 @@ FrameStats GlDevice::Draw(const Frame& frame) {
   } else {
     window_width_ = all.w;
     window_height_ = all.h;
-    // None only when the device cannot make one of the window's size: then the window is drawn
-    // on directly, in full.
-    target = WindowPicture(all.w, all.h, fresh);
+    // A frame drawn in full goes straight to the window, and the kept picture falls behind; the
+    // next frame drawn in part first draws the whole of it again. So only a screen whose frames
+    // change little pays for the copy to the window. None when the device cannot make one of
+    // the window's size: then the window is always drawn on directly, in full.
+    if (frame.redraw.empty()) {
+      window_picture_behind_ = true;
+    } else {
+      target = WindowPicture(all.w, all.h, fresh);
+      fresh = fresh || window_picture_behind_;
+      window_picture_behind_ = !target;
+    }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);
   stats.drawn = true;
@@ -454,7 +462,8 @@ std::optional<Image> GlDevice::ReadPixels(RenderTargetHandle target) {
     image.height = t->height;
   } else {
     if (window_width_ <= 0) return std::nullopt;
-    const GlRenderTarget* t = resources_->targets.Get(window_picture_);
+    const GlRenderTarget* t =
+        window_picture_behind_ ? nullptr : resources_->targets.Get(window_picture_);
     glBindFramebuffer(GL_FRAMEBUFFER, t ? t->framebuffer : 0);
     image.width = window_width_;
     image.height = window_height_;

@@ -56,6 +56,7 @@ class GlDevice final : public RenderDevice {
   // The window's picture is drawn here and copied to the window: what a swap leaves behind is
   // undefined, and a frame that changes a little of the picture draws only that part over this.
   RenderTargetHandle window_picture_;
+  bool window_picture_behind_ = true;  // the window was drawn on directly since
 };
 
 }  // namespace virir

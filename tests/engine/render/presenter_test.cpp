@@ -166,46 +166,59 @@ TEST_F(PresenterTest, PartialRedrawShowsWhatAFullOneDraws) {
   ui_.Step();
   ASSERT_TRUE(presenter_->Drew());
 
+  // A frame drawn in full goes straight to the window, which a test context cannot read back; the
+  // first frame drawn in part after it draws all of the kept picture again.
+  enum class Drawn { Part, AllKept, Direct };
   struct Case {
     const char* what;
     std::function<void()> change;
-    bool partial;
+    Drawn drawn;
   };
   const Case cases[] = {
+      {"a tile moves, the first change after a frame drawn in full",
+       [&] {
+         tile->GetRect()->SetAnchoredPosition({520, 720});
+       },
+       Drawn::AllKept},
       {"a tile moves under the panel",
        [&] {
          tile->GetRect()->SetAnchoredPosition({500, 700});
        },
-       true},
+       Drawn::Part},
       {"what the mask holds is recoloured",
        [&] {
          inside->SetColor({1, 0, 1, 1});
        },
-       true},
+       Drawn::Part},
       {"the mask grows",
        [&] {
          panel->GetRect()->SetSizeDelta({500, 500});
        },
-       true},
+       Drawn::Part},
       {"what the clip holds moves",
        [&] {
          clipped->GetRect()->SetAnchoredPosition({0, 0});
        },
-       true},
+       Drawn::Part},
       {"a picture's pixels change",
        [&] {
          texture->pixels = {0, 0, 0, 255, 255, 255, 0, 255, 0, 255, 255, 200, 9, 9, 9, 255};
          ++texture->version;
        },
-       true},
+       Drawn::Part},
       {"a panel goes from the middle of the list", [&] { panel->GetNode().SetActive(false); },
-       true},
-      {"and comes back", [&] { panel->GetNode().SetActive(true); }, true},
+       Drawn::Part},
+      {"and comes back", [&] { panel->GetNode().SetActive(true); }, Drawn::Part},
       {"the background changes",
        [&] {
          presenter_->clear = {0.5f, 0, 0, 1};
        },
-       false},
+       Drawn::Direct},
+      {"a tile moves after it",
+       [&] {
+         tile->GetRect()->SetAnchoredPosition({480, 680});
+       },
+       Drawn::AllKept},
   };
   const int64_t all = int64_t(kWidth) * kHeight;
   for (const Case& c : cases) {
@@ -214,12 +227,13 @@ TEST_F(PresenterTest, PartialRedrawShowsWhatAFullOneDraws) {
     ui_.Step();
     ASSERT_TRUE(presenter_->Drew());
     const int64_t pixels = presenter_->Stats().pixels;
-    if (c.partial) {
+    if (c.drawn == Drawn::Part) {
       EXPECT_GT(pixels, 0);
       EXPECT_LT(pixels, all / 2);
     } else {
       EXPECT_EQ(pixels, all);
     }
+    if (c.drawn == Drawn::Direct) continue;
     const std::optional<Image> window = device_->ReadPixels({});
     const std::optional<Image> full = presenter_->Shot();
     ASSERT_TRUE(window && full);
