@@ -77,6 +77,12 @@ Value Convert(const YAML::Node& n, const std::shared_ptr<const std::string>& fil
 }  // namespace
 
 ParseResult ParseYaml(std::string_view text, const std::string& file) {
+  auto name = std::make_shared<const std::string>(file);
+  if (std::optional<Value> quick = ReadQuickYaml(text, name)) return {std::move(*quick), {}};
+  return ParseYamlFull(text, file);
+}
+
+ParseResult ParseYamlFull(std::string_view text, const std::string& file) {
   ParseResult r;
   auto name = std::make_shared<const std::string>(file);
   try {

@@ -41,6 +41,14 @@ struct ParseResult {
   Value value;
   std::string error;  // empty on success
 };
+/// The quick reader first, and the full parser for whatever it does not take.
 ParseResult ParseYaml(std::string_view text, const std::string& file);
+/// The full parser alone.
+ParseResult ParseYamlFull(std::string_view text, const std::string& file);
+/// The quick reader alone: the subset of YAML that content is written in (block and flow
+/// collections, one-line plain and quoted scalars, comments), read in one pass. No value for
+/// anything outside it or for any error, which the full parser then reads and words.
+std::optional<Value> ReadQuickYaml(std::string_view text,
+                                   const std::shared_ptr<const std::string>& file);
 
 }  // namespace virir
