@@ -1,5 +1,6 @@
 // The real game against the floor (bench/floor): the driver's player takes one character from an
-// empty home through the whole story, with real taps only, on the scripted platform at 540 x 960.
+// empty home through the whole story, with real taps only, on the scripted platform at 540 x 960,
+// its saves written on a thread as the desktop game writes them.
 //
 //   bench_game [--headless] [--chara 1|2] [--until "SCENARIO_ID [lean N]"] [--seed N] [--changes]
 //
@@ -300,6 +301,7 @@ int main(int argc, char** argv) {
   options.seed = seed;
   options.screen = {float(kWidth), float(kHeight)};
   options.present = !headless;
+  options.background_writes = true;
   options.before_frame = [&] { measure.Before(); };
   options.after_frame = [&](Game& g) {
     game = &g;

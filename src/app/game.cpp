@@ -68,7 +68,9 @@ bool Game::Boot(std::string& error) {
   settings.device = device_;
   engine_.Boot(std::move(settings));
   engine_.GetWorld().GetInput().SetKeyboardHost(platform_.keyboard.get());
-  engine_.GetWorld().AddSystem<SaveStorageSystem>(Phase::Late, *platform_.files, *platform_.log);
+  engine_.GetWorld().AddSystem<SaveStorageSystem>(
+      Phase::Late, *platform_.files, *platform_.log,
+      platform_.background_writes ? SaveWriter::Mode::Thread : SaveWriter::Mode::Inline);
   if (platform_.browser) engine_.GetWorld().AddSystem<WebBrowser>(Phase::Late, *platform_.browser);
   engine_.GetWorld().AddSystem<DeviceServices>(Phase::Late, *platform_.permission,
                                                *platform_.expansion, *platform_.log);

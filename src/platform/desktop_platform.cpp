@@ -65,6 +65,7 @@ std::unique_ptr<Platform> MakeDesktopPlatform(std::string& error) {
                                                     BaseFolder() + "data/virir-content.zip");
   p->browser = std::make_unique<DesktopBrowser>();
   p->gyroscope = std::make_unique<DesktopGyroscope>();
+  p->background_writes = true;
   return p;
 }
 

@@ -44,6 +44,11 @@ struct Platform {
   std::unique_ptr<Browser> browser;
   std::unique_ptr<Gyroscope> gyroscope;
   std::unique_ptr<FrameRunner> runner;
+
+  /// Whether the game may write its saves on a thread of its own, so that no frame waits for the
+  /// disk. The scripted platform says no: its files count their operations, and the faults armed
+  /// on them, in one order.
+  bool background_writes = false;
 };
 
 /// The scripted platform, with its parts also reachable by their own types so a test or the

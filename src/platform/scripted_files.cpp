@@ -3,12 +3,29 @@
 namespace virir {
 
 void ScriptedFiles::FailAt(uint64_t operation, Fault fault) {
+  std::lock_guard lock(mutex_);
   fail_at_ = operation;
   fault_ = fault;
   met_ = false;
 }
 
+uint64_t ScriptedFiles::OperationCount() const {
+  std::lock_guard lock(mutex_);
+  return count_;
+}
+
+bool ScriptedFiles::FaultMet() const {
+  std::lock_guard lock(mutex_);
+  return met_;
+}
+
+bool ScriptedFiles::Killed() const {
+  std::lock_guard lock(mutex_);
+  return killed_;
+}
+
 std::optional<ScriptedFiles::Fault> ScriptedFiles::Next() {
+  std::lock_guard lock(mutex_);
   ++count_;
   if (killed_) return Fault::Kill;
   if (fail_at_ == 0 || count_ != fail_at_) return std::nullopt;
@@ -18,8 +35,8 @@ std::optional<ScriptedFiles::Fault> ScriptedFiles::Next() {
 }
 
 FileError ScriptedFiles::Failure(Fault fault, std::string_view what, std::string_view path) const {
-  std::string where =
-      std::string(what) + " " + std::string(path) + " (operation " + std::to_string(count_) + "): ";
+  std::string where = std::string(what) + " " + std::string(path) + " (operation " +
+                      std::to_string(OperationCount()) + "): ";
   switch (fault) {
     case Fault::Error:
       return {FileErrc::Io, where + "injected I/O error"};

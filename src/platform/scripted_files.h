@@ -9,10 +9,14 @@
 //   Kill      the process "dies" there: that operation and every later one do nothing and report
 //             Killed. The files stay as they were, and a new ScriptedFiles on the same folder is
 //             the game starting again.
+//
+// The count may be read and a fault armed from one thread while another operates, as a test of
+// the threaded save writer does; the operations themselves pass straight to the disk.
 
 #include "platform/desktop_files.h"
 
 #include <cstdint>
+#include <mutex>
 
 namespace virir {
 
@@ -25,10 +29,10 @@ class ScriptedFiles final : public Files {
   /// Arms one fault at the given operation, counted from 1 (operations already made count).
   void FailAt(uint64_t operation, Fault fault);
   /// Operations made so far, refused paths included.
-  uint64_t OperationCount() const { return count_; }
+  uint64_t OperationCount() const;
   /// Whether the armed fault has fired.
-  bool FaultMet() const { return met_; }
-  bool Killed() const { return killed_; }
+  bool FaultMet() const;
+  bool Killed() const;
 
   std::string Root() const override { return disk_.Root(); }
   FileResult<std::string> Read(std::string_view path) override;
@@ -48,6 +52,7 @@ class ScriptedFiles final : public Files {
   FileError Failure(Fault fault, std::string_view what, std::string_view path) const;
 
   DesktopFiles disk_;
+  mutable std::mutex mutex_;  // guards the fields below
   uint64_t count_ = 0;
   uint64_t fail_at_ = 0;
   Fault fault_ = Fault::Error;

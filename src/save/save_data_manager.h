@@ -1,7 +1,8 @@
 #pragma once
 // The save store as the resident component that the game reaches through I(). Its logic is
 // SaveStore's; this shell finds the storage root of its world when it is created, loads the
-// system records, and spreads a new game's fresh records over frames. It exists once: a second
+// system records, spreads a new game's fresh records over frames, and looks once a frame for the
+// outcome of a save written in the background. It exists once: a second
 // copy removes its own component and leaves its node.
 
 #include "core/i_save_data_manager.h"
@@ -22,6 +23,7 @@ class SaveDataManager final : public Singleton<SaveDataManager>,
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override { PollWrite(); }
   void OnFreshRecordsStarted() override;
 };
 

@@ -11,8 +11,10 @@ namespace virir {
 
 class SaveStorageSystem final : public WorldSystem {
  public:
-  SaveStorageSystem(Files& files, PlatformLog& log, const Cipher& cipher = Cipher::Build())
-      : storage_(files, log, cipher) {}
+  SaveStorageSystem(Files& files, PlatformLog& log,
+                    SaveWriter::Mode writes = SaveWriter::Mode::Inline,
+                    const Cipher& cipher = Cipher::Build())
+      : storage_(files, log, cipher, writes) {}
 
   const Storage& GetStorage() const { return storage_; }
 

@@ -1,7 +1,6 @@
 #include "save/save_store.h"
 
 #include "save/chara_records.h"
-#include "save/file_batch.h"
 #include "save/save_data_pack_module.h"
 #include "save/system_records.h"
 
@@ -9,7 +8,10 @@
 
 namespace virir {
 
-SaveStore::~SaveStore() = default;
+SaveStore::~SaveStore() {
+  // The game quits, or is dropped for a restart, on the files of a finished save.
+  if (writing_) Settle(true);
+}
 
 void SaveStore::Open(const Storage& storage) {
   storage_ = &storage;
@@ -45,7 +47,11 @@ void SaveStore::RecoverType(std::type_index type, bool flush) {
 }
 
 bool SaveStore::SaveAll() {
+  Settle(false);
   if (!IsUpdate_) return true;
+  // The batch before first: what it could not write is marked again and joins this one, and the
+  // files reach the disk in the order of the save points.
+  Settle(true);
   // Every marked record of both dictionaries, in their order, written before any is renamed.
   std::vector<SaveSet*> marked;
   for (SaveDictionaryBase* dict : {static_cast<SaveDictionaryBase*>(SystemSave_.get()),
@@ -54,30 +60,42 @@ bool SaveStore::SaveAll() {
     for (SaveSet& set : dict->Sets())
       if (set.SaveData->IsUpdate) marked.push_back(&set);
   }
-  Files& files = storage_->GetFiles();
-  FileBatch batch(files);
-  bool ok = storage_->Report("saving", files.MakeDir(Storage::GetStoragePath(""))).ok();
-  std::vector<SaveSet*> staged;
+  Writing batch;
+  std::vector<SaveWriter::File> files;
   for (SaveSet* set : marked) {
-    if (!ok) break;
     auto line = set->Prepare();
     if (!line) {
-      if (set->Prefs().MayWrite()) ok = false;  // enciphering failed: keep the old file
+      if (set->Prefs().MayWrite()) return false;  // enciphering failed: keep every old file
+      batch.unwritable.push_back(set);
       continue;
     }
-    ok = storage_->Report("saving", batch.Stage(set->Prefs().FilePath(""), *line + "\n")).ok();
-    staged.push_back(set);
+    files.push_back({set->Prefs().FilePath(""), *line + "\n"});
+    batch.staged.push_back(set);
   }
-  if (ok) ok = storage_->Report("saving", batch.Commit()).ok();
-  // What reached its place is written; the rest stays marked for the next save point.
-  for (size_t i = 0; i < std::min(batch.Committed(), staged.size()); ++i)
-    staged[i]->SaveData->IsUpdate = false;
-  if (ok) {
-    for (SaveSet* set : marked)
-      if (!set->Prefs().MayWrite()) set->SaveData->IsUpdate = false;
-    IsUpdate_ = false;
-  }
-  return ok;
+  // Written from the hand-over on; a failure the writer reports marks them again.
+  for (SaveSet* set : marked) set->SaveData->IsUpdate = false;
+  IsUpdate_ = false;
+  writing_ = std::move(batch);
+  storage_->Writer().Write(Storage::GetStoragePath(""), std::move(files));
+  return Settle(false);
+}
+
+bool SaveStore::Settle(bool wait) {
+  if (!writing_) return true;
+  SaveWriter& writer = storage_->Writer();
+  if (wait) writer.Wait();
+  std::optional<SaveWriter::Outcome> done = writer.TakeOutcome();
+  if (!done) return true;
+  Writing batch = std::move(*writing_);
+  writing_.reset();
+  if (done->error.ok()) return true;
+  storage_->Report("saving", done->error);
+  // What reached its place is written; the rest is marked again for the next save point.
+  for (size_t i = done->committed; i < batch.staged.size(); ++i)
+    batch.staged[i]->SaveData->IsUpdate = true;
+  for (SaveSet* set : batch.unwritable) set->SaveData->IsUpdate = true;
+  IsUpdate_ = true;
+  return false;
 }
 
 bool SaveStore::IsCheckTutorialSave() const {
@@ -100,8 +118,15 @@ void SaveStore::SaveNextNotice() { SaveAll(); }
 void SaveStore::SaveStartWaitOrEndlessMode() { SaveAll(); }
 void SaveStore::SaveScenarioChange() { SaveAll(); }
 
-void SaveStore::Init(std::unique_ptr<SystemSaveDictionary> dict) { SystemSave_ = std::move(dict); }
-void SaveStore::Init(std::unique_ptr<InGameSaveDictionary> dict) { InGameSave_ = std::move(dict); }
+// A batch in flight may hold the records of the dictionary replaced: it is settled first.
+void SaveStore::Init(std::unique_ptr<SystemSaveDictionary> dict) {
+  Settle(true);
+  SystemSave_ = std::move(dict);
+}
+void SaveStore::Init(std::unique_ptr<InGameSaveDictionary> dict) {
+  Settle(true);
+  InGameSave_ = std::move(dict);
+}
 
 void SaveStore::Load() {
   // The system records are overlaid again too: one stored but not written returns to its file.

@@ -11,6 +11,13 @@
 // Failure model: a save point writes all its marked files through temporary files before renaming
 // any; a failed write is logged, its records stay marked and the pending-save flag stays set, so
 // the next save point tries again. Any single failure leaves each record's file old or new.
+//
+// A save point prepares its files here, on the game's thread, and hands them to the storage's
+// writer, which may write them on a thread of its own. From the handing over, its records count
+// as written and the pending-save flag is clear. When the writer reports a failure (seen by the
+// owner's poll once a frame, or at the latest by the next save point) it is logged, the records
+// whose files did not reach their place are marked again and the flag is set again; a record
+// stored again meanwhile is marked anyway. Every other file operation waits for the batch first.
 
 #include "save/episode_backups.h"
 #include "save/save_dictionary.h"
@@ -80,8 +87,13 @@ class SaveStore {
   void RecoverySaveData(bool flush) {
     RecoverType(typeid(T), flush);
   }
-  /// Writes every marked record when the pending-save flag is set. False when a write failed.
+  /// Writes every marked record when the pending-save flag is set, after the batch still in flight
+  /// (there is no wait when none is). False when the write is known to have failed: at once with
+  /// an inline writer, and when an earlier batch's failure is found here.
   bool SaveAll();
+  /// Takes the outcome of a batch that has finished, without waiting: a failure is logged and
+  /// marks its records again. The store's owner calls it once a frame.
+  void PollWrite() { Settle(false); }
   bool IsPendingSave() const { return IsUpdate_; }
 
   // --- save points ------------------------------------------------------------------------
@@ -143,6 +155,8 @@ class SaveStore {
   void Init(std::unique_ptr<InGameSaveDictionary> dict);
   void Load();
   void Flush();
+  /// Takes the outcome of the batch in flight, waiting for it with `wait`: false when it failed.
+  bool Settle(bool wait);
   std::vector<std::string> GetExpectDataForPack() const;
   UIDef::Chara CurrentChara() const;
 
@@ -155,6 +169,14 @@ class SaveStore {
   bool IsUpdate_ = false;
   float InitRate_ = 0;
   std::unique_ptr<EpisodeBackups> backups_;
+
+  // The records of the batch handed to the writer and not yet settled. They belong to the
+  // installed dictionaries, which are replaced only once the batch is settled.
+  struct Writing {
+    std::vector<SaveSet*> staged;      // in the batch's order
+    std::vector<SaveSet*> unwritable;  // marked, but their files may not be overwritten
+  };
+  std::optional<Writing> writing_;
 
   // The fresh records being made, one per frame.
   struct Fresh {

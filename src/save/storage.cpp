@@ -32,12 +32,12 @@ FileError Storage::Report(std::string_view doing, FileError e) const {
 
 bool Storage::IsExistDirectory(std::string_view sub_folder) const {
   // Listing tells a folder from a file; a missing folder is no error.
-  return files_.List(GetStoragePath(sub_folder)).ok();
+  return GetFiles().List(GetStoragePath(sub_folder)).ok();
 }
 
 bool Storage::IsExistFile(std::string_view name, std::string_view sub_folder) const {
   if (name.empty()) return false;
-  auto r = files_.Exists(FilePath(name, sub_folder));
+  auto r = GetFiles().Exists(FilePath(name, sub_folder));
   if (!r.ok()) Report("looking for a file", r.error);
   return r.ok() && r.value;
 }
@@ -45,7 +45,7 @@ bool Storage::IsExistFile(std::string_view name, std::string_view sub_folder) co
 bool Storage::CreateDirectory(std::string_view sub_folder) const {
   std::string path = GetStoragePath(sub_folder);
   if (sub_folder.empty() || IsExistDirectory(sub_folder)) return false;
-  return Report("making a folder", files_.MakeDir(path)).ok();
+  return Report("making a folder", GetFiles().MakeDir(path)).ok();
 }
 
 FileError Storage::CopyFile(std::string_view source_name, std::string_view target_name,
@@ -55,18 +55,18 @@ FileError Storage::CopyFile(std::string_view source_name, std::string_view targe
     return {FileErrc::BadPath, "copy: empty file name"};
   std::string target = FilePath(target_name, target_sub_folder);
   if (!overwrite) {
-    auto there = files_.Exists(target);
+    auto there = GetFiles().Exists(target);
     if (!there.ok()) return Report("copying a file", there.error);
     if (there.value) return Report("copying a file", {FileErrc::Io, target + " exists"});
   }
-  auto data = files_.Read(FilePath(source_name, source_sub_folder));
+  auto data = GetFiles().Read(FilePath(source_name, source_sub_folder));
   if (!data.ok()) return Report("copying a file", data.error);
-  return Report("copying a file", files_.WriteAtomic(target, data.value));
+  return Report("copying a file", GetFiles().WriteAtomic(target, data.value));
 }
 
 bool Storage::DeleteFile(std::string_view name, std::string_view sub_folder) const {
   if (name.empty()) return false;
-  FileError e = files_.Remove(FilePath(name, sub_folder));
+  FileError e = GetFiles().Remove(FilePath(name, sub_folder));
   if (e.code == FileErrc::NotFound) return false;
   return Report("deleting a file", e).ok();
 }
@@ -80,21 +80,22 @@ FileError Storage::RenameFile(std::string_view source_name, std::string_view tar
                               std::string_view sub_folder) const {
   if (source_name.empty() || target_name.empty())
     return {FileErrc::BadPath, "rename: empty file name"};
-  return Report("renaming a file", files_.Rename(FilePath(source_name, sub_folder),
-                                                 FilePath(target_name, sub_folder)));
+  return Report("renaming a file", GetFiles().Rename(FilePath(source_name, sub_folder),
+                                                     FilePath(target_name, sub_folder)));
 }
 
 FileError Storage::RenameDirectory(std::string_view source_name, std::string_view target_name,
                                    std::string_view sub_folder) const {
   if (source_name.empty() || target_name.empty())
     return {FileErrc::BadPath, "rename: empty folder name"};
-  FileError e = files_.Rename(FilePath(source_name, sub_folder), FilePath(target_name, sub_folder));
-  if (e.ok()) e = files_.Sync(GetStoragePath(sub_folder));
+  FileError e =
+      GetFiles().Rename(FilePath(source_name, sub_folder), FilePath(target_name, sub_folder));
+  if (e.ok()) e = GetFiles().Sync(GetStoragePath(sub_folder));
   return Report("renaming a folder", e);
 }
 
 FileResult<std::vector<std::string>> Storage::List(std::string_view sub_folder) const {
-  auto r = files_.List(GetStoragePath(sub_folder));
+  auto r = GetFiles().List(GetStoragePath(sub_folder));
   if (r.error.code == FileErrc::NotFound) return {};
   if (!r.ok()) Report("listing a folder", r.error);
   return r;
@@ -109,7 +110,7 @@ FileResult<std::vector<std::string>> Storage::ListFilesBelow(
   while (!pending.empty()) {
     std::string rel = std::move(pending.back());
     pending.pop_back();
-    auto names = files_.List(Join(path, rel));
+    auto names = GetFiles().List(Join(path, rel));
     if (!names.ok()) {
       if (rel.empty() && names.error.code == FileErrc::NotFound) return out;
       return Result::Fail(Report("listing a folder", names.error));
@@ -117,7 +118,7 @@ FileResult<std::vector<std::string>> Storage::ListFilesBelow(
     std::vector<std::string> folders;
     for (const std::string& name : names.value) {
       std::string child = Join(rel, name);
-      auto inner = files_.List(Join(path, child));
+      auto inner = GetFiles().List(Join(path, child));
       if (inner.ok()) {
         bool skipped = false;
         for (const std::string& s : skip) skipped = skipped || s == child;
@@ -134,14 +135,14 @@ FileResult<std::vector<std::string>> Storage::ListFilesBelow(
 }
 
 FileError Storage::RemoveTree(std::string_view path) const {
-  auto names = files_.List(path);
+  auto names = GetFiles().List(path);
   if (names.ok()) {
     for (const std::string& name : names.value)
       if (FileError e = RemoveTree(std::string(path) + "/" + name); !e.ok()) return e;
   } else if (names.error.code != FileErrc::NotFound) {
     return Report("listing a folder", names.error);
   }
-  FileError e = files_.Remove(path);
+  FileError e = GetFiles().Remove(path);
   if (e.code == FileErrc::NotFound) return {};
   return Report("deleting", e);
 }

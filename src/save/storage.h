@@ -5,9 +5,15 @@
 //
 // Every operation goes through the platform's Files, so the failure tests can break each one. I/O
 // errors are written to the platform log and returned; nothing throws.
+//
+// The root also owns the writer of the save points' batches. Every file operation of the save
+// layer reaches the files through GetFiles, which first waits for a batch in flight: nothing reads,
+// lists or changes the root beside the writer, and whatever runs after a save point sees the files
+// that save left.
 
 #include "platform/files.h"
 #include "platform/platform_log.h"
+#include "save/save_writer.h"
 
 #include <string>
 #include <string_view>
@@ -24,10 +30,19 @@ class Storage {
   /// What a temporary file's name ends with while it is being written (see FileBatch).
   static constexpr std::string_view kTempSuffix = ".tmp";
 
-  Storage(Files& files, PlatformLog& log, const Cipher& cipher)
-      : files_(files), log_(log), cipher_(cipher) {}
+  /// `writes` says where the save points' batches are written: inline for the tests and the
+  /// scripted platform, whose counted operations must come in one order, or on a thread.
+  Storage(Files& files, PlatformLog& log, const Cipher& cipher,
+          SaveWriter::Mode writes = SaveWriter::Mode::Inline)
+      : files_(files), log_(log), cipher_(cipher), writer_(files, writes) {}
 
-  Files& GetFiles() const { return files_; }
+  /// The platform's files, once no batch is in flight.
+  Files& GetFiles() const {
+    writer_.Wait();
+    return files_;
+  }
+  /// Where a save point hands its batch; the batch's files go to Files directly.
+  SaveWriter& Writer() const { return writer_; }
   PlatformLog& Log() const { return log_; }
   const Cipher& GetCipher() const { return cipher_; }
 
@@ -72,6 +87,8 @@ class Storage {
   Files& files_;
   PlatformLog& log_;
   const Cipher& cipher_;
+  // Mutable as a lock is: waiting for it changes nothing a caller of the const operations sees.
+  mutable SaveWriter writer_;
 };
 
 }  // namespace virir

@@ -39,13 +39,15 @@ class SaveDir {
 
 class SaveEnv {
  public:
-  SaveEnv() { Restart(); }
+  explicit SaveEnv(SaveWriter::Mode writes = SaveWriter::Mode::Inline) : writes_(writes) {
+    Restart();
+  }
 
   void Restart() {
     storage.reset();
     files = std::make_unique<ScriptedFiles>(dir.path());
     log = std::make_unique<ScriptedLog>();
-    storage = std::make_unique<Storage>(*files, *log, Cipher::Build());
+    storage = std::make_unique<Storage>(*files, *log, Cipher::Build(), writes_);
   }
 
   /// Raw access to the disk, past the scripted faults.
@@ -68,6 +70,9 @@ class SaveEnv {
   std::unique_ptr<ScriptedFiles> files;
   std::unique_ptr<ScriptedLog> log;
   std::unique_ptr<Storage> storage;
+
+ private:
+  SaveWriter::Mode writes_;
 };
 
 }  // namespace virir

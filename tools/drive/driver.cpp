@@ -124,6 +124,7 @@ bool Driver::Boot(std::string& error) {
 bool Driver::Restart(std::string& error) {
   game_.reset();  // as a kill would: nothing is saved on the way out
   platform_ = MakeScriptedPlatform(options_.home, options_.screen);
+  platform_->background_writes = options_.background_writes;
   Game::Options go;
   go.seed = options_.seed;
   go.data_dir = options_.data_dir;

@@ -41,6 +41,9 @@ class Driver {
     // Draw every frame on a surface of the screen's size, as the window would, rather than only
     // for a screenshot: the benchmarks time the real picture this way.
     bool present = false;
+    // Write the saves on a thread, as the desktop game does, rather than in counted order: the
+    // benchmarks time the frames a player has.
+    bool background_writes = false;
     // Around each frame the driver runs, for the benchmarks; either may be empty.
     std::function<void()> before_frame;
     std::function<void(Game&)> after_frame;
