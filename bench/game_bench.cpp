@@ -21,8 +21,9 @@
 //                                      them; still_drawn_* of still_frames drew a new picture
 //
 // --changes lists each scene change on the standard error as it ends: where it went, its time
-// apart from the fades, and its longest frame with the stage that frame began in; and each frame
-// over 100 ms, in or out of a change, with its scene and stage.
+// apart from the fades, its longest frame with the stage that frame began in, and the resident
+// memory before it, at its highest (with the stage) and after it; each frame over 100 ms, in or
+// out of a change, with its scene and stage; and at the end where the peak was reached.
 //
 // A change's time counts each frame as the longer of its work and its share of game time, as the
 // window's loop would run it; a frame of a fade's stage in which no fade runs (the fade-in waits
@@ -145,11 +146,16 @@ struct Measure {
     SceneMan::State longest_state = SceneMan::State::None;
     std::array<double, kStates> stage_s{};
     std::array<int, kStates> stage_frames{};
+    double rss_from_mib = 0, rss_high_mib = 0, rss_to_mib = 0;
+    SceneMan::State rss_high_state = SceneMan::State::None;
   };
   Listed listed;
   bool list_pending = false;
   SceneMan::State before = SceneMan::State::None;
   Clock::time_point started;
+  // Under --changes: the resident memory after the last frame, and where the peak was reached.
+  double rss_mib = 0, peak_mib = 0, peak_at_s = 0;
+  std::string peak_where;
 
   void Before() {
     const SceneMan* scenes = SceneMan::Ins();
@@ -179,17 +185,28 @@ struct Measure {
     const SceneMan* found = SceneMan::Ins();
     if (!found) return;
     const SceneMan& scenes = *found;
-    if (list_changes && wall > kLongFrame_s)
-      std::fprintf(stderr, "game_bench: at %.1f s, a frame of %.1f ms in %s (begun in %s)\n",
-                   game_s, wall * 1000, std::string(EnumName(scenes.CurrentScene())).c_str(),
-                   StateName(before));
+    const double rss_before_mib = rss_mib;
+    if (list_changes) {
+      if (wall > kLongFrame_s)
+        std::fprintf(stderr, "game_bench: at %.1f s, a frame of %.1f ms in %s (begun in %s)\n",
+                     game_s, wall * 1000, std::string(EnumName(scenes.CurrentScene())).c_str(),
+                     StateName(before));
+      rss_mib = StatusMib("VmRSS:");
+      if (rss_mib > peak_mib) {
+        peak_mib = rss_mib, peak_at_s = game_s;
+        peak_where =
+            std::string(EnumName(scenes.CurrentScene())) + " (begun in " + StateName(before) + ")";
+      }
+    }
     if (scenes.IsSceneChange()) {
       if (!changing) {
         changing = true;
         from_title = scenes.CurrentScene() == SceneMan::Scene::Title;
         load_s = 0;
-        listed = {.from = scenes.CurrentScene(), .at_s = game_s};
+        listed = {.from = scenes.CurrentScene(), .at_s = game_s, .rss_from_mib = rss_before_mib};
       }
+      if (rss_mib > listed.rss_high_mib)
+        listed.rss_high_mib = rss_mib, listed.rss_high_state = before;
       if (scenes.IsStartUpChange())
         load_s += std::max(0.0, wall - period);
       else if (!IsFade(before) || !IsFade(scenes.CurrentState()) || !FadeManager::IsFade())
@@ -204,7 +221,10 @@ struct Measure {
         listed.longest_ms = wall * 1000, listed.longest_state = before;
       return;
     }
-    if (list_pending) List(scenes.CurrentScene());
+    if (list_pending) {
+      listed.rss_to_mib = rss_mib;
+      List(scenes.CurrentScene());
+    }
     if (changing) {
       changing = false;
       (from_title ? start_s : change_s) = std::max(from_title ? start_s : change_s, load_s);
@@ -224,10 +244,12 @@ struct Measure {
                   std::to_string(listed.stage_frames[s]);
     std::fprintf(stderr,
                  "game_bench: at %.1f s, %s to %s: %.3f s apart from the fades, %d frames, "
-                 "longest %.1f ms (begun in %s); ms/frames by stage:%s\n",
+                 "longest %.1f ms (begun in %s); ms/frames by stage:%s; resident %.0f MiB, at "
+                 "most %.0f (in %s), then %.0f\n",
                  listed.at_s, std::string(EnumName(listed.from)).c_str(),
                  std::string(EnumName(to)).c_str(), listed.load_s, listed.frames, listed.longest_ms,
-                 StateName(listed.longest_state), stages.c_str());
+                 StateName(listed.longest_state), stages.c_str(), listed.rss_from_mib,
+                 listed.rss_high_mib, StateName(listed.rss_high_state), listed.rss_to_mib);
   }
 };
 
@@ -356,6 +378,9 @@ int main(int argc, char** argv) {
           "still_frames=%d\n",
           still_title.cpu_percent, still_title.drawn, still_end.cpu_percent, still_end.drawn,
           still_end.frames);
+      if (list_changes)
+        std::fprintf(stderr, "game_bench: the peak of %.1f MiB was reached at %.1f s in %s\n",
+                     measure.peak_mib, measure.peak_at_s, measure.peak_where.c_str());
       const std::string look = driver.Look();
       std::fprintf(stderr, "game_bench: the story ended on the %s\n",
                    look.substr(0, look.find('\n')).c_str());

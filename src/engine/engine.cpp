@@ -17,6 +17,8 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_context.h"
 
+#include <utility>
+
 namespace virir {
 
 Engine::Engine() {
@@ -39,6 +41,7 @@ void Engine::Boot(EngineSettings settings) {
   scene_source_.reset();
   assets_.reset();
   world_.reset();
+  release_pending_ = false;
   world_ = std::make_unique<World>(registry_, std::move(settings.clocks), settings.seed);
   world_->on_error = settings.log;
   world_->GetInput().screen_size = settings.screen;
@@ -65,8 +68,18 @@ void Engine::Boot(EngineSettings settings) {
 
   scene_source_ = std::make_unique<TemplateSceneSource>(*assets_, *world_);
   world_->Scenes().SetSource(scene_source_.get());
-  // Between scenes, what nothing holds any more is freed (the old scene's pictures among it).
-  world_->Scenes().on_replaced = [this] { assets_->ReleaseUnused(); };
+  // Between scenes, what nothing holds any more is freed (the old scene's pictures among it), at
+  // the end of the frame that replaced the scene: the components that the replacing destroyed
+  // let go of what they held only then.
+  world_->Scenes().on_replaced = [this] { release_pending_ = true; };
+  // A picture that the store keeps for a scene that may come back keeps its file, not its place
+  // on the device: with a software rasteriser that place is process memory too, and the next
+  // scene's pictures go up while the last one's would still be there.
+  assets_->on_kept_idle = [this](std::type_index type, const void* asset) {
+    Presenter* presenter = world_ ? Presenter::Of(*world_) : nullptr;
+    if (presenter && type == typeid(Texture))
+      presenter->Release(*static_cast<const Texture*>(asset));
+  };
   world_->Scenes().SetNames(std::move(settings.scenes));
 }
 
@@ -84,7 +97,10 @@ void Engine::SetPixelScale(float pixels_per_unit) {
     if (UiContext* ui = UiContext::Of(*world_)) ui->pixel_scale = pixels_per_unit;
 }
 
-void Engine::Frame(float dt) { world_->Step(dt); }
+void Engine::Frame(float dt) {
+  world_->Step(dt);
+  if (std::exchange(release_pending_, false)) assets_->ReleaseUnused();
+}
 
 bool Engine::Drew() const { return world_->System<Presenter>().Drew(); }
 

@@ -64,6 +64,7 @@ class Engine {
   std::unique_ptr<TemplateSceneSource> scene_source_;
   std::unique_ptr<ScenePresenter> scene_presenter_;
   float pixel_scale_ = 1;
+  bool release_pending_ = false;  // a scene was replaced in this frame
 };
 
 }  // namespace virir

@@ -221,6 +221,9 @@ size_t Assets::ReleaseUnused() {
     total += n;
     if (n == 0) break;
   }
+  if (on_kept_idle)
+    for (const auto& [key, e] : cache_)
+      if (e.kept_bytes > 0 && e.asset.use_count() == 1) on_kept_idle(key.type, e.asset.get());
 #if defined(__GLIBC__)
   // What was freed below the mapping threshold stays with the C library, spread over its arenas;
   // between scenes it goes back to the system.

@@ -69,8 +69,13 @@ class Assets {
   void Put(std::type_index type, std::string path, std::shared_ptr<void> asset);
 
   /// Drops every cached asset that nothing else holds (between scenes), but keeps the most
-  /// recently loaded of the kept types within the budget. Returns how many went.
+  /// recently loaded of the kept types within the budget, and tells on_kept_idle of each one it
+  /// keeps. Returns how many went.
   size_t ReleaseUnused();
+  /// Called by ReleaseUnused with each kept asset that the store alone holds: what the store
+  /// keeps of a picture is its file, and what others made of it, such as the device's copy, need
+  /// not wait for a scene that may never come back.
+  std::function<void(std::type_index type, const void* asset)> on_kept_idle;
   /// The bytes of kept assets that nothing else holds, beyond which ReleaseUnused drops them.
   static constexpr size_t kDefaultKeepBytes = size_t(64) << 20;
   void SetKeepBudget(size_t bytes) { keep_budget_ = bytes; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -93,15 +94,22 @@ void Presenter::Evict(bool idle) {
     // A picture that nobody holds any more is never drawn again; one not drawn for a while can
     // come back, from its pixels or its file.
     const bool gone = u.owned && u.owner.expired() && u.used < steps_;
-    if (gone || (idle && steps_ - u.used > kEvictAfter)) {
-      opaque_.erase(u.handle.id);
-      touched_.insert(u.handle.id);
-      device_.DestroyTexture(u.handle);
-      it = uploaded_.erase(it);
-    } else {
-      ++it;
-    }
+    it = gone || (idle && steps_ - u.used > kEvictAfter) ? Drop(it) : std::next(it);
   }
+}
+
+void Presenter::Release(const Texture& texture) {
+  if (auto it = uploaded_.find(texture.Serial()); it != uploaded_.end()) Drop(it);
+}
+
+std::unordered_map<uint64_t, Presenter::Uploaded>::iterator Presenter::Drop(
+    std::unordered_map<uint64_t, Uploaded>::iterator it) {
+  if (const TextureHandle handle = it->second.handle) {
+    opaque_.erase(handle.id);
+    touched_.insert(handle.id);
+    device_.DestroyTexture(handle);
+  }
+  return uploaded_.erase(it);
 }
 
 void Presenter::TakePasses() {

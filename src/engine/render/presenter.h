@@ -3,9 +3,10 @@
 // canvases) submit their draw lists with an order during Phase::Draw, and the presenter, stepping
 // last, hands them to the device in that order. Pictures in memory are uploaded on first use and
 // again when they change; one read from a file then lets its pixels go, and the device's copy goes
-// once nobody holds the picture or it has not been drawn for a while. Headless nobody looks at the
-// frames, so the drawing systems build no lists at all (the game runs the same without them); a
-// screenshot asks each of them for its passes of the present state and draws those offscreen.
+// once nobody holds the picture, when it is released (the store keeps it for a scene that is gone),
+// or when it has not been drawn for a while. Headless nobody looks at the frames, so the drawing
+// systems build no lists at all (the game runs the same without them); a screenshot asks each of
+// them for its passes of the present state and draws those offscreen.
 //
 // A screen left alone often still moves a little: a prompt that breathes, specks that drift. A
 // frame whose only change from the picture on the window is such a drift (the same quads with the
@@ -71,6 +72,10 @@ class Presenter : public WorldSystem {
   /// scene change sets it while its screen is covered, so that a new scene's pictures go up over
   /// a few frames rather than all in its first; a picture is never split.
   void SetUploadBudget(std::optional<size_t> bytes) { upload_budget_ = bytes; }
+  /// Lets the device's copy of a picture go now, as when it has not been drawn for a while (a
+  /// picture that nothing shows between scenes): drawn again, it goes up again from its pixels or
+  /// its file.
+  void Release(const Texture& texture);
   /// Pictures that the last step left for a later one under the budget.
   size_t Waiting() const { return waiting_; }
   /// Steps taken so far: a caller that waits for a picture drawn after some moment counts them.
@@ -115,6 +120,9 @@ class Presenter : public WorldSystem {
   std::optional<std::vector<PixelRect>> Changed() const;
   void KeepShown();
   void Evict(bool idle);
+  // Hands the device's copy back; the upload is forgotten.
+  std::unordered_map<uint64_t, Uploaded>::iterator Drop(
+      std::unordered_map<uint64_t, Uploaded>::iterator it);
   // The submitted passes, in drawing order, become the last frame's.
   void TakePasses();
   Frame BuildFrame();

@@ -8,6 +8,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask.h"
 #include "gl_render_test.h"
+#include "keeping_device.h"
 
 #include <cmath>
 #include <functional>
@@ -283,30 +284,6 @@ TEST(PresenterUploadBudget, GoUpOverStepsUnderABudgetAndAllAtOnceWithout) {
   EXPECT_EQ(presenter.Waiting(), 0u);
 }
 
-// Keeps the pixels of every live texture, so that a test sees what the device was given and when
-// it was handed a texture back.
-class KeepingDevice final : public RenderDevice {
- public:
-  std::optional<Image> ReadPixels(RenderTargetHandle) override { return std::nullopt; }
-  std::map<uint32_t, std::vector<uint8_t>> live;
-
- protected:
-  TextureHandle DoCreateTexture(const TextureDesc&, std::span<const uint8_t> pixels) override {
-    live[++next_] = {pixels.begin(), pixels.end()};
-    return TextureHandle{next_};
-  }
-  bool DoUpdateTexture(TextureHandle, PixelRect, std::span<const uint8_t>) override { return true; }
-  void DoDestroyTexture(TextureHandle t) override { live.erase(t.id); }
-  MeshHandle DoCreateMesh(const MeshData&) override { return {}; }
-  void DoDestroyMesh(MeshHandle) override {}
-  RenderTargetHandle DoCreateRenderTarget(int, int) override { return {}; }
-  void DoDestroyRenderTarget(RenderTargetHandle) override {}
-  FrameStats Draw(const Frame&) override { return {true, 0, 0}; }
-
- private:
-  uint32_t next_ = 0;
-};
-
 // A 2 x 1 picture as if read from a file, which counts how often its pixels are made again.
 std::shared_ptr<Texture> FilePicture(int& decodes) {
   const std::vector<uint8_t> file = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -332,7 +309,7 @@ class PresenterUploads : public testing::Test {
   }
 
   test::UiFixture ui_;  // a world for the steps; the presenter is not one of its systems
-  KeepingDevice device_;
+  test::KeepingDevice device_;
   Presenter presenter_{device_};
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+// A device that keeps the pixels of every live texture, so that a test sees what the device was
+// given and when it was handed a texture back. It draws nothing.
+
+#include "engine/render/render_device.h"
+
+#include <map>
+#include <vector>
+
+namespace virir::test {
+
+class KeepingDevice final : public RenderDevice {
+ public:
+  std::optional<Image> ReadPixels(RenderTargetHandle) override { return std::nullopt; }
+  std::map<uint32_t, std::vector<uint8_t>> live;
+
+ protected:
+  TextureHandle DoCreateTexture(const TextureDesc&, std::span<const uint8_t> pixels) override {
+    live[++next_] = {pixels.begin(), pixels.end()};
+    return TextureHandle{next_};
+  }
+  bool DoUpdateTexture(TextureHandle, PixelRect, std::span<const uint8_t>) override { return true; }
+  void DoDestroyTexture(TextureHandle t) override { live.erase(t.id); }
+  MeshHandle DoCreateMesh(const MeshData&) override { return {}; }
+  void DoDestroyMesh(MeshHandle) override {}
+  RenderTargetHandle DoCreateRenderTarget(int, int) override { return {}; }
+  void DoDestroyRenderTarget(RenderTargetHandle) override {}
+  FrameStats Draw(const Frame&) override { return {true, 0, 0}; }
+
+ private:
+  uint32_t next_ = 0;
+};
+
+}  // namespace virir::test
