@@ -176,6 +176,9 @@ void AdvEventController::InitFinish() {
     IsRequestVIRIRAnimation_ = true;
     return;
   }
+  // A before-event goes on to its visit, whose character is made while this scene fades out.
+  if (const VisitTableMan* visit = VisitTableMan::Ins(); visit && !visit->NowRequestPreID().empty())
+    SceneMan::Prepare(SceneMan::Scene::Visitation);
   FadeManager::TaskClear();
   FadeManager::setBlackOut(ScenarioEndTime, false);
   CheckCommand_ = IsAdvFadeOver;

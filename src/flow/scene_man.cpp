@@ -6,6 +6,7 @@
 #include "core/state_machine.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/template.h"
 #include "engine/render/presenter.h"
 #include "engine/scene/scene_manager.h"
 #include "flow/animation_loader.h"
@@ -16,6 +17,7 @@
 #include "flow/i_sound_man.h"
 #include "flow/i_story_engine.h"
 #include "flow/i_tutorial.h"
+#include "flow/i_visit_table_man.h"
 #include "flow/resource_manager.h"
 #include "flow/scene_controller.h"
 #include "flow/ui_npc_resource_manager.h"
@@ -84,6 +86,10 @@ int SceneMan::GetSceneLevel(Scene scene) {
 
 void SceneMan::Change(Scene scene, bool isFirstVirir, SysDef::InGameStartState inGameStartState) {
   if (SceneMan* self = Ins()) self->StartChange(scene, isFirstVirir, inGameStartState);
+}
+
+void SceneMan::Prepare(Scene scene) {
+  if (SceneMan* self = Ins()) self->PrepareFor(scene);
 }
 
 void SceneMan::AddController(SceneController* ctrl) {
@@ -187,6 +193,7 @@ void SceneMan::StartChange(Scene scene, bool isFirstVirir,
   isNotFadeIn_ = nextScene_ == Scene::Adventure || nextScene_ == Scene::Visitation;
   isFirstVirir_ = isFirstVirir;
   InGameStartState_ = inGameStartState;
+  PrepareFor(nextScene_);
   if (IsTitleLoad_) {
     SetState(State::DataLoad);  // the running transition goes on from there with the new target
     return;
@@ -238,11 +245,24 @@ Routine SceneMan::SceneChange() {
     co_await NextFrame();
   }
   stepping_ = false;
+  // The next scene has taken what it needs, or it waits for it at its Load.
+  ahead_.clear();
   if (std::optional<Request> next = std::exchange(waiting_, std::nullopt))
     StartChange(next->scene, next->isFirstVirir, next->state);
 }
 
 // --- parts ---------------------------------------------------------------------------------------
+
+// A visit's first frame builds the character, whose model takes longer than a frame to make: it is
+// made on the store's worker while the cover comes over the last scene and that scene unloads.
+void SceneMan::PrepareFor(Scene scene) {
+  if (scene != Scene::Visitation) return;
+  Assets* store = Assets::Of(GetNode().GetWorld());
+  const IVisitTableMan* visits = FindService<IVisitTableMan>();
+  if (!store || !visits) return;
+  for (const std::string& path : visits->RequestedVisitTemplates())
+    for (auto& hold : PrefetchTemplateModels(*store, path)) ahead_.push_back(std::move(hold));
+}
 
 void SceneMan::SetBar(std::optional<bool> active, std::optional<float> progress) {
   Node* node = LoadingController_.Get();

@@ -74,6 +74,11 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   /// request while a transition runs is merged into it between its data and its scene loading,
   /// and otherwise runs after it. A scene with no engine scene is refused.
   static void Change(Scene scene, bool isFirstVirir, SysDef::InGameStartState inGameStartState);
+  /// Starts making, on the asset store's worker, what `scene` builds first and takes longer than a
+  /// frame to make (the requested visit's character and room), so that a scene which knows what
+  /// comes next can begin it before its own fade-out. Change does it too. What it made is kept
+  /// until the end of the next change.
+  static void Prepare(Scene scene);
   /// Registers a controller (its enable hook calls it) and may give it the focus.
   static void AddController(SceneController* ctrl);
   static void RemController(SceneController* con);
@@ -118,6 +123,7 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   void SceneChangeFromNewGame();
   void SceneChangeFromContinue();
   void SetBar(std::optional<bool> active, std::optional<float> progress);
+  void PrepareFor(Scene scene);
   /// Whether the new scene has been drawn with every picture up, so that the fade-in can begin.
   bool PicturesUp() const;
   void BeginFadeIn();
@@ -165,6 +171,8 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   uint64_t coveredFrom_ = 0;  // the presenter's steps as the fade-in stage began
   bool parts_found_ = false;
   std::optional<Request> waiting_;  // the latest request made while a transition ran
+  // Holds of the next scene's assets, made ahead during the change (see Assets::Prefetch).
+  std::vector<std::shared_ptr<const void>> ahead_;
 };
 
 template <>

@@ -119,6 +119,21 @@ VisitTableMan::VisitTableData VisitTableMan::GetTableData(std::string_view id) c
   return p ? TableDataList_[*p] : VisitTableData{};
 }
 
+VisitTableMan::VisitFigures VisitTableMan::FiguresOf(const VisitTableData& row, int charaNo) {
+  // hm00N for the character in the story, hm01N as an ending shows him.
+  return {
+      std::string("V_hm0") + (row.Type == Type::Ending ? "1" : "0") + std::to_string(charaNo + 1),
+      row.ModelID.empty() ? "r000" : row.ModelID};
+}
+
+std::vector<std::string> VisitTableMan::RequestedVisitTemplates() const {
+  const MainSystem* ms = MainSystem::Ins();
+  const VisitFigures figures =
+      FiguresOf(GetTableData(NowRequestID_), ms ? ms->CharacterNoNow() : 0);
+  const std::string folder(TemplateFolder);
+  return {folder + figures.chara, folder + figures.room};
+}
+
 VisitTableMan::VisitState VisitTableMan::GetVisitState(std::string_view id) const {
   const VisitState* state = VisitFlags_.Find(std::string(id));
   return state ? *state : VisitState::Unreleased;

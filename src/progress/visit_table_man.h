@@ -36,6 +36,15 @@ class VisitTableMan : public InitSingleton<VisitTableMan>, public IVisitTableMan
     VisitTableTrend Trend = VisitTableTrend::Pure;
   };
 
+  /// The folder of a visit's templates.
+  static constexpr std::string_view TemplateFolder = "Prefabs/Visit/";
+  /// The templates, by name in TemplateFolder, that a visit of a row builds for character 0 or 1:
+  /// the character as that visit shows him, and the room.
+  struct VisitFigures {
+    std::string chara, room;
+  };
+  static VisitFigures FiguresOf(const VisitTableData& row, int charaNo);
+
   static constexpr size_t kRowCells = 9;
   static constexpr std::string_view kEndingAfterEvents[] = {"so1_2701", "so1_2703", "so1_2705",
                                                             "so2_2701", "so2_2703", "so2_2705"};
@@ -73,6 +82,7 @@ class VisitTableMan : public InitSingleton<VisitTableMan>, public IVisitTableMan
   VisitState GetVisitState(std::string_view id) const;
   void CancelVisit();
   bool IsNowRequestVisit() const override { return !NowRequestID_.empty(); }
+  std::vector<std::string> RequestedVisitTemplates() const override;
   /// Opens the adventure scene for the before-event, or the visitation scene when there is none.
   /// False, and nothing starts, when no visit of the table is requested.
   bool StartRequestVisit();

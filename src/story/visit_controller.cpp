@@ -203,16 +203,13 @@ bool VisitController::IsLatterUseVisit() const {
 
 bool VisitController::InitModel() {
   const MainSystem* ms = MainSystem::Ins();
-  const std::string c = std::to_string((ms ? ms->CharacterNoNow() : 0) + 1);
   VisitTableMan* table = VisitTableMan::Ins();
   const VisitTableMan::VisitTableData r =
       table ? table->GetTableData(table->NowRequestID()) : VisitTableMan::VisitTableData{};
+  const auto figures = VisitTableMan::FiguresOf(r, ms ? ms->CharacterNoNow() : 0);
   Node* parent = GetNode().Parent();
-  const std::string chara =
-      std::string("V_hm0") + (r.Type == VisitTableType::Ending ? "1" : "0") + c;
-  PlayerModel.Reset(cues_->CreateCue(VisitPath, chara, parent));
-  const std::string room = r.ModelID.empty() ? "r000" : r.ModelID;
-  BackGroundModel.Reset(cues_->CreateCue(VisitPath, room, parent));
+  PlayerModel.Reset(cues_->CreateCue(VisitPath, figures.chara, parent));
+  BackGroundModel.Reset(cues_->CreateCue(VisitPath, figures.room, parent));
   if (!PlayerModel || !BackGroundModel) return false;
   if (IsLatterUseVisit()) {
     LetterModel.Reset(cues_->CreateCue(VisitPath, LetterTemplateName, BackGroundModel.Get()));

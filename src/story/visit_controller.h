@@ -109,7 +109,7 @@ class VisitController : public Singleton<VisitController>, public IMotionEndList
   static constexpr std::string_view EffectPath = "Prefabs/Effects/";
   static constexpr std::string_view EffectINITprefix = "INIT_";
   static constexpr std::string_view EffectENDprefix = "END_";
-  static constexpr std::string_view VisitPath = "Prefabs/Visit/";
+  static constexpr std::string_view VisitPath = VisitTableMan::TemplateFolder;
 
   VisitController();
   ~VisitController() override;

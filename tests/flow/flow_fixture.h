@@ -70,6 +70,7 @@ class StoryDouble : public Component,
   void CheckRunningTerm() override { Note("Presents"); }
   void ExecuteTimeChange(TimeZone zone) override { Note("Gift " + ZoneText(zone)); }
   bool IsNowRequestVisit() const override { return visit_requested; }
+  std::vector<std::string> RequestedVisitTemplates() const override { return {}; }
   void TimeChange(TimeZone zone) override { Note("Scenes " + ZoneText(zone)); }
 
  private:

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 
+#include "engine/assets/load_worker.h"
 #include "engine/scene/world.h"
 
 #include <physfs.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 
 namespace virir {
 
@@ -17,7 +19,17 @@ namespace {
 int g_physfs_users = 0;
 
 const char* PhysfsError() { return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()); }
+
+using ReadAhead = std::unordered_map<std::string, std::string>;
+// The files read for the prefetch that this thread, the store's worker, is making now; null on
+// every other thread.
+thread_local const ReadAhead* t_read_ahead = nullptr;
 }  // namespace
+
+struct Assets::Pending {
+  std::future<std::shared_ptr<void>> made;  // null when the load failed on the worker
+  std::weak_ptr<const void> hold;
+};
 
 size_t Assets::KeyHash::operator()(const Key& k) const {
   return std::hash<std::string>()(k.path) ^ (k.type.hash_code() * 0x9E3779B97F4A7C15ull);
@@ -37,6 +49,8 @@ Assets::Assets() {
 }
 
 Assets::~Assets() {
+  worker_.reset();  // its jobs call the loaders, which may refer to this store
+  pending_.clear();
   cache_.clear();
   UnmountAll();
   if (--g_physfs_users == 0) PHYSFS_deinit();
@@ -83,6 +97,10 @@ bool Assets::IsSafePath(std::string_view path) {
 std::optional<std::string> Assets::ReadFile(std::string_view path) const {
   if (!IsSafePath(path)) return std::nullopt;
   const std::string p(path);
+  if (t_read_ahead) {  // on the worker, which must not touch the mounts or the count of bytes
+    auto it = t_read_ahead->find(p);
+    return it == t_read_ahead->end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
   PHYSFS_File* f = PHYSFS_openRead(p.c_str());
   if (!f) return std::nullopt;
   std::string bytes;
@@ -121,6 +139,9 @@ std::shared_ptr<void> Assets::LoadAny(std::type_index type, std::string_view pat
     it->second.used = loads_;
     return it->second.asset;
   }
+  // A prefetch that failed on the worker is made again here, which reports it as usual.
+  if (auto it = pending_.find(key); it != pending_.end())
+    if (std::shared_ptr<void> asset = Arrive(it)) return asset;
   auto loader = loaders_.find(type);
   if (loader == loaders_.end()) {
     Error("no loader for the asset type of " + key.path);
@@ -175,13 +196,77 @@ std::shared_ptr<void> Assets::Store(const Key& key, const AssetLoader& loader,
 }
 
 void Assets::Put(std::type_index type, std::string path, std::shared_ptr<void> asset) {
-  cache_[Key{type, std::move(path)}] = {std::move(asset), 0, loads_};
+  Key key{type, std::move(path)};
+  ForgetPending(key);
+  cache_[std::move(key)] = {std::move(asset), 0, loads_, {}};
+}
+
+Assets::Hold Assets::PrefetchAny(std::type_index type, std::string_view path) {
+  Key key{type, std::string(path)};
+  auto hold_of = [](std::weak_ptr<const void>& weak) {
+    Hold hold = weak.lock();
+    if (!hold) weak = hold = std::make_shared<const bool>(true);
+    return hold;
+  };
+  if (auto it = cache_.find(key); it != cache_.end()) return hold_of(it->second.hold);
+  if (auto it = pending_.find(key); it != pending_.end()) return hold_of(it->second->hold);
+  auto loader = loaders_.find(type);
+  if (loader == loaders_.end() || !loader->second.pure || !loader->second.reads_file)
+    return nullptr;
+  for (const std::string& ext : loader->second.extensions) {
+    std::optional<std::string> bytes = ReadFile(key.path + ext);
+    if (!bytes) continue;
+    ReadAhead also;
+    if (loader->second.also_reads)
+      for (std::string& other : loader->second.also_reads(key.path, *bytes))
+        if (std::optional<std::string> read = ReadFile(other)) also[std::move(other)] = *read;
+    std::promise<std::shared_ptr<void>> promise;
+    auto pending = std::make_unique<Pending>();
+    pending->made = promise.get_future();
+    Hold hold = hold_of(pending->hold);
+    // The job owns copies of all it reads: the loader, the path and the files.
+    auto job = [load = loader->second.load, path = key.path, bytes = std::move(*bytes),
+                also = std::move(also),
+                promise = std::make_shared<decltype(promise)>(std::move(promise))] {
+      std::string error;
+      std::shared_ptr<void> asset;
+      t_read_ahead = &also;
+      try {
+        asset = load(path, bytes, error);
+      } catch (...) {
+        asset = nullptr;  // made again at its Load, where the failure shows
+      }
+      t_read_ahead = nullptr;
+      promise->set_value(std::move(asset));
+    };
+    if (!worker_) worker_ = std::make_unique<LoadWorker>();
+    worker_->Post(std::move(job));
+    pending_.emplace(std::move(key), std::move(pending));
+    return hold;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<void> Assets::Arrive(PendingMap::iterator it) {
+  const Key key = it->first;
+  std::unique_ptr<Pending> pending = std::move(it->second);
+  pending_.erase(it);
+  std::shared_ptr<void> asset = pending->made.get();
+  if (!asset) return nullptr;
+  asset = Store(key, loaders_.at(key.type), std::move(asset));
+  cache_[key].hold = pending->hold;
+  return asset;
+}
+
+void Assets::ForgetPending(const Key& key) {
+  // The worker finishes the job all the same; its promise outlives the entry.
+  pending_.erase(key);
 }
 
 size_t Assets::DropUnheld() {
   size_t n = 0;
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.asset.use_count() == 1 && it->second.kept_bytes == 0) {
+    if (it->second.asset.use_count() == 1 && it->second.kept_bytes == 0 && !Spared(it->second)) {
       it = cache_.erase(it);
       ++n;
     } else {
@@ -195,7 +280,7 @@ size_t Assets::TrimKept() {
   std::vector<decltype(cache_)::iterator> idle;
   size_t bytes = 0;
   for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-    if (it->second.kept_bytes > 0 && it->second.asset.use_count() == 1) {
+    if (it->second.kept_bytes > 0 && it->second.asset.use_count() == 1 && !Spared(it->second)) {
       idle.push_back(it);
       bytes += it->second.kept_bytes;
     }
@@ -214,6 +299,13 @@ size_t Assets::TrimKept() {
 }
 
 size_t Assets::ReleaseUnused() {
+  // A prefetch that nothing keeps any more arrives first, so that the rules below treat it as a
+  // loaded asset whether or not the worker had finished with it.
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    auto next = std::next(it);
+    if (it->second->hold.expired()) Arrive(it);
+    it = next;
+  }
   // Releasing one asset (a template) can release what it held; repeat until nothing changes.
   size_t total = 0;
   for (;;) {
@@ -240,7 +332,9 @@ size_t Assets::KeptBytes() const {
 }
 
 void Assets::Unload(std::type_index type, std::string_view path) {
-  cache_.erase(Key{type, std::string(path)});
+  Key key{type, std::string(path)};
+  ForgetPending(key);
+  cache_.erase(key);
 }
 
 namespace {

@@ -5,6 +5,11 @@
 // back often (pictures): those stay, least recently loaded going first, within a budget of bytes.
 // Paths with "..", a leading '/', a backslash or a NUL are refused: table cells and saves end up in
 // paths, and must never reach outside the root.
+//
+// An asset can be made ahead of its use (Prefetch): its file is read at once, on the calling
+// thread, and a loader that needs nothing but those bytes runs on the store's worker. The result
+// enters the cache only when the path is next loaded, or at ReleaseUnused, so what the game sees
+// never depends on how fast the worker was: a driver's run is the same with or without it.
 
 #include "engine/assets/asset.h"
 
@@ -19,6 +24,7 @@
 
 namespace virir {
 
+class LoadWorker;
 class World;
 
 /// How to make one asset type from bytes; registered per type by the part of the engine that owns
@@ -37,6 +43,16 @@ struct AssetLoader {
   /// The bytes an asset of this type holds, for a type worth keeping once nothing holds it; null
   /// for the rest, which go as soon as nothing holds them.
   std::function<size_t(const void* asset)> kept_size;
+  /// `load` is a function of its bytes alone: it touches no GL, no global and nothing of the store
+  /// but ReadFile, so a prefetch may run it on another thread. There ReadFile answers only the
+  /// files that `also_reads` named; a load that needs another fails there, and its asset is made
+  /// again at its Load.
+  bool pure = false;
+  /// For a pure loader whose file names others (a model's pictures): the paths below the root
+  /// that a load of these bytes will read, so that a prefetch reads them along with the file.
+  /// Null for a type whose files name none.
+  std::function<std::vector<std::string>(const std::string& path, std::string_view bytes)>
+      also_reads;
 };
 
 class Assets {
@@ -51,6 +67,8 @@ class Assets {
 
   static bool IsSafePath(std::string_view path);
   /// Raw bytes of a file below the root, with its extension; none on a miss or a refused path.
+  /// A prefetch's load on the worker is answered the files read for it in advance, and nothing
+  /// else: the mounts and the count of bytes read are the calling thread's.
   std::optional<std::string> ReadFile(std::string_view path_with_extension) const;
   bool Exists(std::string_view path_with_extension) const;
   std::vector<std::string> List(std::string_view folder) const;
@@ -64,6 +82,21 @@ class Assets {
     return std::static_pointer_cast<const T>(LoadAny(typeid(T), path));
   }
   std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
+
+  /// What a caller keeps to carry a prefetch through ReleaseUnused: while any copy lives, the
+  /// asset stays, arrived or not (a scene change starts the next scene's assets before it
+  /// releases the last scene's). Null when there is nothing to keep.
+  using Hold = std::shared_ptr<const void>;
+  /// Starts making the asset of `path` ahead of its use: its file is read now and the type's
+  /// loader runs on the store's worker. The next Load of the path takes the result, waiting for it
+  /// if need be; an asset that no Load asks for is released as usual once its hold has gone. Does
+  /// nothing for a type whose loader is not pure or a path with no file (its Load reports a miss
+  /// or a failure, as always); for an asset already cached or on its way it answers the hold.
+  template <class T>
+  Hold Prefetch(std::string_view path) {
+    return PrefetchAny(typeid(T), path);
+  }
+  Hold PrefetchAny(std::type_index type, std::string_view path);
 
   /// Puts an asset made in memory under a path (tests, generated content, sprite sheets).
   void Put(std::type_index type, std::string path, std::shared_ptr<void> asset);
@@ -98,9 +131,10 @@ class Assets {
 
  private:
   struct Entry {
-    std::shared_ptr<void> asset;  // the cache's own reference; released when it is the last
-    size_t kept_bytes = 0;        // a kept type's size; 0 for the rest
-    uint64_t used = 0;            // the load that last asked for it
+    std::shared_ptr<void> asset;     // the cache's own reference; released when it is the last
+    size_t kept_bytes = 0;           // a kept type's size; 0 for the rest
+    uint64_t used = 0;               // the load that last asked for it
+    std::weak_ptr<const void> hold;  // a prefetch's hold, which spares it while it lives
   };
   struct Key {
     std::type_index type;
@@ -110,13 +144,21 @@ class Assets {
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
+  struct Pending;  // a prefetch on its way
+  using PendingMap = std::unordered_map<Key, std::unique_ptr<Pending>, KeyHash>;
   void Error(const std::string& message);
   std::shared_ptr<void> Store(const Key& key, const AssetLoader& loader,
                               std::shared_ptr<void> asset);
+  // Waits for a prefetch and caches its asset; null, and forgotten, when it failed.
+  std::shared_ptr<void> Arrive(PendingMap::iterator it);
+  void ForgetPending(const Key& key);
+  static bool Spared(const Entry& e) { return !e.hold.expired(); }
   size_t DropUnheld();
   size_t TrimKept();
   std::unordered_map<std::type_index, AssetLoader> loaders_;
   std::unordered_map<Key, Entry, KeyHash> cache_;
+  PendingMap pending_;
+  std::unique_ptr<LoadWorker> worker_;  // made by the first prefetch
   std::unordered_map<Key, bool, KeyHash> reported_misses_;
   std::vector<std::string> mounts_;
   size_t keep_budget_ = kDefaultKeepBytes;

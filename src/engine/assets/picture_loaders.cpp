@@ -83,6 +83,8 @@ void RegisterPictureLoaders(Assets& assets) {
     const auto* texture = static_cast<const Texture*>(t);
     return size_t(texture->width) * size_t(texture->height) * 4;
   };
+  // Reads the header alone, with the decoder's state on the stack; a serial is atomic.
+  textures.pure = true;
   assets.RegisterLoader<Texture>(std::move(textures));
 
   AssetLoader sprites;

@@ -34,6 +34,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace virir {
 
@@ -51,5 +53,11 @@ void RegisterTemplateLoader(Assets& assets, World& world);
 
 /// Builds a live copy of a template under `parent` (null: a root), as instantiating any node does.
 Node* Instantiate(const Template& t, Node* parent = nullptr, bool keep_world = false);
+
+/// Starts making the models that the template's own file names (`model:` of any of its nodes),
+/// ahead of the template's first Load, the slow part of building a figure. Answers their holds
+/// (see Assets::Prefetch); a file it cannot read names nothing, and its Load reports it.
+std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
+                                                                std::string_view path);
 
 }  // namespace virir

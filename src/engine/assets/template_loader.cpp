@@ -369,4 +369,27 @@ void TemplateSceneSource::Build(int index, World& world) {
   for (size_t i = 0; i < root->ChildCount(); ++i) world.Instantiate(*root->Child(i));
 }
 
+std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
+                                                                std::string_view path) {
+  std::vector<std::shared_ptr<const void>> holds;
+  const std::string file = std::string(path) + ".yaml";
+  std::optional<std::string> bytes = assets.ReadFile(file);
+  if (!bytes) return holds;
+  ParseResult parsed = ParseYaml(*bytes, file);
+  if (!parsed.error.empty()) return holds;
+  auto walk = [&](auto& self, const Value& v) -> void {
+    for (const Value& item : v.list) self(self, item);
+    for (const auto& [key, member] : v.map) {
+      const Value* model = key == "model" && member.IsMap() ? member.Find("file") : &member;
+      if (key == "model" && model && model->IsScalar()) {
+        if (auto hold = assets.Prefetch<Model>(model->scalar)) holds.push_back(std::move(hold));
+      } else {
+        self(self, member);
+      }
+    }
+  };
+  walk(walk, parsed.value);
+  return holds;
+}
+
 }  // namespace virir

@@ -81,6 +81,10 @@ using ModelFileReader = std::function<std::optional<std::string>(const std::stri
 std::shared_ptr<Model> ParseModel(std::string_view bytes, const std::string& path,
                                   const ModelFileReader& read, std::string& error);
 
+/// The files, by path beside `path`, that parsing the file would ask `read` for: its external
+/// buffers and pictures. Empty for a file that names none or cannot be read.
+std::vector<std::string> ModelFilesNamed(std::string_view bytes, const std::string& path);
+
 /// Registers the loader for models (".glb", then ".gltf") with the asset store. External files are
 /// read from the store too, beside the model, so a model can reach nothing outside the root.
 void RegisterModelLoader(Assets& assets);

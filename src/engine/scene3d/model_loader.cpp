@@ -12,6 +12,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -867,6 +868,43 @@ std::shared_ptr<Model> ParseModel(std::string_view bytes, const std::string& pat
   return model;
 }
 
+std::vector<std::string> ModelFilesNamed(std::string_view bytes, const std::string& path) {
+  std::string_view text = bytes;
+  if (bytes.size() >= 20 && bytes.substr(0, 4) == "glTF") {
+    // A binary file's JSON is its first chunk: 12 bytes of header, the chunk's length and type.
+    uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 12, 4);
+    if (bytes.substr(16, 4) != "JSON" || length > bytes.size() - 20) return {};
+    text = bytes.substr(20, length);
+  }
+  // Only buffers and pictures have a "uri", so a scan for the key finds them without parsing the
+  // whole file, which is most of what a load does. A name it gets wrong is only not read ahead.
+  const size_t slash = path.rfind('/');
+  const std::string base = slash == path.npos ? "" : path.substr(0, slash + 1);
+  std::vector<std::string> files;
+  constexpr std::string_view kKey = "\"uri\"";
+  for (size_t at = text.find(kKey); at != text.npos; at = text.find(kKey, at + 1)) {
+    if (at > 0 && text[at - 1] == '\\') continue;  // inside another string
+    size_t i = at + kKey.size();
+    auto skip_space = [&] {
+      while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    };
+    skip_space();
+    if (i >= text.size() || text[i] != ':') continue;
+    ++i;
+    skip_space();
+    if (i >= text.size() || text[i] != '"') continue;
+    const size_t end = text.find('"', ++i);
+    if (end == text.npos) break;
+    const std::string_view name = text.substr(i, end - i);
+    // Embedded data, and names that need decoding, are left to the load itself.
+    if (name.empty() || name.starts_with("data:") || name.find_first_of("%\\") != name.npos)
+      continue;
+    files.push_back(base + std::string(name));
+  }
+  return files;
+}
+
 void RegisterModelLoader(Assets& assets) {
   AssetLoader loader;
   loader.extensions = {".glb", ".gltf"};
@@ -875,6 +913,12 @@ void RegisterModelLoader(Assets& assets) {
     // Files that a model names are looked up below the asset root like any other asset.
     ModelFileReader read = [&assets](const std::string& file) { return assets.ReadFile(file); };
     return ParseModel(bytes, path, read, error);
+  };
+  // Parsing and decoding share nothing (each picture's decoder state is its own); the files that
+  // a model names are read with it.
+  loader.pure = true;
+  loader.also_reads = [](const std::string& path, std::string_view bytes) {
+    return ModelFilesNamed(bytes, path);
   };
   assets.RegisterLoader<Model>(std::move(loader));
 }

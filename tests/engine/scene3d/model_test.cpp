@@ -135,6 +135,27 @@ TEST(Model, LoadsTheSameModelFromEachKindOfFile) {
   }
 }
 
+TEST(Model, AModelMadeAheadReadsItsFilesOnceAndIsTheOneLoaded) {
+  for (const char* file : {"tube_external", "tube_embedded", "tube_binary"}) {
+    SCOPED_TRACE(file);
+    Scene3dFixture plain;
+    ASSERT_TRUE(plain.Tube(file));
+    Scene3dFixture f;
+    const Assets::Hold hold = f.assets.Prefetch<Model>(file);
+    ASSERT_TRUE(hold);
+    auto m = f.Tube(file);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->nodes.size(), 5u);
+    ASSERT_EQ(m->materials.size(), 1u);
+    ASSERT_TRUE(m->materials[0].texture);
+    EXPECT_EQ(m->materials[0].texture->width, 2);
+    // Made on the worker from what the prefetch read, not made again by the Load.
+    EXPECT_EQ(f.assets.BytesRead(), plain.assets.BytesRead());
+    EXPECT_EQ(f.assets.MadeCount(), 1u);
+    EXPECT_TRUE(f.errors.empty());
+  }
+}
+
 TEST(Model, InstanceHasANodePerFileNodeAndBindsJointsByPath) {
   Scene3dFixture f;
   Node* tube = InstantiateModel(*f.world, f.Tube());
