@@ -253,15 +253,21 @@ Routine SceneMan::SceneChange() {
 
 // --- parts ---------------------------------------------------------------------------------------
 
-// A visit's first frame builds the character, whose model takes longer than a frame to make: it is
-// made on the store's worker while the cover comes over the last scene and that scene unloads.
+// Models take longer than a frame to make: those that the scene's own file names (the title's
+// men) and a visit's character and room are made on the store's worker while the cover comes
+// over the last scene and that scene unloads.
 void SceneMan::PrepareFor(Scene scene) {
-  if (scene != Scene::Visitation) return;
-  Assets* store = Assets::Of(GetNode().GetWorld());
-  const IVisitTableMan* visits = FindService<IVisitTableMan>();
-  if (!store || !visits) return;
-  for (const std::string& path : visits->RequestedVisitTemplates())
+  World& world = GetNode().GetWorld();
+  Assets* store = Assets::Of(world);
+  if (!store) return;
+  auto ahead = [&](std::string_view path) {
     for (auto& hold : PrefetchTemplateModels(*store, path)) ahead_.push_back(std::move(hold));
+  };
+  const int level = GetSceneLevel(scene);
+  if (level >= 0 && level < world.Scenes().Count()) ahead("Scenes/" + world.Scenes().NameOf(level));
+  if (scene != Scene::Visitation) return;
+  if (const IVisitTableMan* visits = FindService<IVisitTableMan>())
+    for (const std::string& path : visits->RequestedVisitTemplates()) ahead(path);
 }
 
 void SceneMan::SetBar(std::optional<bool> active, std::optional<float> progress) {

@@ -75,9 +75,9 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   /// and otherwise runs after it. A scene with no engine scene is refused.
   static void Change(Scene scene, bool isFirstVirir, SysDef::InGameStartState inGameStartState);
   /// Starts making, on the asset store's worker, what `scene` builds first and takes longer than a
-  /// frame to make (the requested visit's character and room), so that a scene which knows what
-  /// comes next can begin it before its own fade-out. Change does it too. What it made is kept
-  /// until the end of the next change.
+  /// frame to make (the models its file names, the requested visit's character and room), so that
+  /// a scene which knows what comes next can begin it before its own fade-out. Change does it too.
+  /// What it made is kept until the end of the next change.
   static void Prepare(Scene scene);
   /// Registers a controller (its enable hook calls it) and may give it the focus.
   static void AddController(SceneController* ctrl);

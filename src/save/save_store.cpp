@@ -33,7 +33,12 @@ SaveSet* SaveStore::FindSet(std::type_index type) const {
 bool SaveStore::SaveType(std::type_index type, std::string_view folder) {
   SaveSet* set = FindSet(type);
   if (!set) return true;
-  return (folder.empty() ? set->Save() : set->BackUp(folder)).ok();
+  if (!folder.empty()) return set->BackUp(folder).ok();
+  // One record's file goes to the writer as a save point's files do: the frame does not wait for
+  // the disk, and a failure marks the record again.
+  Settle(false);
+  if (!set->SaveData->IsUpdate) return true;
+  return HandOver({set}, false);
 }
 
 void SaveStore::RecoverType(std::type_index type, bool flush) {
@@ -49,8 +54,7 @@ void SaveStore::RecoverType(std::type_index type, bool flush) {
 bool SaveStore::SaveAll() {
   Settle(false);
   if (!IsUpdate_) return true;
-  // The batch before first: what it could not write is marked again and joins this one, and the
-  // files reach the disk in the order of the save points.
+  // The batch before first: what it could not write is marked again and joins this one.
   Settle(true);
   // Every marked record of both dictionaries, in their order, written before any is renamed.
   std::vector<SaveSet*> marked;
@@ -60,6 +64,12 @@ bool SaveStore::SaveAll() {
     for (SaveSet& set : dict->Sets())
       if (set.SaveData->IsUpdate) marked.push_back(&set);
   }
+  return HandOver(marked, true);
+}
+
+bool SaveStore::HandOver(const std::vector<SaveSet*>& marked, bool all) {
+  // The files reach the disk in the order they were handed over.
+  Settle(true);
   Writing batch;
   std::vector<SaveWriter::File> files;
   for (SaveSet* set : marked) {
@@ -74,7 +84,8 @@ bool SaveStore::SaveAll() {
   }
   // Written from the hand-over on; a failure the writer reports marks them again.
   for (SaveSet* set : marked) set->SaveData->IsUpdate = false;
-  IsUpdate_ = false;
+  if (all) IsUpdate_ = false;
+  batch.all = all;
   writing_ = std::move(batch);
   storage_->Writer().Write(Storage::GetStoragePath(""), std::move(files));
   return Settle(false);
@@ -94,7 +105,7 @@ bool SaveStore::Settle(bool wait) {
   for (size_t i = done->committed; i < batch.staged.size(); ++i)
     batch.staged[i]->SaveData->IsUpdate = true;
   for (SaveSet* set : batch.unwritable) set->SaveData->IsUpdate = true;
-  IsUpdate_ = true;
+  if (batch.all) IsUpdate_ = true;
   return false;
 }
 

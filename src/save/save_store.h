@@ -157,6 +157,9 @@ class SaveStore {
   void Flush();
   /// Takes the outcome of the batch in flight, waiting for it with `wait`: false when it failed.
   bool Settle(bool wait);
+  // Hands the files of `marked` to the writer as one batch, once the batch before has settled;
+  // `all` when they are every marked record, so that no save is pending once they are handed over.
+  bool HandOver(const std::vector<SaveSet*>& marked, bool all);
   std::vector<std::string> GetExpectDataForPack() const;
   UIDef::Chara CurrentChara() const;
 
@@ -175,6 +178,7 @@ class SaveStore {
   struct Writing {
     std::vector<SaveSet*> staged;      // in the batch's order
     std::vector<SaveSet*> unwritable;  // marked, but their files may not be overwritten
+    bool all = false;                  // a save point's: a failure leaves a save pending
   };
   std::optional<Writing> writing_;
 

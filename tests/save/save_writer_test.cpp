@@ -181,6 +181,32 @@ TEST(SaveWriter, AFailureInFlightMarksItsRecordsAgainForTheNextSavePoint) {
   EXPECT_EQ(ReadBack(env), (Read{"ev1_0102", "new", 3}));
 }
 
+TEST(SaveWriter, ARecordSavedAloneGoesThroughTheWriterAndIsMarkedAgainIfItFails) {
+  SaveEnv env(Mode::Thread);
+  SaveStore store;
+  store.Open(*env.storage);
+  NewGame(store);
+  store.SaveAll();
+  auto option = store.GetSaveData<Save::Option>();
+  option->Config->VolumeBGM = 5;
+  store.SetSaveData(option);
+  env.storage->Writer().Wait();
+  // The batch of one makes the folder, then writes the temporary file: that write fails.
+  env.files->FailAt(env.files->OperationCount() + 2, ScriptedFiles::Fault::Error);
+  store.Save<Save::Option>("");
+  env.storage->Writer().Wait();
+  store.PollWrite();
+  EXPECT_TRUE(env.files->FaultMet());
+  EXPECT_TRUE(env.log->FirstError());
+  EXPECT_TRUE(store.GetSaveData<Save::Option>()->IsUpdate);
+
+  store.Save<Save::Option>("");
+  env.storage->Writer().Wait();
+  store.PollWrite();
+  EXPECT_FALSE(store.GetSaveData<Save::Option>()->IsUpdate);
+  EXPECT_EQ(ReadBack(env).volume, 5);
+}
+
 TEST(SaveWriter, ReadsAndTheEndWaitForTheBatchInFlight) {
   SaveEnv env;
   {

@@ -275,6 +275,9 @@ class Converter {
  private:
   void Textures() {
     // A man carries several large pictures; decoding them side by side is most of his load time.
+    // Only those that a material shows from the start are decoded now: the rest (the faces that a
+    // texture blend swaps in) decode when first drawn, and most never are.
+    const std::vector<bool> shown = ShownImages();
     std::vector<std::shared_ptr<Texture>> images;
     std::vector<std::future<void>> decoding;
     for (size_t i = 0; i < in_.images.size(); ++i) {
@@ -289,8 +292,11 @@ class Converter {
       } else if (auto it = images_.find(int(i)); it != images_.end()) {
         encoded = it->second;
       }
-      decoding.push_back(
-          std::async(std::launch::async, [encoded, t = t.get(), i] { Decode(encoded, *t, i); }));
+      if (shown[i])
+        decoding.push_back(std::async(std::launch::async,
+                                      [encoded, t = t.get(), i] { Decode(encoded, *t, i, true); }));
+      else
+        Decode(encoded, *t, i, false);
       images.push_back(std::move(t));
     }
     // Every decode finishes before the first failure is passed on, so none outlives its bytes.
@@ -305,10 +311,26 @@ class Converter {
     }
   }
 
+  // Which images a material names as its picture or its second picture.
+  std::vector<bool> ShownImages() const {
+    std::vector<bool> shown(in_.images.size(), false);
+    auto mark = [&](int texture) {
+      if (texture < 0 || size_t(texture) >= in_.textures.size()) return;
+      const int source = in_.textures[size_t(texture)].source;
+      if (source >= 0 && size_t(source) < shown.size()) shown[size_t(source)] = true;
+    };
+    for (const gl::Material& g : in_.materials) {
+      mark(g.pbrMetallicRoughness.baseColorTexture.index);
+      if (g.extras.IsObject() && g.extras.Has("texture2") && g.extras.Get("texture2").IsInt())
+        mark(g.extras.Get("texture2").GetNumberAsInt());
+    }
+    return shown;
+  }
+
   /// A PNG or JPEG picture into RGBA8 with straight alpha, as the asset store holds pictures (the
   /// device multiplies it on upload). The file's bytes stay, so that the pixels can go once
-  /// uploaded.
-  static void Decode(std::string_view encoded, Texture& t, size_t index) {
+  /// uploaded; a picture not wanted `now` only has its size read, and decodes at its first upload.
+  static void Decode(std::string_view encoded, Texture& t, size_t index, bool now) {
     int w = 0, h = 0, comp = 0;
     if (encoded.empty() || encoded.size() > size_t(std::numeric_limits<int>::max()) ||
         !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
@@ -316,8 +338,10 @@ class Converter {
         w <= 0 || h <= 0 || w > kMaxPicture || h > kMaxPicture)
       Fail(fmt::format("image {} is not a picture of at most {} x {}", index, kMaxPicture,
                        kMaxPicture));
-    t.pixels = Pixels(encoded, w, h);
-    if (t.pixels.empty()) Fail(fmt::format("image {} could not be decoded", index));
+    if (now) {
+      t.pixels = Pixels(encoded, w, h);
+      if (t.pixels.empty()) Fail(fmt::format("image {} could not be decoded", index));
+    }
     t.width = w;
     t.height = h;
     t.decode = [file = std::make_shared<const std::string>(encoded)] {
