@@ -14,6 +14,9 @@ void LogoManager::OnStart() {
   SetupState();
   SetState(State::BlackWait);
   LoadPolicy();
+  // The logo stays for a while in any case, and its frames cost little: what the change to the
+  // title would make under the cover is made now.
+  SceneMan::PrepareAhead(SceneMan::Scene::Title);
 }
 
 void LogoManager::OnUpdate() { StateMachine_.UpdateState(); }

@@ -76,9 +76,11 @@ void Engine::Boot(EngineSettings settings) {
   // on the device: with a software rasteriser that place is process memory too, and the next
   // scene's pictures go up while the last one's would still be there.
   assets_->on_kept_idle = [this](std::type_index type, const void* asset) {
-    Presenter* presenter = world_ ? Presenter::Of(*world_) : nullptr;
-    if (presenter && type == typeid(Texture))
-      presenter->Release(*static_cast<const Texture*>(asset));
+    if (type != typeid(Texture)) return;
+    const auto& texture = *static_cast<const Texture*>(asset);
+    texture.DropPixels();  // decoded ahead for a first draw that did not come
+    if (Presenter* presenter = world_ ? Presenter::Of(*world_) : nullptr)
+      presenter->Release(texture);
   };
   world_->Scenes().SetNames(std::move(settings.scenes));
 }

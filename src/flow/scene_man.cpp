@@ -92,6 +92,10 @@ void SceneMan::Prepare(Scene scene) {
   if (SceneMan* self = Ins()) self->PrepareFor(scene);
 }
 
+void SceneMan::PrepareAhead(Scene next) {
+  if (SceneMan* self = Ins()) self->StartRoutine(self->LoadData(next));
+}
+
 void SceneMan::AddController(SceneController* ctrl) {
   if (SceneMan* self = Ins()) self->AddCtrl(ctrl);
 }
@@ -246,7 +250,7 @@ Routine SceneMan::SceneChange() {
   }
   stepping_ = false;
   // The next scene has taken what it needs, or it waits for it at its Load.
-  ahead_.clear();
+  ahead_ = std::exchange(later_, {});
   if (std::optional<Request> next = std::exchange(waiting_, std::nullopt))
     StartChange(next->scene, next->isFirstVirir, next->state);
 }
@@ -255,19 +259,29 @@ Routine SceneMan::SceneChange() {
 
 // Models take longer than a frame to make: those that the scene's own file names (the title's
 // men) and a visit's character and room are made on the store's worker while the cover comes
-// over the last scene and that scene unloads.
-void SceneMan::PrepareFor(Scene scene) {
+// over the last scene and that scene unloads, and so are the title's pictures, decoded.
+void SceneMan::PrepareFor(Scene scene, Ahead what) {
   World& world = GetNode().GetWorld();
   Assets* store = Assets::Of(world);
   if (!store) return;
-  auto ahead = [&](std::string_view path) {
-    for (auto& hold : PrefetchTemplateModels(*store, path)) ahead_.push_back(std::move(hold));
+  // Asked for during a change to another scene (the scene it opens prepares its successor), it
+  // is kept through that change for the next.
+  auto& holds = stepping_ && scene != nextScene_ ? later_ : ahead_;
+  auto keep = [&holds](std::vector<Assets::Hold> made) {
+    for (auto& hold : made) holds.push_back(std::move(hold));
   };
   const int level = GetSceneLevel(scene);
-  if (level >= 0 && level < world.Scenes().Count()) ahead("Scenes/" + world.Scenes().NameOf(level));
-  if (scene != Scene::Visitation) return;
+  const std::string path =
+      level >= 0 && level < world.Scenes().Count() ? "Scenes/" + world.Scenes().NameOf(level) : "";
+  if (!path.empty() && what != Ahead::Pictures) keep(PrefetchTemplateModels(*store, path));
+  // The title's pictures nearly all show on its first screen; the other scenes name many that
+  // show only later, whose pixels would wait in memory.
+  if (!path.empty() && what != Ahead::Models && scene == Scene::Title)
+    keep(PrefetchTemplatePictures(*store, path));
+  if (scene != Scene::Visitation || what == Ahead::Pictures) return;
   if (const IVisitTableMan* visits = FindService<IVisitTableMan>())
-    for (const std::string& path : visits->RequestedVisitTemplates()) ahead(path);
+    for (const std::string& visit : visits->RequestedVisitTemplates())
+      keep(PrefetchTemplateModels(*store, visit));
 }
 
 void SceneMan::SetBar(std::optional<bool> active, std::optional<float> progress) {
@@ -430,7 +444,7 @@ void SceneMan::SetupStateResourceLoad() {
   stateMachine_->Add(State::ResourceLoad, {.enter =
                                                [this] {
                                                  IsResourceLoadEnd_ = false;
-                                                 StartRoutine(LoadData());
+                                                 StartRoutine(LoadData(std::nullopt));
                                                },
                                            .update =
                                                [this] {
@@ -569,9 +583,22 @@ void SceneMan::BeginFadeIn() {
 
 // --- loading -------------------------------------------------------------------------------------
 
-Routine SceneMan::LoadData() {
-  IsResourceLoadEnd_ = false;
-  ResourceLoadRate_ = 0;
+Routine SceneMan::LoadData(std::optional<Scene> next) {
+  const bool ahead = next.has_value();
+  float ahead_rate = 0;
+  float& rate = ahead ? ahead_rate : ResourceLoadRate_;
+  bool ahead_end = false;
+  bool& end = ahead ? ahead_end : IsResourceLoadEnd_;
+  end = false;
+  rate = 0;
+  if (next) {
+    // Each in a frame of its own, after the first of the scene that asked, which has enough to
+    // do: reading the models' files, then the caches. The models take the worker longest and no
+    // cache loads them, so they go first.
+    co_await NextFrame();
+    PrepareFor(*next, Ahead::Models);
+    co_await NextFrame();
+  }
   World& world = GetNode().GetWorld();
   // A cache that the common object lacks is reported and skipped, never waited for. A cache
   // emptied while it loads is started again, so that the transition cannot stall on it.
@@ -582,35 +609,37 @@ Routine SceneMan::LoadData() {
   if (fill(ResourceManager::Ins(), "ResourceManager")) {
     while (!ResourceManager::IsEndLoad()) {
       ResourceManager::StartLoad();
-      ResourceLoadRate_ = 0.25f * ResourceManager::LoadRate();
+      rate = 0.25f * ResourceManager::LoadRate();
       co_await NextFrame();
     }
   }
-  if (CurrentScene_ != Scene::InVaild_) {
+  // The first change, from the boot scene, needs the UI cache alone.
+  if (ahead || CurrentScene_ != Scene::InVaild_) {
     if (fill(CharaResourceManager::Ins(), "CharaResourceManager")) {
       while (!CharaResourceManager::IsEndLoad()) {
         CharaResourceManager::StartLoad(CurrentChara());
-        ResourceLoadRate_ = 0.25f + 0.25f * CharaResourceManager::ProgressRate();
+        rate = 0.25f + 0.25f * CharaResourceManager::ProgressRate();
         co_await NextFrame();
       }
     }
     if (fill(UINpcResourceManager::Ins(), "UINpcResourceManager")) {
       while (!UINpcResourceManager::IsEndLoad()) {
         UINpcResourceManager::StartLoad();
-        ResourceLoadRate_ = 0.5f + 0.25f * UINpcResourceManager::LoadRate();
+        rate = 0.5f + 0.25f * UINpcResourceManager::LoadRate();
         co_await NextFrame();
       }
     }
     if (fill(AnimationLoader::Ins(), "AnimationLoader")) {
       while (!AnimationLoader::IsEndLoad()) {
         AnimationLoader::StartLoad();
-        ResourceLoadRate_ = 0.75f + 0.25f * AnimationLoader::LoadRate();
+        rate = 0.75f + 0.25f * AnimationLoader::LoadRate();
         co_await NextFrame();
       }
     }
   }
-  ResourceLoadRate_ = 1;
-  IsResourceLoadEnd_ = true;
+  rate = 1;
+  end = true;
+  if (next) PrepareFor(*next, Ahead::Pictures);
 }
 
 void SceneMan::StartLoadModel(int loadScene) {

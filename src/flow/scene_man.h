@@ -77,8 +77,15 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   /// Starts making, on the asset store's worker, what `scene` builds first and takes longer than a
   /// frame to make (the models its file names, the requested visit's character and room), so that
   /// a scene which knows what comes next can begin it before its own fade-out. Change does it too.
-  /// What it made is kept until the end of the next change.
+  /// What it made is kept until the end of the next change (asked for during a change to another
+  /// scene, the change after it).
   static void Prepare(Scene scene);
+  /// For a scene that is shown for a while anyway (the logo) and knows what comes next: prepares
+  /// `next` and fills the preload caches that the next change fills, a frame's share at a time,
+  /// so that the change finds both done. The pictures that `next` names are made once the caches
+  /// are full: a cache loads some of them, and its load of a picture still on its way would wait
+  /// for the models ahead of it. A change that begins meanwhile joins the fill.
+  static void PrepareAhead(Scene next);
   /// Registers a controller (its enable hook calls it) and may give it the focus.
   static void AddController(SceneController* ctrl);
   static void RemController(SceneController* con);
@@ -123,14 +130,17 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   void SceneChangeFromNewGame();
   void SceneChangeFromContinue();
   void SetBar(std::optional<bool> active, std::optional<float> progress);
-  void PrepareFor(Scene scene);
+  enum class Ahead { Models, Pictures, All };
+  void PrepareFor(Scene scene, Ahead what = Ahead::All);
   /// Whether the new scene has been drawn with every picture up, so that the fade-in can begin.
   bool PicturesUp() const;
   void BeginFadeIn();
   bool IsEndStartUp(std::string_view state);
   void PlayStartUp(std::string_view state);
   Routine SceneChange();
-  Routine LoadData();
+  /// Fills the preload caches. Ahead of a change to `next` (see PrepareAhead), it leaves the
+  /// change's progress alone and prepares `next` at its end.
+  Routine LoadData(std::optional<Scene> next);
   Routine LoadModelScene(int level);
 
   void SetupStateNone();
@@ -173,6 +183,8 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   std::optional<Request> waiting_;  // the latest request made while a transition ran
   // Holds of the next scene's assets, made ahead during the change (see Assets::Prefetch).
   std::vector<std::shared_ptr<const void>> ahead_;
+  // Holds made during a change for the change after it.
+  std::vector<std::shared_ptr<const void>> later_;
 };
 
 template <>

@@ -181,6 +181,31 @@ TEST(SceneMan, TheFadeInWaitsForTheNewScenesFirstPictureOnlyWhenDrawn) {
   }
 }
 
+// A scene shown for a while anyway fills the caches ahead of the change it will ask for, which then
+// passes its loading stage in one frame.
+TEST(SceneMan, CachesFilledAheadLeaveTheChangeNothingToLoad) {
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead);
+    SceneFixture f;
+    f.OpenLogo();
+    f.Settle();
+    if (ahead) SceneMan::PrepareAhead(Scene::Title);
+    for (int i = 0; i < 30; ++i) f.Step();
+    EXPECT_EQ(ResourceManager::IsEndLoad() && CharaResourceManager::IsEndLoad() &&
+                  UINpcResourceManager::IsEndLoad() && AnimationLoader::IsEndLoad(),
+              ahead);
+    SceneMan::Change(Scene::Title, false, Start::NONE);
+    int loading = 0;
+    for (int i = 0; i < 120 && f.Man()->IsSceneChange(); ++i) {
+      f.Step();
+      loading += f.Man()->CurrentState() == SceneMan::State::ResourceLoad;
+    }
+    EXPECT_TRUE(ahead ? loading == 1 : loading > 1) << loading;
+    EXPECT_TRUE(AnimationLoader::IsEndLoad());
+    EXPECT_TRUE(f.Ctrl("Title")->IsFocus());
+  }
+}
+
 TEST(SceneMan, TheFirstTransitionCoversAtOnceAndFillsOnlyTheUiCache) {
   SceneFixture f;
   f.Write("Data/AssetIndex.byte", "T_UI_a.tga,1\nface.tga,1\n");

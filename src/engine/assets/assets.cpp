@@ -225,8 +225,9 @@ Assets::Hold Assets::PrefetchAny(std::type_index type, std::string_view path) {
     pending->made = promise.get_future();
     Hold hold = hold_of(pending->hold);
     // The job owns copies of all it reads: the loader, the path and the files.
-    auto job = [load = loader->second.load, path = key.path, bytes = std::move(*bytes),
-                also = std::move(also),
+    const AssetLoader& made_by = loader->second;
+    auto job = [load = made_by.load_ahead ? made_by.load_ahead : made_by.load, path = key.path,
+                bytes = std::move(*bytes), also = std::move(also),
                 promise = std::make_shared<decltype(promise)>(std::move(promise))] {
       std::string error;
       std::shared_ptr<void> asset;

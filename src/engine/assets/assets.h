@@ -48,6 +48,12 @@ struct AssetLoader {
   /// files that `also_reads` named; a load that needs another fails there, and its asset is made
   /// again at its Load.
   bool pure = false;
+  /// For a pure loader, what a prefetch runs in its place on the worker: an asset made ahead is
+  /// about to be used, so it may do there what `load` leaves for its first use (a picture decodes
+  /// its pixels). Null: `load`.
+  std::function<std::shared_ptr<void>(const std::string& path, std::string_view bytes,
+                                      std::string& error)>
+      load_ahead;
   /// For a pure loader whose file names others (a model's pictures): the paths below the root
   /// that a load of these bytes will read, so that a prefetch reads them along with the file.
   /// Null for a type whose files name none.

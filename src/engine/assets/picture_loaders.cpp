@@ -85,6 +85,13 @@ void RegisterPictureLoaders(Assets& assets) {
   };
   // Reads the header alone, with the decoder's state on the stack; a serial is atomic.
   textures.pure = true;
+  // Made ahead, a picture is about to be drawn: its pixels are decoded off the frame as well.
+  textures.load_ahead = [](const std::string& path, std::string_view bytes,
+                           std::string& error) -> std::shared_ptr<void> {
+    std::shared_ptr<Texture> t = LoadPng(path, bytes, error);
+    if (t) t->pixels = t->decode();
+    return t;
+  };
   assets.RegisterLoader<Texture>(std::move(textures));
 
   AssetLoader sprites;

@@ -59,5 +59,11 @@ Node* Instantiate(const Template& t, Node* parent = nullptr, bool keep_world = f
 /// (see Assets::Prefetch); a file it cannot read names nothing, and its Load reports it.
 std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
                                                                 std::string_view path);
+/// Starts making the pictures that the template names (`sprite:`, `texture:` and the like of any
+/// node, through the templates it includes) ahead of its first Load, decoded, so that its first
+/// frame only has them put on the device. For a screen whose pictures nearly all show at once: a
+/// picture that is not drawn soon holds its pixels meanwhile.
+std::vector<std::shared_ptr<const void>> PrefetchTemplatePictures(Assets& assets,
+                                                                  std::string_view path);
 
 }  // namespace virir

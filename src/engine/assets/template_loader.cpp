@@ -6,7 +6,10 @@
 #include "engine/scene3d/model.h"
 #include "engine/scene3d/model_instance.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -369,26 +372,61 @@ void TemplateSceneSource::Build(int index, World& world) {
   for (size_t i = 0; i < root->ChildCount(); ++i) world.Instantiate(*root->Child(i));
 }
 
+namespace {
+
+// Calls `take` with each key and value of the maps in a template's file, at any depth, and goes
+// into a value that it does not take. Nothing for a file that cannot be read or parsed: its Load
+// reports it.
+template <class Take>
+void WalkTemplateFile(Assets& assets, std::string_view path, Take&& take) {
+  const std::string file = std::string(path) + ".yaml";
+  std::optional<std::string> bytes = assets.ReadFile(file);
+  if (!bytes) return;
+  ParseResult parsed = ParseYaml(*bytes, file);
+  if (!parsed.error.empty()) return;
+  auto walk = [&](auto& self, const Value& v) -> void {
+    for (const Value& item : v.list) self(self, item);
+    for (const auto& [key, member] : v.map)
+      if (!take(key, member)) self(self, member);
+  };
+  walk(walk, parsed.value);
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
                                                                 std::string_view path) {
   std::vector<std::shared_ptr<const void>> holds;
-  const std::string file = std::string(path) + ".yaml";
-  std::optional<std::string> bytes = assets.ReadFile(file);
-  if (!bytes) return holds;
-  ParseResult parsed = ParseYaml(*bytes, file);
-  if (!parsed.error.empty()) return holds;
-  auto walk = [&](auto& self, const Value& v) -> void {
-    for (const Value& item : v.list) self(self, item);
-    for (const auto& [key, member] : v.map) {
-      const Value* model = key == "model" && member.IsMap() ? member.Find("file") : &member;
-      if (key == "model" && model && model->IsScalar()) {
-        if (auto hold = assets.Prefetch<Model>(model->scalar)) holds.push_back(std::move(hold));
-      } else {
-        self(self, member);
+  WalkTemplateFile(assets, path, [&](const std::string& key, const Value& member) {
+    if (key != "model") return false;
+    const Value* model = member.IsMap() ? member.Find("file") : &member;
+    if (!model || !model->IsScalar()) return false;
+    if (auto hold = assets.Prefetch<Model>(model->scalar)) holds.push_back(std::move(hold));
+    return true;
+  });
+  return holds;
+}
+
+std::vector<std::shared_ptr<const void>> PrefetchTemplatePictures(Assets& assets,
+                                                                  std::string_view path) {
+  static constexpr std::string_view kPictureKeys[] = {"sprite", "pressedSprite", "disabledSprite",
+                                                      "texture"};
+  std::vector<std::shared_ptr<const void>> holds;
+  std::set<std::string> read;
+  auto file = [&](auto& self, std::string_view template_path) -> void {
+    if (!read.emplace(template_path).second) return;  // included twice, or itself
+    WalkTemplateFile(assets, template_path, [&](const std::string& key, const Value& member) {
+      if (!member.IsScalar()) return false;
+      if (key == "template") {
+        self(self, member.scalar);
+      } else if (std::find(std::begin(kPictureKeys), std::end(kPictureKeys), key) !=
+                 std::end(kPictureKeys)) {
+        if (auto hold = assets.Prefetch<Texture>(member.scalar)) holds.push_back(std::move(hold));
       }
-    }
+      return true;
+    });
   };
-  walk(walk, parsed.value);
+  file(file, path);
   return holds;
 }
 

@@ -4,12 +4,14 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/picture_loaders.h"
+#include "engine/assets/template.h"
 #include "engine/render/image.h"
 #include "platform/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace virir {
 namespace {
@@ -97,6 +99,40 @@ TEST_F(PictureCache, NeverDropsWhatIsHeldAndKeepsNothingWithoutBudget) {
   ASSERT_TRUE(held && held->texture);
   EXPECT_EQ(held->texture->Pixels(), std::vector<uint8_t>(kPictureBytes, uint8_t('a')));
   EXPECT_EQ(assets_.Load<Texture>("UI/a"), held->texture);
+}
+
+// A screen's pictures made ahead come decoded, so that its first frame only puts them on the
+// device; they are found through the templates it includes, each once, though one includes it back.
+TEST_F(PictureCache, PicturesNamedByAScreenAreMadeAheadDecoded) {
+  auto write = [this](const char* path, const char* text) {
+    fs::create_directories((dir_ / path).parent_path());
+    std::ofstream(dir_ / path) << text;
+  };
+  write("Screens/top.yaml", R"(node: Top
+components: [{type: UiImage, sprite: UI/a}]
+children:
+  - template: Screens/part
+  - {template: Screens/part, node: Again}
+)");
+  write("Screens/part.yaml", R"(node: Part
+components: [{type: Button, pressedSprite: UI/b}]
+children:
+  - template: Screens/top
+)");
+  const auto holds = PrefetchTemplatePictures(assets_, "Screens/top");
+  EXPECT_EQ(holds.size(), 2u);  // a and b, each file read once; c is named by nothing
+  for (const char* name : {"a", "b"}) {
+    SCOPED_TRACE(name);
+    auto picture = assets_.Load<Texture>(std::string("UI/") + name);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixels, std::vector<uint8_t>(kPictureBytes, uint8_t(name[0])));
+  }
+  // Loaded in the plain way, a picture waits for its first draw to decode.
+  auto later = assets_.Load<Texture>("UI/c");
+  ASSERT_TRUE(later);
+  EXPECT_TRUE(later->pixels.empty());
+  EXPECT_EQ(later->Pixels(), std::vector<uint8_t>(kPictureBytes, uint8_t('c')));
+  EXPECT_TRUE(PrefetchTemplatePictures(assets_, "Screens/none").empty());
 }
 
 }  // namespace
