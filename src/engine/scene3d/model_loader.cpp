@@ -4,6 +4,7 @@
 #include "engine/scene3d/model.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/picture_loaders.h"
 
 #include <fmt/format.h>
 #include <stb_image.h>
@@ -351,6 +352,10 @@ class Converter {
   }
 
   static std::vector<uint8_t> Pixels(std::string_view encoded, int& w, int& h) {
+    // A PNG is decoded straight into the pixels kept: the other decoder's buffer and its copy
+    // would stand side by side, for each of a man's pictures decoding at once.
+    static constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+    if (encoded.starts_with(kPngSignature)) return DecodePng(encoded);
     int comp = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), int(encoded.size()),
