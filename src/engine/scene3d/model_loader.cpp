@@ -968,4 +968,12 @@ void RegisterModelLoader(Assets& assets) {
   assets.RegisterLoader<Model>(std::move(loader));
 }
 
+void DropUndrawnModelPixels(const Assets& assets) {
+  // An uploaded picture has dropped its pixels already; the rest can decode them again.
+  assets.ForEachLoaded<Model>([](const Model& model) {
+    for (const auto& t : model.textures)
+      if (t) t->DropPixels();
+  });
+}
+
 }  // namespace virir

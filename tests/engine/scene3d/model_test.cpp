@@ -184,6 +184,19 @@ TEST(Model, AModelMadeAheadReadsItsFilesOnceAndIsTheOneLoaded) {
   }
 }
 
+TEST(Model, PicturesNotDrawnGiveUpTheirPixelsAndDecodeThemAgain) {
+  Scene3dFixture f;
+  auto m = f.Tube("tube_binary");
+  ASSERT_TRUE(m && !m->materials.empty() && m->materials[0].texture);
+  const Texture& t = *m->materials[0].texture;
+  ASSERT_EQ(t.pixels.size(), 2u * size_t(t.height) * 4) << "decoded as it loads";
+  const std::vector<uint8_t> decoded = t.pixels;
+  DropUndrawnModelPixels(f.assets);
+  EXPECT_TRUE(t.pixels.empty());
+  EXPECT_TRUE(m->materials[0].texture2->pixels.empty());
+  EXPECT_EQ(t.Pixels(), decoded);
+}
+
 TEST(Model, InstanceHasANodePerFileNodeAndBindsJointsByPath) {
   Scene3dFixture f;
   Node* tube = InstantiateModel(*f.world, f.Tube());
