@@ -9,6 +9,7 @@
 #include "engine/assets/template.h"
 #include "engine/render/presenter.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene3d/model.h"
 #include "flow/animation_loader.h"
 #include "flow/chara_resource_manager.h"
 #include "flow/fade_manager.h"
@@ -571,8 +572,11 @@ bool SceneMan::PicturesUp() const {
 
 void SceneMan::BeginFadeIn() {
   fadeInBegun_ = true;
-  if (Presenter* presenter = Presenter::Of(GetNode().GetWorld()))
-    presenter->SetUploadBudget(std::nullopt);
+  World& world = GetNode().GetWorld();
+  if (Presenter* presenter = Presenter::Of(world)) presenter->SetUploadBudget(std::nullopt);
+  // Every picture that the new scene shows is on the device now: the models' pictures that are
+  // still in memory are those of parts that it hides.
+  if (const Assets* store = Assets::Of(world)) DropUndrawnModelPixels(*store);
   if (isEndingAfter_) {
     if (Node* panel = EDWhitePanel_.Get()) GetNode().GetWorld().Destroy(panel);
     FadeManager::setWhiteIn(FadeTime_, true);

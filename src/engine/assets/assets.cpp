@@ -332,6 +332,11 @@ size_t Assets::KeptBytes() const {
   return bytes;
 }
 
+void Assets::ForEachLoaded(std::type_index type, const std::function<void(const void*)>& fn) const {
+  for (const auto& [key, e] : cache_)
+    if (key.type == type && e.asset) fn(e.asset.get());
+}
+
 void Assets::Unload(std::type_index type, std::string_view path) {
   Key key{type, std::string(path)};
   ForgetPending(key);

@@ -125,6 +125,13 @@ class Assets {
   /// Bytes read from the root so far: the measure of loading work that does not depend on the
   /// clock, so that a routine sharing it out over frames does the same on every machine.
   uint64_t BytesRead() const { return bytes_read_; }
+  /// Calls `fn` with each cached asset of type T (prefetches that no Load has taken are not yet
+  /// cached).
+  template <class T, class F>
+  void ForEachLoaded(F&& fn) const {
+    ForEachLoaded(typeid(T), [&fn](const void* asset) { fn(*static_cast<const T*>(asset)); });
+  }
+  void ForEachLoaded(std::type_index type, const std::function<void(const void*)>& fn) const;
   /// Drops one cached asset now (a table whose bytes its reader has copied).
   void Unload(std::type_index type, std::string_view path);
 

@@ -29,20 +29,6 @@ bool BeginPng(std::string_view bytes, png_image& image, std::string& error) {
   return true;
 }
 
-// The pixels of a PNG file as RGBA8 with straight alpha; empty when the file is damaged.
-std::vector<uint8_t> DecodePng(std::string_view bytes) {
-  png_image image;
-  std::string error;
-  if (!BeginPng(bytes, image, error)) return {};
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return {};
-  }
-  return pixels;
-}
-
 // Only the size is read here: the pixels are decoded when the device first needs them, and again
 // each time it needs them after letting them go. A scene's preload thus holds its pictures' files,
 // a tenth of their pixels or less, and not the pixels of pictures that it may not show for long.
@@ -69,6 +55,19 @@ std::string Leaf(const std::string& path) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> DecodePng(std::string_view bytes) {
+  png_image image;
+  std::string error;
+  if (!BeginPng(bytes, image, error)) return {};
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return {};
+  }
+  return pixels;
+}
 
 void RegisterPictureLoaders(Assets& assets) {
   AssetLoader textures;

@@ -4,9 +4,17 @@
 // (`name: [left, bottom, right, top]`, in pixels), so that one file lists the borders of a whole
 // kit.
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 namespace virir {
 
 class Assets;
 void RegisterPictureLoaders(Assets& assets);
+
+/// The pixels of a PNG file as RGBA8 with straight alpha, written once into the vector returned;
+/// empty when the file is no PNG, is damaged or is larger than 8192 pixels a side.
+std::vector<uint8_t> DecodePng(std::string_view bytes);
 
 }  // namespace virir

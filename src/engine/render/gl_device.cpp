@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace virir {
@@ -26,10 +27,27 @@ struct MeshVertex {
 };
 
 // Straight alpha to premultiplied, rounding as the GPU would.
-void Premultiply(std::vector<uint8_t>& rgba) {
+void Premultiply(std::span<uint8_t> rgba) {
   for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
     const unsigned a = rgba[i + 3];
     for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
+  }
+}
+
+// Writes straight-alpha RGBA8 rows into the bound texture, premultiplied a band of rows at a time:
+// a whole picture's copy would stand beside the caller's pixels and the driver's own at the moment
+// a scene's largest pictures go up.
+void PremultipliedSubImage(PixelRect r, std::span<const uint8_t> pixels) {
+  constexpr size_t kBandBytes = size_t(256) << 10;
+  const size_t row = size_t(r.w) * 4;
+  const int rows = int(std::max<size_t>(1, kBandBytes / row));
+  std::vector<uint8_t> band;
+  for (int y = 0; y < r.h; y += rows) {
+    const int h = std::min(rows, r.h - y);
+    band.assign(pixels.begin() + ptrdiff_t(size_t(y) * row),
+                pixels.begin() + ptrdiff_t(size_t(y + h) * row));
+    Premultiply(band);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y + y, r.w, h, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
   }
 }
 
@@ -149,15 +167,11 @@ TextureHandle GlDevice::DoCreateTexture(const TextureDesc& desc, std::span<const
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const void* data = pixels.empty() ? nullptr : pixels.data();
-  std::vector<uint8_t> premultiplied;
   if (desc.format == TextureFormat::Rgba8) {
-    if (data && !desc.premultiplied) {
-      premultiplied.assign(pixels.begin(), pixels.begin() + size_t(desc.width) * desc.height * 4);
-      Premultiply(premultiplied);
-      data = premultiplied.data();
-    }
     Allocate(desc, GL_RGBA8);
-    if (data)
+    if (data && !desc.premultiplied)
+      PremultipliedSubImage(PixelRect{0, 0, desc.width, desc.height}, pixels);
+    else if (data)
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, desc.width, desc.height, GL_RGBA, GL_UNSIGNED_BYTE,
                       data);
   } else {
@@ -192,18 +206,14 @@ bool GlDevice::DoUpdateTexture(TextureHandle texture, PixelRect r,
   const bool rgba = t->desc.format == TextureFormat::Rgba8;
   const size_t bytes = size_t(r.w) * size_t(r.h) * (rgba ? 4 : 1);
   if (pixels.size() < bytes) return false;
-  const void* data = pixels.data();
-  std::vector<uint8_t> premultiplied;
-  if (rgba && !t->desc.premultiplied) {
-    premultiplied.assign(pixels.begin(), pixels.begin() + bytes);
-    Premultiply(premultiplied);
-    data = premultiplied.data();
-  }
   glBindTexture(GL_TEXTURE_2D, t->id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Row 0 of the texture is the top of the picture, so y from the top is GL's y as it stands.
-  glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                  data);
+  if (rgba && !t->desc.premultiplied)
+    PremultipliedSubImage(r, pixels.first(bytes));
+  else
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                    pixels.data());
   if (t->desc.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   return true;
 }

@@ -89,4 +89,10 @@ std::vector<std::string> ModelFilesNamed(std::string_view bytes, const std::stri
 /// read from the store too, beside the model, so a model can reach nothing outside the root.
 void RegisterModelLoader(Assets& assets);
 
+/// Frees the pixels that the pictures of the loaded models decoded ahead of their upload and still
+/// hold. Meant for the moment a scene's pictures are all on the device: what is left is a part that
+/// the scene hides (a costume not worn), which decodes again if it is ever shown. A man's model
+/// carries every costume, at 4 MiB a picture.
+void DropUndrawnModelPixels(const Assets& assets);
+
 }  // namespace virir

@@ -4,6 +4,7 @@
 #include "engine/scene3d/model.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/picture_loaders.h"
 
 #include <fmt/format.h>
 #include <stb_image.h>
@@ -351,6 +352,10 @@ class Converter {
   }
 
   static std::vector<uint8_t> Pixels(std::string_view encoded, int& w, int& h) {
+    // A PNG is decoded straight into the pixels kept: the other decoder's buffer and its copy
+    // would stand side by side, for each of a man's pictures decoding at once.
+    static constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+    if (encoded.starts_with(kPngSignature)) return DecodePng(encoded);
     int comp = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), int(encoded.size()),
@@ -658,6 +663,22 @@ class Converter {
     return out;
   }
 
+  // A model's clips key every joint at every frame, and most joints hold still through most of a
+  // clip: a linear or stepped key between two of the same value changes no value between them, so
+  // it is left out, and what is left is held without spare room. That is most of a man's clips.
+  static Curve LeanCurve(std::vector<CurveKey> keys, Curve::Mode mode) {
+    if (mode != Curve::Mode::Smooth && keys.size() > 2) {
+      size_t kept = 1;
+      for (size_t k = 1; k + 1 < keys.size(); ++k)
+        if (keys[k].value != keys[kept - 1].value || keys[k + 1].value != keys[k].value)
+          keys[kept++] = keys[k];
+      keys[kept++] = keys.back();
+      keys.resize(kept);
+    }
+    keys.shrink_to_fit();
+    return Curve(std::move(keys), mode);
+  }
+
   static Curve CurveOf(const Sampler& s, int component) {
     std::vector<CurveKey> keys;
     for (size_t k = 0; k < s.times.size(); ++k) {
@@ -671,7 +692,7 @@ class Converter {
     const Curve::Mode mode = s.kind == Sampler::Kind::Step    ? Curve::Mode::Constant
                              : s.kind == Sampler::Kind::Cubic ? Curve::Mode::Smooth
                                                               : Curve::Mode::Linear;
-    return Curve(std::move(keys), mode);
+    return LeanCurve(std::move(keys), mode);
   }
 
   static Quat KeyQuat(const float* f) { return Quat(f[3], f[0], f[1], f[2]); }
@@ -734,7 +755,7 @@ class Converter {
         s.kind == Sampler::Kind::Step ? Curve::Mode::Constant : Curve::Mode::Linear;
     static constexpr const char* kNames[] = {"euler.x", "euler.y", "euler.z"};
     for (int c = 0; c < 3; ++c)
-      clip.curves.push_back({path, "Node", kNames[c], Curve(std::move(axis[c]), mode)});
+      clip.curves.push_back({path, "Node", kNames[c], LeanCurve(std::move(axis[c]), mode)});
   }
 
   void Animation(int index) {
@@ -945,6 +966,14 @@ void RegisterModelLoader(Assets& assets) {
     return ModelFilesNamed(bytes, path);
   };
   assets.RegisterLoader<Model>(std::move(loader));
+}
+
+void DropUndrawnModelPixels(const Assets& assets) {
+  // An uploaded picture has dropped its pixels already; the rest can decode them again.
+  assets.ForEachLoaded<Model>([](const Model& model) {
+    for (const auto& t : model.textures)
+      if (t) t->DropPixels();
+  });
 }
 
 }  // namespace virir

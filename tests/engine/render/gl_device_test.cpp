@@ -8,6 +8,8 @@
 #include <GLES3/gl3.h>
 #include <png.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -131,6 +133,43 @@ TEST_F(GlDeviceTest, ColoursArePremultipliedAndFiltered) {
     const Image image = Draw({&ui});
     EXPECT_TRUE(ColorNear(At(image, {540, 960}), c.expected)) << c.what;
   }
+}
+
+// A picture of many rows is multiplied a band at a time on its way up: every band arrives, and so
+// does a partial update that straddles two.
+TEST_F(GlDeviceTest, TallPictureIsPremultipliedInEveryBand) {
+  constexpr int kW = 64, kH = 2048;  // 256 bytes a row: several bands
+  auto fill = [](std::vector<uint8_t>& px, int from, int to, std::array<uint8_t, 4> rgba) {
+    for (size_t i = size_t(from) * kW * 4; i < size_t(to) * kW * 4; i += 4)
+      std::copy(rgba.begin(), rgba.end(), px.begin() + ptrdiff_t(i));
+  };
+  std::vector<uint8_t> px(size_t(kW) * kH * 4);
+  fill(px, 0, 1500, {255, 0, 0, 128});
+  fill(px, 1500, kH, {0, 255, 0, 128});
+  const TextureHandle t = device_->CreateTexture({kW, kH, TextureFormat::Rgba8}, px);
+  ASSERT_TRUE(t);
+  // Half-transparent over blue; a row of the picture is 1920 / 2048 of a unit of the screen, and
+  // a quad's texture rectangle counts from the picture's last row up.
+  auto row_at = [](int row) { return Vec2{540, (float(kH - row) - 0.5f) * 1920 / kH}; };
+  auto draw = [&] {
+    UiDrawList ui;
+    AddImage(ui, {0, 0, 1080, 1920}, {t, {0, 0, 1, 1}, kWhite});
+    return Draw({&ui});
+  };
+  const Color red_on_blue{0.5f, 0, 0.5f, 1}, green_on_blue{0, 0.5f, 0.5f, 1};
+  const Image whole = draw();
+  EXPECT_TRUE(ColorNear(At(whole, row_at(100)), red_on_blue)) << "first band";
+  EXPECT_TRUE(ColorNear(At(whole, row_at(1300)), red_on_blue)) << "a later band";
+  EXPECT_TRUE(ColorNear(At(whole, row_at(1900)), green_on_blue)) << "last band";
+
+  std::vector<uint8_t> white(size_t(kW) * 1000 * 4);
+  fill(white, 0, 1000, {255, 255, 255, 128});
+  ASSERT_TRUE(device_->UpdateTexture(t, {0, 900, kW, 1000}, white));
+  const Image updated = draw();
+  EXPECT_TRUE(ColorNear(At(updated, row_at(100)), red_on_blue)) << "above the update";
+  EXPECT_TRUE(ColorNear(At(updated, row_at(950)), {0.5f, 0.5f, 1, 1})) << "update, first band";
+  EXPECT_TRUE(ColorNear(At(updated, row_at(1850)), {0.5f, 0.5f, 1, 1})) << "update, last band";
+  EXPECT_TRUE(ColorNear(At(updated, row_at(1950)), green_on_blue)) << "below the update";
 }
 
 TEST_F(GlDeviceTest, GlyphAtlasIsCoverageAndTakesPartialUpdates) {

@@ -77,6 +77,34 @@ std::shared_ptr<Model> Parse(const std::string& text, std::string& error) {
       text, "Models/test", [](const std::string&) { return std::nullopt; }, error);
 }
 
+/// The triangle file with a clip of one linear channel on its node: `target` ("rotation",
+/// "translation") keyed each second from 0, with `width` values a key (4 or 3).
+std::string ClipFile(const char* target, const std::vector<float>& values, size_t width) {
+  std::string b = Triangle();
+  const size_t n = values.size() / width;
+  const size_t anim_at = b.size();
+  for (size_t k = 0; k < n; ++k) Append<float>(b, {float(k)});
+  for (float v : values) Append<float>(b, {v});
+  const std::string views = fmt::format(
+      R"([{{"buffer": 0, "byteOffset": 0, "byteLength": 36}},
+          {{"buffer": 0, "byteOffset": 36, "byteLength": 6}},
+          {{"buffer": 0, "byteOffset": {}, "byteLength": {}}},
+          {{"buffer": 0, "byteOffset": {}, "byteLength": {}}}])",
+      anim_at, n * 4, anim_at + n * 4, n * width * 4);
+  const std::string accessors = fmt::format(
+      R"([{{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}},
+          {{"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}},
+          {{"bufferView": 2, "componentType": 5126, "count": {0}, "type": "SCALAR"}},
+          {{"bufferView": 3, "componentType": 5126, "count": {0}, "type": "{1}"}}])",
+      n, width == 4 ? "VEC4" : "VEC3");
+  std::string text = TriangleFile(accessors, "", BufferJson(b), views);
+  text.insert(text.rfind('}'), fmt::format(R"(, "animations": [{{"name": "Clip",
+      "samplers": [{{"input": 2, "output": 3}}],
+      "channels": [{{"sampler": 0, "target": {{"node": 0, "path": "{}"}}}}]}}])",
+                                           target));
+  return text;
+}
+
 // --- loading -------------------------------------------------------------------------------------
 
 TEST(Model, LoadsTheSameModelFromEachKindOfFile) {
@@ -154,6 +182,19 @@ TEST(Model, AModelMadeAheadReadsItsFilesOnceAndIsTheOneLoaded) {
     EXPECT_EQ(f.assets.MadeCount(), 1u);
     EXPECT_TRUE(f.errors.empty());
   }
+}
+
+TEST(Model, PicturesNotDrawnGiveUpTheirPixelsAndDecodeThemAgain) {
+  Scene3dFixture f;
+  auto m = f.Tube("tube_binary");
+  ASSERT_TRUE(m && !m->materials.empty() && m->materials[0].texture);
+  const Texture& t = *m->materials[0].texture;
+  ASSERT_EQ(t.pixels.size(), 2u * size_t(t.height) * 4) << "decoded as it loads";
+  const std::vector<uint8_t> decoded = t.pixels;
+  DropUndrawnModelPixels(f.assets);
+  EXPECT_TRUE(t.pixels.empty());
+  EXPECT_TRUE(m->materials[0].texture2->pixels.empty());
+  EXPECT_EQ(t.Pixels(), decoded);
 }
 
 TEST(Model, InstanceHasANodePerFileNodeAndBindsJointsByPath) {
@@ -322,30 +363,12 @@ TEST(Skinning, RotationKeysBecomeEulerCurvesThatTurnTheShortWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string b = Triangle();
-    const size_t anim_at = b.size();
-    for (size_t k = 0; k < c.degrees.size(); ++k) Append<float>(b, {float(k)});
+    std::vector<float> quats;
     for (float d : c.degrees) {
       const Quat q = glm::angleAxis(glm::radians(d), c.axis);
-      Append<float>(b, {q.x, q.y, q.z, q.w});
+      quats.insert(quats.end(), {q.x, q.y, q.z, q.w});
     }
-    const size_t n = c.degrees.size();
-    const std::string views = fmt::format(
-        R"([{{"buffer": 0, "byteOffset": 0, "byteLength": 36}},
-            {{"buffer": 0, "byteOffset": 36, "byteLength": 6}},
-            {{"buffer": 0, "byteOffset": {}, "byteLength": {}}},
-            {{"buffer": 0, "byteOffset": {}, "byteLength": {}}}])",
-        anim_at, n * 4, anim_at + n * 4, n * 16);
-    const std::string accessors = fmt::format(
-        R"([{{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}},
-            {{"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}},
-            {{"bufferView": 2, "componentType": 5126, "count": {0}, "type": "SCALAR"}},
-            {{"bufferView": 3, "componentType": 5126, "count": {0}, "type": "VEC4"}}])",
-        n);
-    std::string text = TriangleFile(accessors, "", BufferJson(b), views);
-    text.insert(text.rfind('}'), R"(, "animations": [{"name": "Turn",
-        "samplers": [{"input": 2, "output": 3}],
-        "channels": [{"sampler": 0, "target": {"node": 0, "path": "rotation"}}]}])");
+    const std::string text = ClipFile("rotation", quats, 4);
     std::string error;
     auto model = Parse(text, error);
     ASSERT_TRUE(model) << error;
@@ -358,6 +381,33 @@ TEST(Skinning, RotationKeysBecomeEulerCurvesThatTurnTheShortWay) {
     const Quat want = glm::angleAxis(glm::radians(c.want_degrees), c.axis);
     EXPECT_NEAR(std::abs(glm::dot(EulerToQuat(euler), want)), 1, 1e-4f);
   }
+}
+
+TEST(Skinning, AClipKeepsOnlyTheKeysThatChangeItsValues) {
+  // A linear move keyed each second: x holds, steps up and holds, y holds throughout, z ramps.
+  const float xs[] = {1, 1, 1, 2, 2, 2}, zs[] = {0, 1, 2, 3, 4, 5};
+  std::vector<float> moves;
+  for (int k = 0; k < 6; ++k) moves.insert(moves.end(), {xs[k], 3, zs[k]});
+  const std::string text = ClipFile("translation", moves, 3);
+  std::string error;
+  auto model = Parse(text, error);
+  ASSERT_TRUE(model) << error;
+  const AnimationClip& clip = *model->clips.at(0);
+  ASSERT_EQ(clip.curves.size(), 3u);
+  const Curve &x = clip.curves[0].curve, &y = clip.curves[1].curve, &z = clip.curves[2].curve;
+  struct Case {
+    float t, x, z;
+  };
+  for (const Case& c : {Case{0, 1, 0}, Case{1.5f, 1, 1.5f}, Case{2.25f, 1.25f, 2.25f},
+                        Case{3.5f, 2, 3.5f}, Case{5, 2, 5}, Case{7, 2, 5}}) {
+    EXPECT_FLOAT_EQ(x.Evaluate(c.t), c.x) << "at " << c.t;
+    EXPECT_FLOAT_EQ(y.Evaluate(c.t), 3) << "at " << c.t;
+    EXPECT_FLOAT_EQ(z.Evaluate(c.t), c.z) << "at " << c.t;
+  }
+  EXPECT_EQ(x.Keys().size(), 4u) << "the ends of each hold";
+  EXPECT_EQ(y.Keys().size(), 2u);
+  EXPECT_EQ(z.Keys().size(), 6u);
+  EXPECT_FLOAT_EQ(y.Duration(), 5) << "the clip still runs to its last key";
 }
 
 TEST(Model, ASparseMorphTargetIsZeroBetweenItsValues) {
