@@ -106,9 +106,9 @@ GlDevice::Created GlDevice::Create() {
 }
 
 bool GlDevice::Warm() {
-  // One small frame through every shader and state the frames use (masks, skinning, morphs, the
-  // hull, cutouts, particles), so drivers that finish building a program at its first draw do it
-  // now.
+  // One small frame through every shader and state the frames use (masks, grey, skinning, morphs,
+  // the hull, cutouts, particles), so drivers that finish building a program at its first draw do
+  // it now.
   const RenderTargetHandle target = DoCreateRenderTarget(4, 4);
   MeshData tri;
   tri.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -134,6 +134,9 @@ bool GlDevice::Warm() {
   ui.PushMask(quad);
   ui.Add(quad);
   ui.PopMask();
+  UiQuad grey = quad;
+  grey.flags = UiQuad::kGrey;
+  ui.Add(grey);
   Frame frame;
   frame.target = target;
   frame.layout = ScreenLayout({1080, 1920}, 4, 4);
@@ -142,7 +145,7 @@ bool GlDevice::Warm() {
   const FrameStats stats = Draw(frame);
   DoDestroyMesh(mesh);
   DoDestroyRenderTarget(target);
-  return target && mesh && stats.draw_calls == 8 && glGetError() == GL_NO_ERROR;
+  return target && mesh && stats.draw_calls == 9 && glGetError() == GL_NO_ERROR;
 }
 
 TextureHandle GlDevice::DoCreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) {
