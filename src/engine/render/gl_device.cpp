@@ -124,8 +124,9 @@ GlDevice::Created GlDevice::Create() {
 }
 
 bool GlDevice::Warm() {
-  // One small frame through every shader and state the frames use (masks, skinning, morphs, the
-  // hull, particles), so drivers that finish building a program at its first draw do it now.
+  // One small frame through every shader and state the frames use (masks, grey, skinning, morphs,
+  // the hull, cutouts, particles), so drivers that finish building a program at its first draw do
+  // it now.
   const RenderTargetHandle target = DoCreateRenderTarget(4, 4);
   MeshData tri;
   tri.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -141,6 +142,9 @@ bool GlDevice::Warm() {
   const Mat4 joint(1);
   const float weight = 1;
   scene.AddMesh({mesh, Mat4(1), outlined}, std::span(&joint, 1), std::span(&weight, 1));
+  ToonMaterial cut_out = outlined;
+  cut_out.alpha_cutoff = 0.5f;
+  scene.AddMesh({mesh, Mat4(1), cut_out}, std::span(&joint, 1), std::span(&weight, 1));
   const Particle particle;
   scene.AddParticles({}, ParticleBlend::Additive, std::span(&particle, 1));
   UiDrawList ui;
@@ -148,6 +152,9 @@ bool GlDevice::Warm() {
   ui.PushMask(quad);
   ui.Add(quad);
   ui.PopMask();
+  UiQuad grey = quad;
+  grey.flags = UiQuad::kGrey;
+  ui.Add(grey);
   Frame frame;
   frame.target = target;
   frame.layout = ScreenLayout({1080, 1920}, 4, 4);
@@ -156,7 +163,7 @@ bool GlDevice::Warm() {
   const FrameStats stats = Draw(frame);
   DoDestroyMesh(mesh);
   DoDestroyRenderTarget(target);
-  return target && mesh && stats.draw_calls == 6 && glGetError() == GL_NO_ERROR;
+  return target && mesh && stats.draw_calls == 9 && glGetError() == GL_NO_ERROR;
 }
 
 TextureHandle GlDevice::DoCreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) {

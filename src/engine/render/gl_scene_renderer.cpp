@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace virir {
 
@@ -57,8 +58,10 @@ void main() {
 }
 )";
 
-// Textures are premultiplied: the base colour is divided back out before lighting.
-const char* kToonFragment = R"(#version 300 es
+// Textures are premultiplied: the base colour is divided back out before lighting. Built in four
+// variants (see Variant), each with only the code its draws run: a software rasteriser runs both
+// sides of a branch, and a shader that may discard keeps it from testing depth before shading.
+const char* kToonFragment = R"(
 precision highp float;
 uniform sampler2D u_texture0;
 uniform sampler2D u_texture1;
@@ -78,7 +81,6 @@ uniform vec3 u_ambient;
 uniform int u_light_count;
 uniform vec3 u_light_dir[3];
 uniform vec3 u_light_color[3];
-uniform bool u_outline;
 uniform vec3 u_outline_color;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -92,12 +94,13 @@ float Band(float ndl) {
 }
 void main() {
   vec4 texel = mix(texture(u_texture0, v_uv), texture(u_texture1, v_uv), u_mix);
+#if CUTOUT
   float alpha = texel.a * u_tint.a;
   if (alpha < u_cutoff) discard;
-  if (u_outline) {
-    o_color = vec4(u_outline_color, 1.0);
-    return;
-  }
+#endif
+#if OUTLINE
+  o_color = vec4(u_outline_color, 1.0);
+#else
   vec3 base = (texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0)) * u_tint.rgb;
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
@@ -114,6 +117,7 @@ void main() {
   float peak = max(lit.r, max(lit.g, lit.b));
   if (peak > 1.0) lit /= peak;
   o_color = vec4(lit + u_rim_color * rim, 1.0);
+#endif
 }
 )";
 
@@ -160,16 +164,25 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 std::optional<std::string> GlSceneRenderer::Init() {
-  if (auto error = toon_.Build("toon", kToonVertex, kToonFragment)) return error;
+  for (int v = 0; v < kVariants; ++v) {
+    const bool outline = v & kOutline, cutout = v & kCutout;
+    const std::string fragment = std::string("#version 300 es\n#define OUTLINE ") +
+                                 (outline ? "1" : "0") + "\n#define CUTOUT " +
+                                 (cutout ? "1" : "0") + kToonFragment;
+    const std::string name =
+        std::string(outline ? "toon outline" : "toon") + (cutout ? ", cut out" : "");
+    GlProgram& toon = toon_[v];
+    if (auto error = toon.Build(name, kToonVertex, fragment.c_str())) return error;
+    toon.Use();
+    glUniform1i(toon.Uniform("u_texture0"), 0);
+    glUniform1i(toon.Uniform("u_texture1"), 1);
+    glUniform1i(toon.Uniform("u_morphs"), 2);
+    const GLuint block = glGetUniformBlockIndex(toon.Id(), "Joints");
+    if (block == GL_INVALID_INDEX) return "shader '" + name + "' has no Joints block";
+    glUniformBlockBinding(toon.Id(), block, kJointBinding);
+  }
   if (auto error = particles_.Build("particles", kParticleVertex, kParticleFragment)) return error;
 
-  toon_.Use();
-  glUniform1i(toon_.Uniform("u_texture0"), 0);
-  glUniform1i(toon_.Uniform("u_texture1"), 1);
-  glUniform1i(toon_.Uniform("u_morphs"), 2);
-  const GLuint block = glGetUniformBlockIndex(toon_.Id(), "Joints");
-  if (block == GL_INVALID_INDEX) return "shader 'toon' has no Joints block";
-  glUniformBlockBinding(toon_.Id(), block, kJointBinding);
   glGenBuffers(1, &joint_buffer_);
   glBindBuffer(GL_UNIFORM_BUFFER, joint_buffer_);
   glBufferData(GL_UNIFORM_BUFFER, sizeof(Mat4) * kMaxJoints, nullptr, GL_DYNAMIC_DRAW);
@@ -203,26 +216,11 @@ void GlSceneRenderer::Draw(const SceneDrawList& scene, Vec2 viewport_size, GlRes
   glDisable(GL_BLEND);
   glDisable(GL_STENCIL_TEST);
 
-  toon_.Use();
-  const Mat4 view_proj =
+  view_proj_ =
       scene.camera.Projection(viewport_size.y != 0 ? viewport_size.x / viewport_size.y : 1.0f) *
       scene.camera.view;
-  glUniformMatrix4fv(toon_.Uniform("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj));
-  const Vec3 eye = scene.camera.Position();
-  glUniform3f(toon_.Uniform("u_camera_pos"), eye.x, eye.y, eye.z);
-  glUniform3f(toon_.Uniform("u_ambient"), scene.ambient.r, scene.ambient.g, scene.ambient.b);
-  Vec3 dirs[kMaxLights], colors[kMaxLights];
-  const auto lights = scene.Lights();
-  for (size_t i = 0; i < lights.size(); ++i) {
-    const float len = glm::length(lights[i].direction);
-    dirs[i] = len > 0 ? lights[i].direction / len : Vec3(0, -1, 0);
-    colors[i] = Vec3(lights[i].color.r, lights[i].color.g, lights[i].color.b) * lights[i].intensity;
-  }
-  glUniform1i(toon_.Uniform("u_light_count"), int(lights.size()));
-  if (!lights.empty()) {
-    glUniform3fv(toon_.Uniform("u_light_dir"), GLsizei(lights.size()), glm::value_ptr(dirs[0]));
-    glUniform3fv(toon_.Uniform("u_light_color"), GLsizei(lights.size()), glm::value_ptr(colors[0]));
-  }
+  current_ = -1;
+  scene_set_ = 0;
   glBindBufferBase(GL_UNIFORM_BUFFER, kJointBinding, joint_buffer_);
 
   for (const SceneDrawList::MeshItem& item : scene.Meshes()) {
@@ -235,15 +233,56 @@ void GlSceneRenderer::Draw(const SceneDrawList& scene, Vec2 viewport_size, GlRes
   glDisable(GL_DEPTH_TEST);
 }
 
+GlProgram& GlSceneRenderer::UseToon(const SceneDrawList& scene, int variant) {
+  GlProgram& toon = toon_[variant];
+  if (current_ != variant) {
+    toon.Use();
+    current_ = variant;
+  }
+  if (scene_set_ & (1u << variant)) return toon;
+  scene_set_ |= 1u << variant;
+  glUniformMatrix4fv(toon.Uniform("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj_));
+  const Vec3 eye = scene.camera.Position();
+  glUniform3f(toon.Uniform("u_camera_pos"), eye.x, eye.y, eye.z);
+  glUniform3f(toon.Uniform("u_ambient"), scene.ambient.r, scene.ambient.g, scene.ambient.b);
+  Vec3 dirs[kMaxLights], colors[kMaxLights];
+  const auto lights = scene.Lights();
+  for (size_t i = 0; i < lights.size(); ++i) {
+    const float len = glm::length(lights[i].direction);
+    dirs[i] = len > 0 ? lights[i].direction / len : Vec3(0, -1, 0);
+    colors[i] = Vec3(lights[i].color.r, lights[i].color.g, lights[i].color.b) * lights[i].intensity;
+  }
+  glUniform1i(toon.Uniform("u_light_count"), int(lights.size()));
+  if (!lights.empty()) {
+    glUniform3fv(toon.Uniform("u_light_dir"), GLsizei(lights.size()), glm::value_ptr(dirs[0]));
+    glUniform3fv(toon.Uniform("u_light_color"), GLsizei(lights.size()), glm::value_ptr(colors[0]));
+  }
+  return toon;
+}
+
+void GlSceneRenderer::SetMeshUniforms(GlProgram& toon, const SceneDrawList::MeshItem& item,
+                                      const GlMesh& mesh, bool skinned, const MorphPick& morphs) {
+  const ToonMaterial& m = item.draw.material;
+  glUniformMatrix4fv(toon.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(item.draw.model));
+  glUniform1i(toon.Uniform("u_skinned"), skinned ? 1 : 0);
+  glUniform1i(toon.Uniform("u_morph_count"), morphs.count);
+  glUniform1i(toon.Uniform("u_vertex_count"), mesh.vertex_count);
+  glUniform4iv(toon.Uniform("u_morph_index"), kMaxActiveMorphs / 4, morphs.index);
+  glUniform4fv(toon.Uniform("u_morph_weight"), kMaxActiveMorphs / 4, morphs.weight);
+  glUniform1f(toon.Uniform("u_mix"), std::clamp(m.texture_mix, 0.0f, 1.0f));
+  glUniform4f(toon.Uniform("u_tint"), m.tint.r, m.tint.g, m.tint.b, m.tint.a);
+  glUniform1f(toon.Uniform("u_cutoff"), m.alpha_cutoff);
+}
+
 void GlSceneRenderer::DrawMesh(const SceneDrawList& scene, const SceneDrawList::MeshItem& item,
                                const GlMesh& mesh, GlResources& resources, FrameStats& stats) {
   const ToonMaterial& m = item.draw.material;
-  glUniformMatrix4fv(toon_.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(item.draw.model));
+  // A cutoff of 0 or below keeps every texel, so such a material draws without the discard.
+  const int cutout = m.alpha_cutoff > 0 ? kCutout : 0;
 
   // Joints: the draw's matrices, then identity for any joint the mesh names beyond them, so a
   // short list leaves those vertices at rest rather than reading stale matrices.
   const bool skinned = mesh.joint_span > 0 && item.joint_count > 0;
-  glUniform1i(toon_.Uniform("u_skinned"), skinned ? 1 : 0);
   if (skinned) {
     const auto joints = scene.Joints().subspan(item.joint_begin, item.joint_count);
     joint_scratch_.assign(joints.begin(), joints.end());
@@ -255,34 +294,26 @@ void GlSceneRenderer::DrawMesh(const SceneDrawList& scene, const SceneDrawList::
   }
 
   // Morphs: only the weights that are not zero, up to the shader's limit.
-  int morph_index[kMaxActiveMorphs] = {};
-  float morph_weight[kMaxActiveMorphs] = {};
-  int active = 0;
+  MorphPick morphs;
   const auto weights = scene.MorphWeights().subspan(item.morph_begin, item.morph_count);
   for (int t = 0; t < std::min(int(weights.size()), mesh.morph_count); ++t) {
-    if (weights[t] == 0 || active == kMaxActiveMorphs) continue;
-    morph_index[active] = t;
-    morph_weight[active] = weights[t];
-    ++active;
+    if (weights[t] == 0 || morphs.count == kMaxActiveMorphs) continue;
+    morphs.index[morphs.count] = t;
+    morphs.weight[morphs.count] = weights[t];
+    ++morphs.count;
   }
-  glUniform1i(toon_.Uniform("u_morph_count"), active);
-  glUniform1i(toon_.Uniform("u_vertex_count"), mesh.vertex_count);
-  glUniform4iv(toon_.Uniform("u_morph_index"), kMaxActiveMorphs / 4, morph_index);
-  glUniform4fv(toon_.Uniform("u_morph_weight"), kMaxActiveMorphs / 4, morph_weight);
 
-  glUniform1f(toon_.Uniform("u_mix"), std::clamp(m.texture_mix, 0.0f, 1.0f));
-  glUniform4f(toon_.Uniform("u_tint"), m.tint.r, m.tint.g, m.tint.b, m.tint.a);
-  glUniform3f(toon_.Uniform("u_shade"), m.shade_color.r, m.shade_color.g, m.shade_color.b);
-  glUniform1i(toon_.Uniform("u_bands"), m.bands);
-  glUniform1f(toon_.Uniform("u_shade_threshold"), m.shade_threshold);
-  glUniform1f(toon_.Uniform("u_lit_threshold"), m.lit_threshold);
-  glUniform1f(toon_.Uniform("u_softness"), m.band_softness);
-  glUniform3f(toon_.Uniform("u_rim_color"), m.rim_color.r, m.rim_color.g, m.rim_color.b);
-  glUniform1f(toon_.Uniform("u_rim_strength"), m.rim_strength);
-  glUniform1f(toon_.Uniform("u_rim_power"), std::max(m.rim_power, 0.01f));
-  glUniform1f(toon_.Uniform("u_cutoff"), m.alpha_cutoff);
-  glUniform3f(toon_.Uniform("u_outline_color"), m.outline_color.r, m.outline_color.g,
-              m.outline_color.b);
+  GlProgram& toon = UseToon(scene, cutout);
+  SetMeshUniforms(toon, item, mesh, skinned, morphs);
+  glUniform3f(toon.Uniform("u_shade"), m.shade_color.r, m.shade_color.g, m.shade_color.b);
+  glUniform1i(toon.Uniform("u_bands"), m.bands);
+  glUniform1f(toon.Uniform("u_shade_threshold"), m.shade_threshold);
+  glUniform1f(toon.Uniform("u_lit_threshold"), m.lit_threshold);
+  glUniform1f(toon.Uniform("u_softness"), m.band_softness);
+  glUniform3f(toon.Uniform("u_rim_color"), m.rim_color.r, m.rim_color.g, m.rim_color.b);
+  glUniform1f(toon.Uniform("u_rim_strength"), m.rim_strength);
+  glUniform1f(toon.Uniform("u_rim_power"), std::max(m.rim_power, 0.01f));
+  glUniform1f(toon.Uniform("u_outline_width"), 0);
 
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, resources.TextureOrWhite(m.texture));
@@ -299,8 +330,6 @@ void GlSceneRenderer::DrawMesh(const SceneDrawList& scene, const SceneDrawList::
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
   }
-  glUniform1i(toon_.Uniform("u_outline"), 0);
-  glUniform1f(toon_.Uniform("u_outline_width"), 0);
   glDrawElements(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr);
   stats.draw_calls += 1;
   stats.triangles += mesh.index_count / 3;
@@ -309,8 +338,11 @@ void GlSceneRenderer::DrawMesh(const SceneDrawList& scene, const SceneDrawList::
     // The inverted hull: back faces only, pushed out along the normal, in one flat colour.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    glUniform1i(toon_.Uniform("u_outline"), 1);
-    glUniform1f(toon_.Uniform("u_outline_width"), m.outline_width);
+    GlProgram& hull = UseToon(scene, kOutline | cutout);
+    SetMeshUniforms(hull, item, mesh, skinned, morphs);
+    glUniform3f(hull.Uniform("u_outline_color"), m.outline_color.r, m.outline_color.g,
+                m.outline_color.b);
+    glUniform1f(hull.Uniform("u_outline_width"), m.outline_width);
     glDrawElements(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr);
     stats.draw_calls += 1;
     stats.triangles += mesh.index_count / 3;

@@ -27,12 +27,28 @@ class GlSceneRenderer {
             FrameStats& stats);
 
  private:
+  // The toon shader is built with only the code a draw needs: the lit surface or the flat hull,
+  // each with or without the alpha cutout.
+  static constexpr int kOutline = 1, kCutout = 2, kVariants = 4;
+  struct MorphPick {
+    int index[kMaxActiveMorphs] = {};
+    float weight[kMaxActiveMorphs] = {};
+    int count = 0;
+  };
+  // Makes the variant current, with the scene's camera and lights set on it once a draw.
+  GlProgram& UseToon(const SceneDrawList& scene, int variant);
+  // What the surface and its hull share: placement, skinning, morphs, texel and cutout.
+  static void SetMeshUniforms(GlProgram& toon, const SceneDrawList::MeshItem& item,
+                              const GlMesh& mesh, bool skinned, const MorphPick& morphs);
   void DrawMesh(const SceneDrawList& scene, const SceneDrawList::MeshItem& item, const GlMesh& mesh,
                 GlResources& resources, FrameStats& stats);
   void DrawParticles(const SceneDrawList& scene, Vec2 viewport_size, GlResources& resources,
                      FrameStats& stats);
 
-  GlProgram toon_;
+  GlProgram toon_[kVariants];
+  Mat4 view_proj_{1};
+  int current_ = -1;        // the variant in use during a draw
+  unsigned scene_set_ = 0;  // variants that have this draw's camera and lights
   GlProgram particles_;
   unsigned joint_buffer_ = 0;
   unsigned particle_vao_ = 0, particle_buffer_ = 0;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace virir {
@@ -32,11 +33,12 @@ void main() {
 )";
 
 // Colours are premultiplied. Grey and sepia keep each channel at or under alpha, so the result
-// stays a valid premultiplied colour.
-const char* kFragment = R"(#version 300 es
+// stays a valid premultiplied colour. Built in three variants (see Variant), each with only the
+// code its draws run: a software rasteriser runs both sides of a branch, and one that may discard
+// keeps it from its quicker paths.
+const char* kFragment = R"(
 precision highp float;
 uniform sampler2D u_texture;
-uniform bool u_mask;
 in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_pos;
@@ -48,19 +50,21 @@ void main() {
   if ((v_flags & 256u) != 0u) t = vec4(1.0);
   float inside = step(v_clip.x, v_pos.x) * step(v_pos.x, v_clip.z) *
                  step(v_clip.y, v_pos.y) * step(v_pos.y, v_clip.w);
-  if (u_mask) {
-    if (t.a * inside < 0.5) discard;
-    o_color = vec4(0.0);
-    return;
-  }
+#if MASK
+  if (t.a * inside < 0.5) discard;
+  o_color = vec4(0.0);
+#else
   vec4 c = t * v_color;
+#if TONED
   if ((v_flags & 2u) != 0u) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
   if ((v_flags & 1u) != 0u) {
     c.rgb = min(vec3(dot(c.rgb, vec3(0.393, 0.769, 0.189)), dot(c.rgb, vec3(0.349, 0.686, 0.168)),
                      dot(c.rgb, vec3(0.272, 0.534, 0.131))),
                 vec3(c.a));
   }
+#endif
   o_color = c * inside;
+#endif
 }
 )";
 
@@ -73,9 +77,15 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 std::optional<std::string> GlUiRenderer::Init() {
-  if (auto error = program_.Build("ui", kVertex, kFragment)) return error;
-  program_.Use();
-  glUniform1i(program_.Uniform("u_texture"), 0);
+  static constexpr const char* kNames[kVariants] = {"ui", "ui toned", "ui mask"};
+  for (int v = 0; v < kVariants; ++v) {
+    const std::string fragment = std::string("#version 300 es\n#define TONED ") +
+                                 (v == kToned ? "1" : "0") + "\n#define MASK " +
+                                 (v == kMask ? "1" : "0") + kFragment;
+    if (auto error = programs_[v].Build(kNames[v], kVertex, fragment.c_str())) return error;
+    programs_[v].Use();
+    glUniform1i(programs_[v].Uniform("u_texture"), 0);
+  }
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vertex_buffer_);
@@ -127,10 +137,12 @@ void GlUiRenderer::Draw(const UiDrawList& list, const ScreenLayout& layout,
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batches_.vertices.size() * sizeof(UiVertex)),
                batches_.vertices.data(), GL_STREAM_DRAW);
 
-  program_.Use();
   const Vec2 logical = layout.LogicalSize();
-  glUniform2f(program_.Uniform("u_logical_size"), logical.x, logical.y);
-  const int mask_uniform = program_.Uniform("u_mask");
+  for (GlProgram& program : programs_) {
+    program.Use();
+    glUniform2f(program.Uniform("u_logical_size"), logical.x, logical.y);
+  }
+  int current = kVariants - 1;  // in use, from the loop above
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -146,7 +158,6 @@ void GlUiRenderer::Draw(const UiDrawList& list, const ScreenLayout& layout,
   }
 
   bool mask_mode = false;
-  glUniform1i(mask_uniform, 0);
   for (const PixelRect& part : parts) {
     glScissor(part.x, part.y, part.w, part.h);
     if (batches_.uses_stencil) glClear(GL_STENCIL_BUFFER_BIT);
@@ -156,8 +167,11 @@ void GlUiRenderer::Draw(const UiDrawList& list, const ScreenLayout& layout,
       const bool is_mask = b.kind != UiBatch::Kind::Quads;
       if (is_mask != mask_mode) {
         mask_mode = is_mask;
-        glUniform1i(mask_uniform, is_mask ? 1 : 0);
         glColorMask(!is_mask, !is_mask, !is_mask, !is_mask);
+      }
+      if (const int variant = is_mask ? kMask : Toned(b) ? kToned : kPlain; variant != current) {
+        programs_[variant].Use();
+        current = variant;
       }
       if (batches_.uses_stencil) {
         glStencilFunc(GL_EQUAL, b.stencil_depth, 0xFF);
@@ -176,6 +190,12 @@ void GlUiRenderer::Draw(const UiDrawList& list, const ScreenLayout& layout,
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);
+}
+
+bool GlUiRenderer::Toned(const UiBatch& batch) const {
+  for (uint32_t q = batch.first_quad; q < batch.first_quad + batch.quad_count; ++q)
+    if (batches_.vertices[size_t(q) * 4].flags & (UiQuad::kSepia | UiQuad::kGrey)) return true;
+  return false;
 }
 
 }  // namespace virir

@@ -1,6 +1,6 @@
 #pragma once
-// Draws a UI draw list with one shader: the batcher's draws in order, each one texture, with
-// stencil writes for masks. Clip rectangles are tested in the shader, so they cost no draws.
+// Draws a UI draw list: the batcher's draws in order, each one texture, with stencil writes for
+// masks. Clip rectangles are tested in the shader, so they cost no draws.
 
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_resources.h"
@@ -29,7 +29,12 @@ class GlUiRenderer {
             const GlResources& resources, FrameStats& stats);
 
  private:
-  GlProgram program_;
+  // The shader's variants: plain quads, quads that may be grey or sepia, and mask shapes.
+  static constexpr int kPlain = 0, kToned = 1, kMask = 2, kVariants = 3;
+  // Whether a quad of the batch is drawn grey or sepia.
+  bool Toned(const UiBatch& batch) const;
+
+  GlProgram programs_[kVariants];
   unsigned vao_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;
   size_t index_quads_ = 0;  // quads the index buffer covers
   UiBatcher batcher_;

@@ -186,6 +186,40 @@ TEST_F(GlSceneTest, CutoutDropsTransparentTexelsAndTexturesBlend) {
   }
 }
 
+// Each draw sets its own camera and lights, whichever shader its meshes use: a cut-out outlined
+// card first, then a lit sphere, lit from the left and then from the right.
+TEST_F(GlSceneTest, EveryMeshSeesItsDrawsLightsAfterAnOutlinedCutout) {
+  std::vector<uint8_t> half;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) half.insert(half.end(), {255, 0, 0, uint8_t(x ? 255 : 0)});
+  const TextureHandle red = device_->CreateTexture({2, 2}, half);
+  const MeshHandle card = device_->CreateMesh(MakeBox({0.3f, 0.3f, 0.01f}));
+  const MeshHandle sphere = device_->CreateMesh(MakeSphere(0.45f, 48, 64));
+  const Mat4 left = glm::translate(Mat4(1), Vec3(-0.7f, 0, 0));
+  const Mat4 right = glm::translate(Mat4(1), Vec3(0.5f, 0, 0));
+  for (const float from : {1.0f, -1.0f}) {  // the light travels to +x, then to -x
+    scene_.Clear();
+    scene_.AddLight({{from, 0, 0}, kWhite, 1});
+    ToonMaterial cut = Flat(kWhite);
+    cut.texture = red;
+    cut.alpha_cutoff = 0.75f;
+    cut.outline_width = 0.05f;
+    cut.outline_color = {0, 1, 0, 1};
+    scene_.AddMesh({card, left, cut});
+    ToonMaterial lit;
+    lit.shade_color = {0.5f, 0.5f, 0.5f, 1};
+    scene_.AddMesh({sphere, right, lit});
+    const Image image = Draw(scene_);
+    // Where the card is cut out, its hull behind it may show, but none of its red.
+    EXPECT_LT(AtWorld(image, {-0.85f, 0, 0.01f}).r, 0.05f) << "cut out";
+    EXPECT_GT(AtWorld(image, {-0.55f, 0, 0.01f}).r, 0.2f) << "kept";
+    const Vec3 towards_light(-from * 0.31f, 0, 0.3f), away(from * 0.31f, 0, 0.3f);
+    EXPECT_TRUE(ColorNear(AtWorld(image, Vec3(0.5f, 0, 0) + towards_light), kWhite, 0.03f)) << from;
+    EXPECT_TRUE(ColorNear(AtWorld(image, Vec3(0.5f, 0, 0) + away), {0.5f, 0.5f, 0.5f, 1}, 0.03f))
+        << from;
+  }
+}
+
 TEST_F(GlSceneTest, NearerMeshHidesFartherWhateverTheOrder) {
   const MeshHandle box = device_->CreateMesh(MakeBox({0.3f, 0.3f, 0.3f}));
   const MeshHandle sphere = device_->CreateMesh(MakeSphere(1));
