@@ -7,9 +7,10 @@
 #include "engine/text/rich_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_raycast.h"
 #include "engine/ui/ui_rect.h"
 
 namespace virir {
@@ -67,6 +68,8 @@ Seen Inspect(Game& game) {
     seen.texts.push_back({plain, TopLeft(r, screen.y), PathOf(t->GetNode())});
   }
 
+  // Nothing moves between the controls' tests: the canvases are ranked once.
+  const UiRaycast ray(world);
   for (Control* c : Control::AllActive(world)) {
     const UiRect* rect = c->GetNode().Get<UiRect>();
     if (!rect) continue;
@@ -83,7 +86,8 @@ Seen Inspect(Game& game) {
     seen_control.rect = TopLeft(r, screen.y);
     seen_control.centre = seen_control.rect.Center();
     // Pressable: a finger at its centre reaches it, and it takes the press.
-    Node* hit = EventSystem::HitTest(world, r.Center());
+    const Graphic* g = ray.Hit(r.Center());
+    const Node* hit = g ? &g->GetNode() : nullptr;
     seen_control.pressable = c->IsInteractable() && Shown(c->GetNode()) && OnScreen(r, screen) &&
                              hit && hit->IsChildOf(&c->GetNode());
     seen.controls.push_back(std::move(seen_control));

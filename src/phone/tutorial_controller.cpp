@@ -23,6 +23,7 @@
 #include "ui/ui_button.h"
 #include "ui/ui_man.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 namespace virir {
@@ -70,7 +71,7 @@ TutorialController* TutorialController::Ins() {
   const auto made_from = AB::AssetBundleManager::LoadAsset<Template>(kTemplatePath);
   const Node* original = made_from ? made_from->root.Get() : nullptr;
   if (!original) {
-    world->LogError(std::string(kTemplatePath) + ": the tutorial overlay cannot be made");
+    world->LogError(fmt::format("{}: the tutorial overlay cannot be made", kTemplatePath));
     return nullptr;
   }
   Node* made = world->Instantiate(*original, nullptr);

@@ -261,7 +261,7 @@ bool Animator::HasState(int layer, int32_t hash) const {
 
 void Animator::OverrideClip(std::string_view clip_name, std::shared_ptr<const AnimationClip> clip) {
   overrides_[std::string(clip_name)] = std::move(clip);
-  bindings_.clear();
+  Rebind();
 }
 
 void Animator::AddEvent(std::string_view clip_name, ClipEvent event) {
@@ -456,13 +456,15 @@ void Animator::Evaluate(float dt) {
     float v;
   };
   std::vector<Out> out;
+  CompactTargets();
   auto put = [&](Binding& b, float v, float w) {
-    for (Out& o : out)
-      if (o.b->field == b.field && o.b->direct == b.direct && o.b->index == b.index &&
-          o.b->node == b.node && o.b->node_prop == b.node_prop) {
-        o.v += (v - o.v) * w;
-        return;
-      }
+    int32_t& at = target_out_[b.target];
+    if (at >= 0) {
+      Out& o = out[size_t(at)];
+      o.v += (v - o.v) * w;
+      return;
+    }
+    at = int32_t(out.size());
     out.push_back({&b, w >= 1 ? v : Read(b) + (v - Read(b)) * w});
   };
   for (int li = 0; li < int(layers_.size()); ++li) {
@@ -481,6 +483,7 @@ void Animator::Evaluate(float dt) {
       else
         t = std::min(t, len);
       auto& binds = const_cast<std::vector<Binding>&>(BindingsFor(*clip));
+      if (target_out_.size() < targets_.size()) target_out_.resize(targets_.size(), -1);
       for (size_t i = 0; i < clip->curves.size(); ++i) {
         Binding& b = binds[i];
         if (b.missing) continue;
@@ -490,6 +493,7 @@ void Animator::Evaluate(float dt) {
     sample(l.current, lw);
     if (l.next.state >= 0) sample(l.next, lw * fw);
   }
+  for (const Out& o : out) target_out_[o.b->target] = -1;
   // A node's transform is set once, with every animated axis: turning one Euler axis at a time
   // through a rotation would lose the others past a quarter turn.
   struct NodeWrite {
@@ -545,10 +549,41 @@ const std::vector<Animator::Binding>& Animator::BindingsFor(const AnimationClip&
   if (stale) {
     std::vector<Binding> binds;
     binds.reserve(clip.curves.size());
-    for (const ClipCurve& c : clip.curves) binds.push_back(Bind(c));
+    for (const ClipCurve& c : clip.curves) {
+      binds.push_back(Bind(c));
+      if (!binds.back().missing) binds.back().target = TargetOf(binds.back());
+    }
     it = bindings_.insert_or_assign(&clip, std::move(binds)).first;
   }
   return it->second;
+}
+
+size_t Animator::TargetKeyHash::operator()(const TargetKey& k) const {
+  size_t h = std::hash<const void*>()(k.field);
+  const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(std::hash<const void*>()(k.direct));
+  mix(size_t(k.index));
+  mix(size_t(k.node.index) << 32 | k.node.generation);
+  mix(size_t(k.node_prop));
+  return h;
+}
+
+uint32_t Animator::TargetOf(const Binding& b) {
+  const TargetKey key{b.field, b.direct, b.index, b.node.Id(), b.node_prop};
+  return targets_.try_emplace(key, uint32_t(targets_.size())).first->second;
+}
+
+// Bindings made again for new nodes leave the old nodes' targets behind; once those outnumber the
+// rest, the targets are numbered again from the bindings alive.
+void Animator::CompactTargets() {
+  size_t bound = 0;
+  for (const auto& [clip, binds] : bindings_) bound += binds.size();
+  if (targets_.size() <= 2 * bound + 64) return;
+  targets_.clear();
+  for (auto& [clip, binds] : bindings_)
+    for (Binding& b : binds)
+      if (!b.missing) b.target = TargetOf(b);
+  target_out_.assign(targets_.size(), -1);
 }
 
 Animator::Binding Animator::Bind(const ClipCurve& c) {

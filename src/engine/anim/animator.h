@@ -92,7 +92,10 @@ class Animator : public Component, public TriggerTarget {
   /// Every distinct clip of the controller, after overrides.
   std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
   /// Finds its targets again (after the tree below it changed).
-  void Rebind() { bindings_.clear(); }
+  void Rebind() {
+    bindings_.clear();
+    targets_.clear();
+  }
 
   /// Advances by `dt` and applies the pose; the animator system calls it once a frame.
   void Evaluate(float dt);
@@ -136,6 +139,19 @@ class Animator : public Component, public TriggerTarget {
       Scale
     } node_prop = NodeProp::None;
     bool missing = true;
+    uint32_t target = 0;  // in targets_, shared by every binding of the same number
+  };
+  // What a binding drives: two bindings with equal keys blend into one number.
+  struct TargetKey {
+    const void* field;
+    const float* direct;
+    int index;
+    ObjectId node;
+    Binding::NodeProp node_prop;
+    bool operator==(const TargetKey&) const = default;
+  };
+  struct TargetKeyHash {
+    size_t operator()(const TargetKey& k) const;
   };
 
   void Reset();
@@ -152,6 +168,8 @@ class Animator : public Component, public TriggerTarget {
   void ConsumeTriggers(const AnimTransition& t);
   const std::vector<Binding>& BindingsFor(const AnimationClip& clip);
   Binding Bind(const ClipCurve& c);
+  uint32_t TargetOf(const Binding& b);
+  void CompactTargets();
   static float Read(const Binding& b);
   static void Write(Binding& b, float v);
   AnimStateInfo Info(int layer, const Playing& p) const;
@@ -163,6 +181,8 @@ class Animator : public Component, public TriggerTarget {
   std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> overrides_;
   std::unordered_map<std::string, std::vector<ClipEvent>> extra_events_;
   std::unordered_map<const AnimationClip*, std::vector<Binding>> bindings_;
+  std::unordered_map<TargetKey, uint32_t, TargetKeyHash> targets_;
+  std::vector<int32_t> target_out_;  // while a pose is sampled: each target's place in it, or -1
 };
 
 /// Steps every active animator in Phase::Animate, and applies their queued requests between steps.

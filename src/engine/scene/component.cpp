@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/scene/cast_table.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -7,6 +8,11 @@ namespace virir {
 
 Component::Component() = default;
 Component::~Component() = default;
+
+void Component::SetType(const ComponentType& type) {
+  type_ = &type;
+  casts_ = &CastTable::For(typeid(*this));
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

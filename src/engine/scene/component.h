@@ -11,6 +11,7 @@
 
 namespace virir {
 
+class CastTable;
 class Node;
 struct ComponentType;
 
@@ -44,6 +45,10 @@ class Component : public Object {
   /// Called after an animation wrote some of this component's listed fields this frame.
   virtual void OnAnimated() {}
 
+  /// Where ComponentCast keeps its answers for this component's class; null until the component
+  /// is on a node.
+  const CastTable* Casts() const { return casts_; }
+
  protected:
   Component();
 
@@ -61,7 +66,11 @@ class Component : public Object {
   friend class Node;
   friend class World;
   Node* node_ = nullptr;
+  // Sets the type, and the cast table with it.
+  void SetType(const ComponentType& type);
+
   const ComponentType* type_ = nullptr;
+  const CastTable* casts_ = nullptr;
   uint64_t serial_ = 0;  // creation order
   int update_order_ = 0;
   bool enabled_ = true;

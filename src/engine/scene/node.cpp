@@ -237,7 +237,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> c, const ComponentType*
   if (!c || IsDestroying()) return nullptr;
   Component* raw = c.get();
   raw->node_ = this;
-  raw->type_ = type ? type : &world_->Registry().Unlisted(typeid(*raw));
+  raw->SetType(type ? *type : world_->Registry().Unlisted(typeid(*raw)));
   raw->update_order_ = raw->type_->update_order;
   raw->serial_ = ++world_->next_serial_;
   components_.push_back(std::move(c));

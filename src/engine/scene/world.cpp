@@ -177,7 +177,7 @@ std::unique_ptr<Node> World::CloneTree(const Node& original) {
       std::unique_ptr<Component> cc = type.make();
       Component* raw = cc.get();
       raw->node_ = n.get();
-      raw->type_ = &type;
+      raw->SetType(type);
       raw->enabled_ = c->enabled_;
       raw->update_order_ = c->update_order_;
       raw->serial_ = ++next_serial_;

@@ -45,7 +45,7 @@ struct Walk {
 
 }  // namespace
 
-Graphic* RaycastUi(World& world, Vec2 screen) {
+UiRaycast::UiRaycast(World& world) {
   std::vector<Canvas*> layers = Canvas::Layers(world);
   // A raycaster with a priority of its own ranks its canvas by it; the others keep their sort
   // order, and equal ranks keep the drawing order.
@@ -57,15 +57,25 @@ Graphic* RaycastUi(World& world, Vec2 screen) {
     std::stable_sort(layers.begin(), layers.end(), [&](const Canvas* a, const Canvas* b) {
       return priority(a).value_or(a->SortOrder()) < priority(b).value_or(b->SortOrder());
     });
+  layers_.reserve(layers.size());
   for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
     const Node& node = (*it)->GetNode();
     const Node* parent = node.Parent();
     const Raycaster* r = node.GetInParent<Raycaster>();
-    Walk walk{screen, &node};
-    walk.Visit(node, parent ? Group::Of(*parent) : Group::Effect{}, r && r->IsActiveAndEnabled());
+    layers_.push_back(
+        {&node, parent ? Group::Of(*parent) : Group::Effect{}, r && r->IsActiveAndEnabled()});
+  }
+}
+
+Graphic* UiRaycast::Hit(Vec2 screen) const {
+  for (const Layer& l : layers_) {
+    Walk walk{screen, l.node};
+    walk.Visit(*l.node, l.effect, l.ray_on);
     if (walk.hit) return walk.hit;
   }
   return nullptr;
 }
+
+Graphic* RaycastUi(World& world, Vec2 screen) { return UiRaycast(world).Hit(screen); }
 
 }  // namespace virir
