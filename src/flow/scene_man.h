@@ -27,6 +27,7 @@ class SceneController;
 class SceneLoad;
 template <class T>
 class StateMachine;
+struct Texture;
 
 class SceneMan : public Singleton<SceneMan>, public ISceneMan {
  public:
@@ -124,6 +125,8 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   void SceneChangeFromContinue();
   void SetBar(std::optional<bool> active, std::optional<float> progress);
   void PrepareFor(Scene scene);
+  void DecodeHomeAhead();
+  void LetGoAhead();
   /// Whether the new scene has been drawn with every picture up, so that the fade-in can begin.
   bool PicturesUp() const;
   void BeginFadeIn();
@@ -173,6 +176,9 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   std::optional<Request> waiting_;  // the latest request made while a transition ran
   // Holds of the next scene's assets, made ahead during the change (see Assets::Prefetch).
   std::vector<std::shared_ptr<const void>> ahead_;
+  // The home's pictures, decoded ahead on the store's worker while the cover is up, until the
+  // fade-in begins.
+  std::vector<std::shared_ptr<const Texture>> aheadPictures_;
 };
 
 template <>

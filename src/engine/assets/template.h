@@ -60,4 +60,9 @@ Node* Instantiate(const Template& t, Node* parent = nullptr, bool keep_world = f
 std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
                                                                 std::string_view path);
 
+/// The sprites that the template's own file names (`sprite:` of any of its components), in the
+/// order of the file, each once: the pictures it shows as it opens, or may show. None for a file
+/// it cannot read.
+std::vector<std::string> TemplateSprites(Assets& assets, std::string_view path);
+
 }  // namespace virir

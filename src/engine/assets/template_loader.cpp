@@ -6,6 +6,8 @@
 #include "engine/scene3d/model.h"
 #include "engine/scene3d/model_instance.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -369,27 +371,51 @@ void TemplateSceneSource::Build(int index, World& world) {
   for (size_t i = 0; i < root->ChildCount(); ++i) world.Instantiate(*root->Child(i));
 }
 
-std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
-                                                                std::string_view path) {
-  std::vector<std::shared_ptr<const void>> holds;
+namespace {
+
+// Calls `found` with each value under `key` in the template's file, outside the values it finds;
+// false when the file cannot be read.
+bool WalkTemplateFile(Assets& assets, std::string_view path, std::string_view key,
+                      const std::function<void(const Value&)>& found) {
   const std::string file = std::string(path) + ".yaml";
   std::optional<std::string> bytes = assets.ReadFile(file);
-  if (!bytes) return holds;
+  if (!bytes) return false;
   ParseResult parsed = ParseYaml(*bytes, file);
-  if (!parsed.error.empty()) return holds;
+  if (!parsed.error.empty()) return false;
   auto walk = [&](auto& self, const Value& v) -> void {
     for (const Value& item : v.list) self(self, item);
-    for (const auto& [key, member] : v.map) {
-      const Value* model = key == "model" && member.IsMap() ? member.Find("file") : &member;
-      if (key == "model" && model && model->IsScalar()) {
-        if (auto hold = assets.Prefetch<Model>(model->scalar)) holds.push_back(std::move(hold));
-      } else {
+    for (const auto& [name, member] : v.map) {
+      if (name == key)
+        found(member);
+      else
         self(self, member);
-      }
     }
   };
   walk(walk, parsed.value);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
+                                                                std::string_view path) {
+  std::vector<std::shared_ptr<const void>> holds;
+  WalkTemplateFile(assets, path, "model", [&](const Value& member) {
+    const Value* model = member.IsMap() ? member.Find("file") : &member;
+    if (model && model->IsScalar())
+      if (auto hold = assets.Prefetch<Model>(model->scalar)) holds.push_back(std::move(hold));
+  });
   return holds;
+}
+
+std::vector<std::string> TemplateSprites(Assets& assets, std::string_view path) {
+  std::vector<std::string> sprites;
+  WalkTemplateFile(assets, path, "sprite", [&](const Value& member) {
+    if (member.IsScalar() && !member.scalar.empty() &&
+        std::find(sprites.begin(), sprites.end(), member.scalar) == sprites.end())
+      sprites.push_back(member.scalar);
+  });
+  return sprites;
 }
 
 }  // namespace virir
