@@ -177,8 +177,11 @@ void AdvEventController::InitFinish() {
     return;
   }
   // A before-event goes on to its visit, whose character is made while this scene fades out.
+  // Any other goes home, whose pictures are decoded meanwhile.
   if (const VisitTableMan* visit = VisitTableMan::Ins(); visit && !visit->NowRequestPreID().empty())
     SceneMan::Prepare(SceneMan::Scene::Visitation);
+  else
+    SceneMan::Prepare(SceneMan::Scene::MainMenu);
   FadeManager::TaskClear();
   FadeManager::setBlackOut(ScenarioEndTime, false);
   CheckCommand_ = IsAdvFadeOver;

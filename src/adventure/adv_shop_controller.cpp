@@ -221,6 +221,7 @@ void AdvShopController::SetupStates() {
              if (UIAdventureTextArea* area = TextArea_.Get()) area->SetDisp(false);
              SoundMan::RequestSE(SE::SE_ALLSTOP);
              FadeManager::setBlackOut(kFadeSeconds, false);
+             SceneMan::Prepare(SceneMan::Scene::MainMenu);  // where the shop always leads
            },
        .update =
            [this] {

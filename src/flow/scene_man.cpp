@@ -5,6 +5,7 @@
 #include "core/in_game_initializer.h"
 #include "core/state_machine.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/asset.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/render/presenter.h"
@@ -252,6 +253,7 @@ Routine SceneMan::SceneChange() {
   stepping_ = false;
   // The next scene has taken what it needs, or it waits for it at its Load.
   ahead_ = std::exchange(later_, {});
+  LetGoAhead();
   if (std::optional<Request> next = std::exchange(waiting_, std::nullopt))
     StartChange(next->scene, next->isFirstVirir, next->state);
 }
@@ -279,10 +281,40 @@ void SceneMan::PrepareFor(Scene scene, Ahead what) {
   // show only later, whose pixels would wait in memory.
   if (!path.empty() && what != Ahead::Models && scene == Scene::Title)
     keep(PrefetchTemplatePictures(*store, path));
+  if (what != Ahead::Models && scene == Scene::MainMenu && CurrentScene_ == Scene::Adventure)
+    DecodeHomeAhead();
   if (scene != Scene::Visitation || what == Ahead::Pictures) return;
   if (const IVisitTableMan* visits = FindService<IVisitTableMan>())
     for (const std::string& visit : visits->RequestedVisitTemplates())
       keep(PrefetchTemplateModels(*store, visit));
+}
+
+// The home's pictures are full-screen and decode in longer than a frame: coming home from a walk,
+// they are decoded on the store's worker from the walk's fade-out on, so that the fade-in only
+// puts them up. The pixels of those in its file that the home does not show (the other times of
+// day) go as the fade-in begins. Headless nothing goes up, so nothing is decoded.
+void SceneMan::DecodeHomeAhead() {
+  World& world = GetNode().GetWorld();
+  Assets* store = Assets::Of(world);
+  const Presenter* presenter = Presenter::Of(world);
+  if (!store || !presenter || !presenter->Wanted()) return;
+  const int level = GetSceneLevel(Scene::MainMenu);
+  if (level < 0 || level >= world.Scenes().Count()) return;
+  for (const std::string& path :
+       TemplateSprites(*store, "Scenes/" + world.Scenes().NameOf(level))) {
+    std::shared_ptr<const Sprite> sprite = store->Load<Sprite>(path);
+    if (!sprite || !sprite->texture) continue;
+    if (std::find(aheadPictures_.begin(), aheadPictures_.end(), sprite->texture) !=
+        aheadPictures_.end())
+      continue;
+    store->DecodeAhead(*sprite->texture);
+    aheadPictures_.push_back(sprite->texture);
+  }
+}
+
+void SceneMan::LetGoAhead() {
+  for (const std::shared_ptr<const Texture>& picture : aheadPictures_) picture->DropPixels();
+  aheadPictures_.clear();
 }
 
 void SceneMan::SetBar(std::optional<bool> active, std::optional<float> progress) {
@@ -572,6 +604,7 @@ bool SceneMan::PicturesUp() const {
 
 void SceneMan::BeginFadeIn() {
   fadeInBegun_ = true;
+  LetGoAhead();  // what is not up by now is not shown
   World& world = GetNode().GetWorld();
   if (Presenter* presenter = Presenter::Of(world)) presenter->SetUploadBudget(std::nullopt);
   // Every picture that the new scene shows is on the device now: the models' pictures that are

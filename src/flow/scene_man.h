@@ -27,6 +27,7 @@ class SceneController;
 class SceneLoad;
 template <class T>
 class StateMachine;
+struct Texture;
 
 class SceneMan : public Singleton<SceneMan>, public ISceneMan {
  public:
@@ -132,6 +133,8 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   void SetBar(std::optional<bool> active, std::optional<float> progress);
   enum class Ahead { Models, Pictures, All };
   void PrepareFor(Scene scene, Ahead what = Ahead::All);
+  void DecodeHomeAhead();
+  void LetGoAhead();
   /// Whether the new scene has been drawn with every picture up, so that the fade-in can begin.
   bool PicturesUp() const;
   void BeginFadeIn();
@@ -185,6 +188,9 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   std::vector<std::shared_ptr<const void>> ahead_;
   // Holds made during a change for the change after it.
   std::vector<std::shared_ptr<const void>> later_;
+  // The home's pictures, decoded ahead on the store's worker while the cover is up, until the
+  // fade-in begins.
+  std::vector<std::shared_ptr<const Texture>> aheadPictures_;
 };
 
 template <>

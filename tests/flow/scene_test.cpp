@@ -1,6 +1,8 @@
 #include "scene_fixture.h"
 
 #include "core/init_singleton.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/assets.h"
 #include "engine/render/null_device.h"
 #include "engine/render/presenter.h"
 #include "engine/scene/scene_manager.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 
 namespace virir::test {
 namespace {
@@ -203,6 +207,60 @@ TEST(SceneMan, CachesFilledAheadLeaveTheChangeNothingToLoad) {
     EXPECT_TRUE(ahead ? loading == 1 : loading > 1) << loading;
     EXPECT_TRUE(AnimationLoader::IsEndLoad());
     EXPECT_TRUE(f.Ctrl("Title")->IsFocus());
+  }
+}
+
+// Coming home from a walk, drawn, the pictures that the home's file names are decoded on the
+// store's worker from the walk's fade-out on; what is not up as the fade-in begins lets go of its
+// pixels, and a decoding not yet begun is not done. Headless nothing is decoded.
+TEST(SceneMan, ComingHomeFromAWalkDecodesTheHomesPicturesAheadOnlyWhenDrawn) {
+  for (const bool drawn : {false, true}) {
+    SceneFixture f;
+    NullDevice device;
+    f.world->AddSystem<Presenter>(Phase::Draw, device).SetPresenting(drawn);
+    std::atomic<int> decodes[2] = {0, 0};
+    std::promise<void> entered, gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 2; ++i) {
+      auto texture = std::make_shared<Texture>();
+      texture->width = texture->height = 1;
+      // The first blocks the worker until the test lets it go, so the second waits behind it.
+      texture->decode = [&, i, opened] {
+        if (++decodes[i] == 1 && i == 0) {
+          entered.set_value();
+          opened.wait();
+        }
+        return std::vector<uint8_t>{1, 2, 3, 4};
+      };
+      auto sprite = std::make_shared<Sprite>();
+      sprite->texture = texture;
+      sprites.push_back(sprite);
+      f.assets->Put(typeid(Sprite), i == 0 ? "Textures/bg_day" : "Textures/bg_night", sprite);
+    }
+    f.Write("Scenes/Home.yaml", R"(roots:
+  - node: MainMenu
+    components: [{type: SceneController}]
+    children:
+      - node: Day
+        components: [{type: UiImage, sprite: Textures/bg_day}]
+      - node: Night
+        components: [{type: UiImage, sprite: Textures/bg_night}]
+)");
+    f.OpenLogo();
+    SceneMan::Change(Scene::Adventure, false, Start::NONE);
+    f.Settle();
+    SceneMan::Prepare(Scene::MainMenu);  // as the walk's own fade-out begins
+    if (drawn) entered.get_future().wait();
+    SceneMan::Change(Scene::MainMenu, false, Start::NONE);
+    for (int i = 0; i < 200 && FadeManager::Ins()->FadeType() != FadeManager::Type::BlackIn; ++i)
+      f.Step();
+    for (const auto& sprite : sprites) EXPECT_FALSE(sprite->texture->DecodedAhead()) << drawn;
+    gate.set_value();
+    f.Settle();
+    EXPECT_TRUE(f.Ctrl("MainMenu")->IsFocus());
+    EXPECT_EQ(decodes[0], drawn ? 1 : 0);
+    EXPECT_EQ(decodes[1], 0);  // claimed as the fade-in began, before the worker reached it
   }
 }
 

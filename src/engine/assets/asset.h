@@ -24,8 +24,17 @@ struct Texture : std::enable_shared_from_this<Texture> {
   uint64_t Serial() const { return serial_; }
   /// The pixels, decoded again if they were dropped; empty when they cannot be had.
   std::vector<uint8_t> Pixels() const;
-  /// Frees the pixels of a picture that can decode them again; others keep theirs.
+  /// Frees the pixels of a picture that can decode them again; others keep theirs. Pixels on
+  /// their way from DecodeAhead go too.
   void DropPixels() const;
+  /// For a picture about to be shown: starts decoding its pixels again on another thread, `post`
+  /// handing it the job, so that the next Pixels() takes them rather than decoding them itself.
+  /// That call waits for a job under way, but decodes by itself in place of one not yet begun (a
+  /// queue may hold others before it). Does nothing for a picture that has its pixels, cannot
+  /// decode them or is already on it.
+  void DecodeAhead(const std::function<void(std::function<void()>)>& post) const;
+  /// Whether pixels decoded ahead have arrived, so that Pixels() would not wait.
+  bool DecodedAhead() const;
 
   std::string name;
   int width = 0, height = 0;
@@ -34,11 +43,14 @@ struct Texture : std::enable_shared_from_this<Texture> {
   // dropping them and decoding them again change no pixel that anyone sees.
   mutable std::vector<uint8_t> pixels;
   mutable uint64_t version = 1;  // bumped when the pixels change, so they are uploaded again
-  /// Makes the pixels again from the file's bytes; null for a picture made in memory.
+  /// Makes the pixels again from the file's bytes; null for a picture made in memory. A function
+  /// of those bytes alone, which DecodeAhead runs on another thread.
   std::function<std::vector<uint8_t>()> decode;
 
  private:
   uint64_t serial_;
+  struct Ahead;
+  mutable std::shared_ptr<Ahead> ahead_;  // a copy of the picture starts without it
 };
 
 /// A named region of a texture; one texture can hold many sprites.

@@ -240,12 +240,20 @@ Assets::Hold Assets::PrefetchAny(std::type_index type, std::string_view path) {
       t_read_ahead = nullptr;
       promise->set_value(std::move(asset));
     };
-    if (!worker_) worker_ = std::make_unique<LoadWorker>();
-    worker_->Post(std::move(job));
+    Worker().Post(std::move(job));
     pending_.emplace(std::move(key), std::move(pending));
     return hold;
   }
   return nullptr;
+}
+
+LoadWorker& Assets::Worker() {
+  if (!worker_) worker_ = std::make_unique<LoadWorker>();
+  return *worker_;
+}
+
+void Assets::DecodeAhead(const Texture& texture) {
+  texture.DecodeAhead([this](std::function<void()> job) { Worker().Post(std::move(job)); });
 }
 
 std::shared_ptr<void> Assets::Arrive(PendingMap::iterator it) {

@@ -104,6 +104,10 @@ class Assets {
   }
   Hold PrefetchAny(std::type_index type, std::string_view path);
 
+  /// Starts decoding a picture's pixels on the store's worker, after the prefetches before it (see
+  /// Texture::DecodeAhead).
+  void DecodeAhead(const Texture& texture);
+
   /// Puts an asset made in memory under a path (tests, generated content, sprite sheets).
   void Put(std::type_index type, std::string path, std::shared_ptr<void> asset);
 
@@ -171,6 +175,7 @@ class Assets {
   std::unordered_map<std::type_index, AssetLoader> loaders_;
   std::unordered_map<Key, Entry, KeyHash> cache_;
   PendingMap pending_;
+  LoadWorker& Worker();
   std::unique_ptr<LoadWorker> worker_;  // made by the first prefetch
   std::unordered_map<Key, bool, KeyHash> reported_misses_;
   std::vector<std::string> mounts_;

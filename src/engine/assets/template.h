@@ -66,4 +66,9 @@ std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
 std::vector<std::shared_ptr<const void>> PrefetchTemplatePictures(Assets& assets,
                                                                   std::string_view path);
 
+/// The sprites that the template's own file names (`sprite:` of any of its components), in the
+/// order of the file, each once: the pictures it shows as it opens, or may show. None for a file
+/// it cannot read.
+std::vector<std::string> TemplateSprites(Assets& assets, std::string_view path);
+
 }  // namespace virir

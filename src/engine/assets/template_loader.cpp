@@ -430,4 +430,16 @@ std::vector<std::shared_ptr<const void>> PrefetchTemplatePictures(Assets& assets
   return holds;
 }
 
+std::vector<std::string> TemplateSprites(Assets& assets, std::string_view path) {
+  std::vector<std::string> sprites;
+  WalkTemplateFile(assets, path, [&](const std::string& key, const Value& member) {
+    if (key != "sprite") return false;
+    if (member.IsScalar() && !member.scalar.empty() &&
+        std::find(sprites.begin(), sprites.end(), member.scalar) == sprites.end())
+      sprites.push_back(member.scalar);
+    return true;
+  });
+  return sprites;
+}
+
 }  // namespace virir

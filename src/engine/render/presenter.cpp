@@ -36,10 +36,11 @@ TextureHandle Presenter::Upload(const Texture& t) {
     ++waiting_now_;
     return u.handle;
   }
-  // A picture whose pixels went after its last upload decodes them for this one alone.
+  // A picture whose pixels went after its last upload decodes them for this one alone, unless
+  // they were decoded ahead.
   std::vector<uint8_t> decoded;
   std::span<const uint8_t> pixels = t.pixels;
-  if (pixels.size() < bytes) pixels = decoded = t.decode();
+  if (pixels.size() < bytes) pixels = decoded = t.Pixels();
   if (pixels.size() < bytes) return u.handle;  // broken
   uploaded_bytes_ += bytes;
   if (u.handle) touched_.insert(u.handle.id);

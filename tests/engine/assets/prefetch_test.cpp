@@ -231,5 +231,22 @@ TEST_F(Prefetch, TemplateModelsAreMadeAheadOfTheTemplate) {
   EXPECT_TRUE(PrefetchTemplateModels(assets_, "Figures/none").empty());
 }
 
+TEST_F(Prefetch, TemplateSpritesAreListedOnceInTheOrderOfTheFile) {
+  Write("Scenes/home.yaml",
+        "node: home\n"
+        "components:\n"
+        "  - {type: UiImage, sprite: Textures/bg_day}\n"
+        "children:\n"
+        "  - node: Night\n"
+        "    components:\n"
+        "      - {type: UiImage, sprite: Textures/bg_night}\n"
+        "  - node: Again\n"
+        "    components:\n"
+        "      - {type: UiImage, sprite: Textures/bg_day, label: sprite}\n");
+  EXPECT_EQ(TemplateSprites(assets_, "Scenes/home"),
+            (std::vector<std::string>{"Textures/bg_day", "Textures/bg_night"}));
+  EXPECT_TRUE(TemplateSprites(assets_, "Scenes/none").empty());
+}
+
 }  // namespace
 }  // namespace virir
