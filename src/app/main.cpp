@@ -5,6 +5,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/desktop_files.h"
 #include "platform/instance_lock.h"
+#include "platform/kept_surface.h"
 #include "platform/platform.h"
 #include "platform/quit_signal.h"
 
@@ -29,6 +30,7 @@ int main() {
   if (!platform) return refuse(error);
   auto device = GlDevice::Create();
   if (!device.device) return fail(device.error);
+  device.device->SetWindowKept(KeepPictureThroughSwaps());
   Game game(*platform, device.device.get(), {});
   if (!game.Boot(error)) return fail(error);
   // With no sound device the game plays on in silence, on frame time.

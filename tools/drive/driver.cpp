@@ -9,6 +9,7 @@
 #include "monkey.h"
 #include "offscreen_gl.h"
 #include "phone/tutorial_man.h"
+#include "platform/kept_surface.h"
 #include "platform/platform.h"
 #include "platform/scripted_gyroscope.h"
 #include "platform/scripted_keyboard.h"
@@ -115,7 +116,11 @@ bool Driver::Boot(std::string& error) {
             : OffscreenGl::Create(gl_error);
   if (gl_) {
     auto created = GlDevice::Create();
-    if (created.device) device_ = std::move(created.device);
+    if (created.device) {
+      // The offscreen surface is never swapped: what is drawn on it stays.
+      created.device->SetWindowKept(KeepPictureThroughSwaps());
+      device_ = std::move(created.device);
+    }
   }
   if (!device_) device_ = std::make_unique<NullDevice>();
   return Restart(error);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace virir {
@@ -362,6 +363,12 @@ void GlDevice::DoDestroyRenderTarget(RenderTargetHandle target) {
   }
 }
 
+void GlDevice::SetWindowKept(bool kept) {
+  window_kept_ = kept;
+  if (kept) DestroyRenderTarget(std::exchange(window_picture_, {}));
+  Invalidate();  // the window's picture and the copy may differ
+}
+
 const GlRenderTarget* GlDevice::WindowPicture(int width, int height, bool& fresh) {
   fresh = false;
   if (const GlRenderTarget* t = resources_->targets.Get(window_picture_);
@@ -389,8 +396,9 @@ FrameStats GlDevice::Draw(const Frame& frame) {
     // A frame drawn in full goes straight to the window, and the kept picture falls behind; the
     // next frame drawn in part first draws the whole of it again. So only a screen whose frames
     // change little pays for the copy to the window. None when the device cannot make one of
-    // the window's size: then the window is always drawn on directly, in full.
-    if (frame.redraw.empty()) {
+    // the window's size: then the window is always drawn on directly, in full. A window that
+    // keeps its picture needs no copy: it is drawn on in part, straight.
+    if (frame.redraw.empty() || window_kept_) {
       window_picture_behind_ = true;
     } else {
       target = WindowPicture(all.w, all.h, fresh);
@@ -402,7 +410,7 @@ FrameStats GlDevice::Draw(const Frame& frame) {
   stats.drawn = true;
   // Everything is drawn in these parts of the target, the clears included.
   std::vector<PixelRect> parts;
-  if (frame.redraw.empty() || !target || fresh) {
+  if (frame.redraw.empty() || (!target && !window_kept_) || fresh) {
     parts.push_back(all);
   } else {
     for (const PixelRect& part : frame.redraw)

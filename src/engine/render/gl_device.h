@@ -25,8 +25,13 @@ class GlDevice final : public RenderDevice {
   static Created Create();
 
   ~GlDevice() override;
-  /// For the window: the picture drawn for it last, which the device keeps offscreen.
+  /// For the window: the picture drawn for it last.
   std::optional<Image> ReadPixels(RenderTargetHandle target) override;
+  /// Whether the window keeps its picture through a present (the platform asked for a preserved
+  /// swap and got it, or nothing swaps the surface). Then a frame that changes part of the
+  /// picture is drawn on the window straight; else it is drawn on a copy kept offscreen, which
+  /// then goes to the window whole. Off until the platform says so.
+  void SetWindowKept(bool kept);
   /// What the context reports, e.g. "OpenGL ES 3.2 Mesa 22.3.6 (llvmpipe)".
   const std::string& Description() const { return description_; }
 
@@ -53,8 +58,10 @@ class GlDevice final : public RenderDevice {
   std::string description_;
   int max_texture_size_ = 0;
   int window_width_ = 0, window_height_ = 0;  // of the last frame drawn to the window
-  // The window's picture is drawn here and copied to the window: what a swap leaves behind is
-  // undefined, and a frame that changes a little of the picture draws only that part over this.
+  bool window_kept_ = false;
+  // Unless the window keeps its picture, the window's picture is drawn here and copied to the
+  // window: what a swap leaves behind is undefined, and a frame that changes a little of the
+  // picture draws only that part over this.
   RenderTargetHandle window_picture_;
   bool window_picture_behind_ = true;  // the window was drawn on directly since
 };
