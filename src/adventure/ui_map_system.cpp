@@ -6,7 +6,10 @@
 #include "adventure/ui_map_panel.h"
 #include "adventure/ui_map_scroll.h"
 #include "adventure/ui_map_shop_panel.h"
+#include "engine/assets/assets.h"
+#include "engine/render/presenter.h"
 #include "engine/ui/raycaster.h"
+#include "engine/ui/ui_image.h"
 #include "flow/fade_manager.h"
 #include "flow/main_system.h"
 #include "flow/scene_man.h"
@@ -188,12 +191,52 @@ void UIMapSystem::Activate(bool active) {
   }
 }
 
+namespace {
+constexpr std::string_view kPages[] = {"Content/Page00", "Content/Page01", "Content/Page02"};
+}  // namespace
+
 void UIMapSystem::ShowPartOfDay() {
   const MainSystem* main = MainSystem::Ins();
   const bool night = main && main->TimeZoneNow() == TimeZone::Night;
-  for (std::string_view path : {"SeaTop/Night", "SeaBottom/Night", "Content/Page00/Night",
-                                "Content/Page01/Night", "Content/Page02/Night"})
-    GetDeepChildObject(path, night);
+  for (std::string_view path : {"SeaTop/Night", "SeaBottom/Night"}) GetDeepChildObject(path, night);
+  for (std::string_view page : kPages) {
+    GetDeepChildObject(std::string(page) + "/Night", night);
+    if (auto* day = GetSafeDeepChildComponent<UiImage>(page)) day->SetEnabled(!night);
+  }
+}
+
+std::vector<std::shared_ptr<const Texture>> UIMapSystem::ShownPages() const {
+  std::vector<std::shared_ptr<const Texture>> pictures;
+  for (std::string_view page : kPages) {
+    for (const std::string& path : {std::string(page), std::string(page) + "/Night"}) {
+      const Node* node = Walk(&GetNode(), path, false);
+      const auto* image = node ? node->Get<UiImage>() : nullptr;
+      if (!image || !node->ActiveSelf() || !image->Enabled()) continue;
+      if (const auto& sprite = image->GetSprite(); sprite && sprite->texture)
+        pictures.push_back(sprite->texture);
+    }
+  }
+  return pictures;
+}
+
+void UIMapSystem::GetReady() {
+  ShowPartOfDay();
+  World& world = GetNode().GetWorld();
+  Assets* store = Assets::Of(world);
+  const Presenter* presenter = Presenter::Of(world);
+  aheadPages_.clear();
+  if (!store || !presenter || !presenter->Wanted()) return;  // headless nothing goes up
+  for (const auto& picture : ShownPages()) {
+    if (presenter->IsUp(*picture)) continue;
+    store->DecodeAhead(*picture);
+    aheadPages_.push_back(picture);
+  }
+}
+
+void UIMapSystem::OnDestroy() {
+  // Pages decoded for a map that never opened: nothing else wants their pixels.
+  for (const auto& page : aheadPages_)
+    if (const auto picture = page.lock()) picture->DropPixels();
 }
 
 void UIMapSystem::CheckAdvEvent() {

@@ -11,8 +11,12 @@
 #include "engine/scene/handle.h"
 #include "flow/game_timer.h"
 
+#include <memory>
+#include <vector>
+
 namespace virir {
 
+struct Texture;
 class UIMapContent;
 class UIMapDirectionKey;
 class UIMapDyningPanel;
@@ -35,6 +39,9 @@ class UIMapSystem : public BaseSystem {
   static void Describe(Fields<UIMapSystem>&) {}
 
   void Activate(bool active) override;
+  /// While the home shows: the pages of this time of day are decoded on the asset store's worker,
+  /// unless the device holds them already, so that opening the map only puts them up.
+  void GetReady() override;
   /// The next activation opens on the centre page.
   static void SetMapPosCenter();
 
@@ -44,6 +51,7 @@ class UIMapSystem : public BaseSystem {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
   void OnUpdate() override { stateMachine_.UpdateState(); }
 
  private:
@@ -52,8 +60,11 @@ class UIMapSystem : public BaseSystem {
   void SetupPanelAction();
   void SetupShopPanelAction();
   void SetupDyningPanelAction();
-  /// The island by day, or by night with its lamps lit while the day is at its night.
+  /// The island by day, or by night with its lamps lit while the day is at its night (the night
+  /// pages cover the day's, which are then not drawn at all).
   void ShowPartOfDay();
+  /// The pictures of the three pages as they show now.
+  std::vector<std::shared_ptr<const Texture>> ShownPages() const;
   void CheckAdvEvent();
   void SetActiveHitTest(bool on);
   void OpenShopPanel();
@@ -75,6 +86,7 @@ class UIMapSystem : public BaseSystem {
   UIDef::Location NewAreaLocation() const;
   size_t NewAreaCount() const;
 
+  std::vector<std::weak_ptr<const Texture>> aheadPages_;  // decoded ahead by the last GetReady
   Handle<UIMapContent> Content_;
   Handle<UIMapDirectionKey> DirectionKey_;
   Handle<UIMapPanel> Panel_;

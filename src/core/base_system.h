@@ -9,6 +9,9 @@ namespace virir {
 class BaseSystem : public NodeComponent {
  public:
   virtual void Activate(bool /*b*/) {}
+  /// The home screen shows, and this screen may be the next: what it shows first can be made
+  /// ready meanwhile.
+  virtual void GetReady() {}
 };
 
 }  // namespace virir

@@ -297,6 +297,8 @@ void VIRIR_OS::EnterMainMenu(State previous) {
       store->SaveAll();
   if (ScenarioMan* s = ScenarioMan::Ins()) s->CheckNextScenarioInWaitMode();
   if (MainMenuSystem* menu = MenuSys()) menu->Activate(true);
+  // The map is the app that the home opens most.
+  if (BaseSystem* map = GetOrFindOrCreateSystem(State::AdvMap)) map->GetReady();
 }
 
 // --- focus -------------------------------------------------------------------------------------

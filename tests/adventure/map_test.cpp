@@ -18,6 +18,9 @@
 #include "ui/ui_button.h"
 #include "ui/ui_man.h"
 
+#include <chrono>
+#include <thread>
+
 namespace virir::test {
 namespace {
 
@@ -263,6 +266,54 @@ TEST(Map, TheIslandIsDrawnByNightAtNightAndByDayOtherwise) {
     ASSERT_NE(g.Find(std::string(kMap) + n), nullptr) << n;
     EXPECT_FALSE(g.Shown(std::string(kMap) + n)) << n;
   }
+}
+
+// While the home shows, the pages that the map would show are decoded on the store's worker: by
+// night the night's, whose pictures cover the day's, which are then not drawn at all. Pages that
+// the device holds already are left alone, and a map that goes unopened lets the pixels go.
+TEST(Map, GetsThePagesOfTheTimeOfDayReadyWhileTheHomeShows) {
+  MapGame g;
+  Presenter& presenter = g.GetGame().GetEngine().GetPresenter();
+  presenter.SetPresenting(true);
+  auto picture = [&](const std::string& page) {
+    const UiImage* image = g.Find(std::string(kMap) + "/Content/" + page)->Get<UiImage>();
+    return image->GetSprite()->texture;
+  };
+  // None on the device, as when the map has not been drawn for a while.
+  for (const char* page : {"Page00", "Page01", "Page02"})
+    for (const std::string& look : {std::string(page), std::string(page) + "/Night"})
+      presenter.Release(*picture(look));
+  // Drawn now, the picture would decode nothing on the spot.
+  auto decoded = [](const std::shared_ptr<const Texture>& t) {
+    for (int i = 0; i < 500 && t->pixels.empty() && !t->DecodedAhead(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !t->pixels.empty() || t->DecodedAhead();
+  };
+  ASSERT_EQ(MainSystem::Ins()->TimeZoneNow(), TimeZone::Night);
+  g.Map()->GetReady();
+  for (const char* page : {"Page00", "Page01", "Page02"}) {
+    SCOPED_TRACE(page);
+    EXPECT_FALSE(g.Find(std::string(kMap) + "/Content/" + page)->Get<UiImage>()->Enabled());
+    EXPECT_TRUE(decoded(picture(std::string(page) + "/Night")));
+    EXPECT_TRUE(picture(page)->pixels.empty());
+    EXPECT_FALSE(picture(page)->DecodedAhead());
+  }
+  // Opened, the map puts them up: asked again, nothing is decoded.
+  g.Open();
+  g.Map()->Activate(false);
+  g.Frames(1);
+  g.Map()->GetReady();
+  EXPECT_FALSE(picture("Page01/Night")->DecodedAhead());
+  EXPECT_TRUE(picture("Page01/Night")->pixels.empty());
+
+  MainSystem::Ins()->ProgressTimeZoneToMorning();
+  g.Map()->GetReady();
+  EXPECT_TRUE(g.Find(std::string(kMap) + "/Content/Page01")->Get<UiImage>()->Enabled());
+  const auto day = picture("Page01");
+  ASSERT_TRUE(decoded(day));
+  g.World().DestroyNow(g.Find(std::string(kMap)));
+  EXPECT_TRUE(day->pixels.empty());
+  EXPECT_FALSE(day->DecodedAhead());
 }
 
 TEST(Map, ShopAndCafeteriaPanelsListTodaysOffer) {

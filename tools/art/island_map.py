@@ -1,4 +1,4 @@
-"""Writes the painted map of 汐島: one island drawn across three pages of 1440 x 1920 that lie side
+"""Writes the painted map of 汐島: one island drawn across three pages of 1440 x 1920 units that lie side
 by side (T_Map_page00 left, 01 middle, 02 right), so that the coast, the roads and the sea run on
 over the page edges. Each place is a small picture of itself where its pin stands; PLACES gives
 those points in page coordinates for whoever lays the pins out. Each page also comes in a night
@@ -12,6 +12,9 @@ from scenery import house, tree_pine, tree_round
 from svg import Doc, mix, n, rng, smooth_path
 
 PAGE_W, PAGE_H = 1440, 1920
+# The pixels of a page: the map shows a page 934 x 1245 units wide on a screen 1080 wide, so this
+# is as sharp as the screen, and it decodes and goes up in under half the time.
+PIXELS_W, PIXELS_H = 960, 1280
 PAGES = 3
 W = PAGE_W * PAGES
 
@@ -331,7 +334,7 @@ def night(d):
 def make_all():
     for page in range(PAGES):
         for dark in (False, True):
-            d = Doc(PAGE_W, PAGE_H)
+            d = Doc(PIXELS_W, PIXELS_H, PAGE_W, PAGE_H)
             d.add(f'<g transform="translate({-page * PAGE_W},0)">')
             draw(d)
             if dark:

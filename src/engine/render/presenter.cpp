@@ -73,6 +73,11 @@ TextureHandle Presenter::Upload(const Texture& t) {
   return u.handle;
 }
 
+bool Presenter::IsUp(const Texture& t) const {
+  const auto it = uploaded_.find(t.Serial());
+  return it != uploaded_.end() && it->second.handle && it->second.version == t.version;
+}
+
 void Presenter::Submit(PassOrder order, const SceneDrawList& list) {
   passes_.push_back({order, &list});
 }

@@ -76,6 +76,8 @@ class Presenter : public WorldSystem {
   /// picture that nothing shows between scenes): drawn again, it goes up again from its pixels or
   /// its file.
   void Release(const Texture& texture);
+  /// Whether the device holds the picture as it is now, so that drawing it uploads nothing.
+  bool IsUp(const Texture& texture) const;
   /// Pictures that the last step left for a later one under the budget.
   size_t Waiting() const { return waiting_; }
   /// Steps taken so far: a caller that waits for a picture drawn after some moment counts them.
