@@ -7,7 +7,8 @@
 // Headless, as the driver runs (the draw lists are built, nothing is drawn), it prints
 //   story_game_s story_wall_s story_cpu_s   game time, wall time and CPU time of the whole story
 //                                           (on a busy machine the CPU time is the fairer one)
-// Drawn, with every frame drawn on a surface of the screen's size and finished, as a window would:
+// Drawn, with every frame drawn on a surface of the screen's size and finished, and paced, as a
+// window would:
 //   p99_ms_<screen>, frames_<screen>   99th percentile frame of the title, home, map, an event and
 //                                      a visit, outside the scene changes, and how many there were
 //   change_s, change_frame_ms          the slowest scene change apart from its fades, and the
@@ -167,6 +168,9 @@ struct Measure {
     if (drawn) glFinish();  // a software rasteriser may defer the work: count it in this frame
     const double wall = Since(started);
     const double period = 1.0 / std::max(1, game.TargetFps());
+    // As the window's loop runs them, the next frame begins when this one's share of time is up,
+    // so the store's worker has the time that it would have there.
+    if (drawn) std::this_thread::sleep_until(started + std::chrono::duration<double>(period));
     game_s += period;
     longest_frame_ms = std::max(longest_frame_ms, wall * 1000);
     if (const ScenarioMan* story = ScenarioMan::Ins()) {

@@ -177,9 +177,12 @@ void AdvEventController::InitFinish() {
     return;
   }
   // A before-event goes on to its visit, whose character is made while this scene fades out.
-  // Any other goes home, whose pictures are decoded meanwhile.
+  // The story's end goes back to the title, whose men are made meanwhile. Any other goes home,
+  // whose pictures are decoded meanwhile.
   if (const VisitTableMan* visit = VisitTableMan::Ins(); visit && !visit->NowRequestPreID().empty())
     SceneMan::Prepare(SceneMan::Scene::Visitation);
+  else if (scenario && scenario->IsEndingScenario())
+    SceneMan::Prepare(SceneMan::Scene::Title);
   else
     SceneMan::Prepare(SceneMan::Scene::MainMenu);
   FadeManager::TaskClear();

@@ -255,8 +255,10 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 }
 
 // Joins parts until none meet, no two of them are drawn as cheaply together, and at most `most`
-// are left: each costs the device a pass over the lists, one that covers two costs their pixels.
+// are left: each costs the device a pass over the lists, about as much as kPartPixels more pixels
+// would, and one that covers two costs the pixels between them.
 void Join(std::vector<PixelRect>& parts, size_t most) {
+  constexpr int64_t kPartPixels = 64 * 64;
   // Beyond a few dozen, choosing costs more than it saves.
   constexpr size_t kChosen = 48;
   if (parts.size() > kChosen) {
@@ -277,7 +279,7 @@ void Join(std::vector<PixelRect>& parts, size_t most) {
         if (waste < best) best = waste, bi = i, bj = j;
       }
     }
-    if (best > 0 && parts.size() <= most) return;
+    if (best > kPartPixels && parts.size() <= most) return;
     parts[bi] = Union(parts[bi], parts[bj]);
     parts.erase(parts.begin() + ptrdiff_t(bj));
   }
