@@ -7,30 +7,54 @@
 #include "engine/render/gl_device.h"
 #include "engine/render/presenter.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace virir {
 namespace {
 
 constexpr int kWidth = 270, kHeight = 480;
 
-class KeptSurfaceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// The offscreen window and its context, made once and kept for the whole process: tearing them
+// down leaves a few allocations inside the driver that the leak checker would report.
+struct Surface {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::string why;
+};
+
+const Surface& OffscreenSurface() {
+  static const Surface& made = *new Surface([] {
+    Surface s;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      s.why = SDL_GetError();
+      return s;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    window_ =
+    s.window =
         SDL_CreateWindow("kept", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (!context_) GTEST_SKIP() << "no OpenGL ES 3 surface: " << SDL_GetError();
+    if (s.window) s.context = SDL_GL_CreateContext(s.window);
+    if (!s.context) s.why = SDL_GetError();
+    return s;
+  }());
+  return made;
+}
+
+class KeptSurfaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const Surface& surface = OffscreenSurface();
+    if (!surface.context || SDL_GL_MakeCurrent(surface.window, surface.context) != 0)
+      GTEST_SKIP() << "no OpenGL ES 3 surface: " << surface.why;
     auto created = GlDevice::Create();
     ASSERT_TRUE(created.device) << created.error;
     device_ = std::move(created.device);
@@ -38,13 +62,8 @@ class KeptSurfaceTest : public ::testing::Test {
   void TearDown() override {
     ui_.world.reset();  // the presenter hands its textures back to the device
     device_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlDevice> device_;
   test::UiFixture ui_;
 };
@@ -108,7 +127,12 @@ TEST_F(KeptSurfaceTest, OffscreenSurfaceKeepsItsPictureAndIsDrawnOnInPart) {
   EXPECT_EQ(device_->Resources().targets, 0u);
 }
 
-TEST(KeptSurface, NoSurfaceKeepsNothing) { EXPECT_FALSE(KeepPictureThroughSwaps()); }
+TEST(KeptSurface, NoSurfaceKeepsNothing) {
+  // With no context current, as after another test's.
+  if (const EGLDisplay display = eglGetCurrentDisplay(); display != EGL_NO_DISPLAY)
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  EXPECT_FALSE(KeepPictureThroughSwaps());
+}
 
 }  // namespace
 }  // namespace virir
