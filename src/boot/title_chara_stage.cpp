@@ -30,13 +30,22 @@ void HideSleepwear(Node& node) {
 }  // namespace
 
 void TitleCharaStage::OnStart() {
-  for (const Handle<Node>& man : Men_)
-    if (Node* m = man.Get()) HideSleepwear(*m);
+  for (const Handle<Node>& man : Men_) {
+    Node* m = man.Get();
+    if (!m) continue;
+    HideSleepwear(*m);
+    std::vector<Animator*> motions;
+    m->GetAllInChildren<Animator>(motions, true);
+    Motions_.insert(Motions_.end(), motions.begin(), motions.end());
+  }
 }
 
 void TitleCharaStage::OnLate() {
   const UiRect* window = Window_.Get();
   SceneCamera* camera = GetNode().Get<SceneCamera>();
+  if (camera)
+    for (const Handle<Animator>& motion : Motions_)
+      if (Animator* a = motion.Get()) a->SetHeld(!camera->Shown());
   if (window && camera) {
     const Vec2 screen = GetNode().GetWorld().GetInput().screen_size;
     const Rect r = window->ScreenBounds();

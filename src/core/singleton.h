@@ -1,7 +1,8 @@
 #pragma once
 // The base of the managers and controllers that exist once. Ins finds the instance on first use
-// (the first T on an active node, in tree order) and remembers it until it is destroyed; a game
-// booted again starts with none, since handles never resolve across worlds.
+// (the first T on an active node, in tree order) and remembers it until it is destroyed; a search
+// that finds none is made again only once the tree has changed. A game booted again starts with
+// none, since handles and tree serials never match across worlds.
 
 #include "core/debug.h"
 #include "core/node_component.h"
@@ -19,7 +20,9 @@ class Singleton : public NodeComponent {
   static T* Ins() {
     if (!Instance_) {
       World* w = World::Current();
-      Instance_.Reset(w ? w->template FindFirst<T>() : nullptr);
+      if (!w || w->TreeSerial() == Missed_) return nullptr;
+      Instance_.Reset(w->template FindFirst<T>());
+      if (!Instance_) Missed_ = w->TreeSerial();
     }
     return Instance_.Get();
   }
@@ -49,6 +52,7 @@ class Singleton : public NodeComponent {
 
  private:
   static inline Handle<T> Instance_;
+  static inline uint64_t Missed_ = 0;  // the tree serial of the last search that found none
 };
 
 }  // namespace virir

@@ -52,9 +52,10 @@ void Engine::Boot(EngineSettings settings) {
   world_->AddSystem<AnimatorSystem>(Phase::Animate);
   world_->AddSystem<Tweens>(Phase::Animate);
   world_->AddSystem<AudioSystem>(Phase::Audio);
+  // The UI draws before the 3D, so that a camera whose picture the UI hides whole is not built.
+  InstallUi(*world_, settings.font ? std::make_shared<FontTextEngine>(settings.font) : nullptr);
   scene_presenter_ = std::make_unique<ScenePresenter>(*world_, *settings.device);
   AddScene3dSystems(*world_, scene_presenter_.get());
-  InstallUi(*world_, settings.font ? std::make_shared<FontTextEngine>(settings.font) : nullptr);
   // The presenter steps last of all: every drawing system has submitted by then.
   world_->AddSystem<Presenter>(Phase::Draw, *settings.device);
   GetPresenter().SetSurface(int(settings.screen.x), int(settings.screen.y), settings.screen);

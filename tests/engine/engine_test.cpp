@@ -1,9 +1,11 @@
 // The engine as the game boots it: a scene's pictures go up to the device when it is shown, and
-// the store's keeping a picture for a scene that may come back does not keep it on the device.
+// the store's keeping a picture for a scene that may come back does not keep it on the device;
+// cameras and canvases are drawn in their order, and a camera hidden whole is not built.
 
 #include "engine/engine.h"
 #include "engine/render/image.h"
 #include "engine/render/presenter.h"
+#include "engine/scene3d/scene_draw_system.h"
 #include "platform/temp_dir.h"
 #include "render/keeping_device.h"
 
@@ -82,6 +84,62 @@ TEST_F(EnginePictures, AReplacedScenesPicturesLeaveTheDeviceAndComeBackRight) {
   Show(0);
   ASSERT_EQ(device_.live.size(), 1u);
   EXPECT_EQ(device_.live.begin()->second, Picture("a").rgba) << "drawn again from its file";
+}
+
+// Two cameras, the nearer with a canvas in its space, and over all a full-screen panel.
+TEST(EngineDraw, CamerasAndTheirCanvasesGoByDepthAndAHiddenCameraIsNotBuilt) {
+  TempDir temp;
+  const fs::path dir = temp.path();
+  fs::create_directories(dir / "Scenes");
+  std::ofstream(dir / "Scenes" / "stage.yaml") << R"(roots:
+  - node: Stage
+    children:
+      - node: Far
+        components: [{type: Camera, depth: 5, clearColor: false}]
+      - node: Near
+        components: [{type: Camera, depth: 3}]
+      - node: NearCanvas
+        components:
+          - type: UiRect
+          - {type: Canvas, mode: Camera, camera: ../Near, planeDistance: 1}
+        children:
+          - node: Label
+            components: [{type: UiRect}, {type: UiImage, color: "#FFFFFF80"}]
+      - node: Over
+        components: [{type: UiRect}, {type: Canvas, sortOrder: 1}]
+        children:
+          - node: Panel
+            components:
+              - {type: UiRect, anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+              - {type: UiImage, color: "#203040"}
+)";
+  test::KeepingDevice device;
+  Engine engine;
+  double seconds = 0;
+  EngineSettings settings;
+  settings.clocks = {[&] { return seconds; }, [] { return std::chrono::system_clock::now(); }};
+  settings.scenes = {"stage"};
+  settings.device = &device;
+  settings.log = [](const std::string& m) { ADD_FAILURE() << m; };
+  engine.Boot(std::move(settings));
+  ASSERT_TRUE(engine.GetAssets().MountFolder(dir.string()));
+  World& world = engine.GetWorld();
+  auto load = world.Scenes().LoadAsync(0);
+  const auto frame = [&] {
+    seconds += 1.0 / 30;
+    engine.Frame(1.f / 30);
+  };
+  for (int i = 0; i < 5; ++i) frame();
+  ASSERT_TRUE(load->IsDone());
+  const SceneDrawSystem& scene = world.System<SceneDrawSystem>();
+  EXPECT_TRUE(scene.Passes().empty()) << "a camera under the panel was built";
+  EXPECT_EQ(device.last_passes, "U");
+
+  world.FindPath("Stage/Over")->SetActive(false);
+  frame();
+  ASSERT_EQ(scene.Passes().size(), 2u);
+  EXPECT_EQ(scene.Passes()[0].depth, 3);
+  EXPECT_EQ(device.last_passes, "SUS") << "the near camera's canvas goes between the cameras";
 }
 
 }  // namespace

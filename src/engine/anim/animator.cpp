@@ -699,7 +699,8 @@ void AnimatorSystem::Delist(Animator* a) {
 
 void AnimatorSystem::Boundary(World&) {
   for (size_t i = 0; i < animators_.size(); ++i)
-    if (Animator* a = animators_[i].Get(); a && a->IsActiveAndEnabled()) a->ApplyRequests();
+    if (Animator* a = animators_[i].Get(); a && a->IsActiveAndEnabled() && !a->Held())
+      a->ApplyRequests();
 }
 
 void AnimatorSystem::Step(World& world) {
@@ -707,7 +708,7 @@ void AnimatorSystem::Step(World& world) {
   const size_t n = animators_.size();
   for (size_t i = 0; i < n && i < animators_.size(); ++i) {
     Animator* a = animators_[i].Get();
-    if (!a || !a->IsActiveAndEnabled()) continue;
+    if (!a || !a->IsActiveAndEnabled() || a->Held()) continue;
     a->ApplyRequests();
     a->Evaluate(dt);
   }

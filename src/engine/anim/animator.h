@@ -97,6 +97,11 @@ class Animator : public Component, public TriggerTarget {
     targets_.clear();
   }
 
+  /// Held, it keeps its state and its pose, its time stands and its requests wait: for what
+  /// nobody sees for a while and should move on from where it was (disabling it starts it over).
+  void SetHeld(bool held) { held_ = held; }
+  bool Held() const { return held_; }
+
   /// Advances by `dt` and applies the pose; the animator system calls it once a frame.
   void Evaluate(float dt);
   /// Applies queued requests; called between the steps of a frame.
@@ -178,6 +183,7 @@ class Animator : public Component, public TriggerTarget {
   std::vector<float> params_;
   std::vector<Request> requests_;
   const AnimatorController* built_for_ = nullptr;
+  bool held_ = false;
   std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> overrides_;
   std::unordered_map<std::string, std::vector<ClipEvent>> extra_events_;
   std::unordered_map<const AnimationClip*, std::vector<Binding>> bindings_;

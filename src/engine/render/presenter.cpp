@@ -86,6 +86,16 @@ void Presenter::Submit(PassOrder order, const UiDrawList& list) {
   passes_.push_back({order, &list});
 }
 
+bool Presenter::Hides(PassOrder order) const {
+  const Vec2 size = layout_.LogicalSize();
+  const auto opaque = [this](TextureHandle t) { return opaque_.count(t.id) > 0; };
+  for (const Pass& p : passes_) {
+    const auto* ui = std::get_if<const UiDrawList*>(&p.list);
+    if (ui && order < p.order && (*ui)->LastCover({0, 0, size.x, size.y}, opaque)) return true;
+  }
+  return false;
+}
+
 Frame Presenter::BuildFrame() {
   Frame frame;
   frame.layout = layout_;

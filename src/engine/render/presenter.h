@@ -85,6 +85,10 @@ class Presenter : public WorldSystem {
   /// During Phase::Draw: the list must live until the presenter has stepped.
   void Submit(PassOrder order, const SceneDrawList& list);
   void Submit(PassOrder order, const UiDrawList& list);
+  /// During Phase::Draw: whether a pass at `order` would be hidden whole by a UI pass submitted
+  /// so far that goes over it (an opaque panel or picture over the whole screen), so that it need
+  /// not be built. The engine's UI submits before its 3D.
+  bool Hides(PassOrder order) const;
   Color clear = Color::Black();
 
   void Step(World& world) override;

@@ -43,6 +43,7 @@ void Node::SetActive(bool active) {
 
 void Node::SetActiveInTree(bool active, bool top) {
   active_in_tree_ = active;
+  world_->TreeChanged();
   // Hooks may add, remove or destroy components: walk a snapshot of handles.
   std::vector<Handle<Component>> components;
   components.reserve(components_.size());
@@ -103,6 +104,7 @@ void Node::SetParent(Node* parent, bool keep_world) {
     scene_ = world_->Scenes().ActiveScene();
     world_->roots_.push_back(std::move(self));
   }
+  world_->TreeChanged();
   if (keep_world) {
     if (parent) {
       const Quat prot = parent->WorldRotation();
@@ -139,6 +141,7 @@ void Node::SetSiblingIndex(int index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(self));
+  world_->TreeChanged();
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(INT_MAX); }
@@ -241,6 +244,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> c, const ComponentType*
   raw->update_order_ = raw->type_->update_order;
   raw->serial_ = ++world_->next_serial_;
   components_.push_back(std::move(c));
+  world_->TreeChanged();
   if (active_in_tree_) {
     Handle<Component> h(raw);
     world_->Created(*raw);

@@ -19,6 +19,7 @@ namespace {
 thread_local World* g_current = nullptr;
 // Generations are unique across worlds, so a handle kept from a dropped world never resolves.
 std::atomic<uint32_t> g_generation{0};
+std::atomic<uint64_t> g_tree_serial{0};
 
 template <class F>
 void GuardSystem(World& w, F&& f) {
@@ -66,7 +67,10 @@ World::World(const ComponentRegistry& registry, Clocks clocks, uint64_t seed)
   scenes_ = std::make_unique<SceneManager>(*this);
   slots_.reserve(4096);
   slots_.push_back({});  // index 0 is never used
+  TreeChanged();
 }
+
+void World::TreeChanged() { tree_serial_ = ++g_tree_serial; }
 
 World::~World() {
   // Tear down without hooks: the game is being dropped, as a kill would.
@@ -128,6 +132,7 @@ Node* World::CreateNode(std::string name, Node* parent) {
     roots_.push_back(std::move(node));
     raw->active_in_tree_ = true;
   }
+  TreeChanged();
   return raw;
 }
 
@@ -220,6 +225,7 @@ Node* World::Instantiate(const Node& original, Node* parent, bool keep_world) {
     raw->scene_ = scenes_->ActiveScene();
     roots_.push_back(std::move(root));
   }
+  TreeChanged();
   raw->MarkTransformDirty();
   const bool active = raw->active_self_ && (parent ? parent->active_in_tree_ : true);
   if (active) raw->SetActiveInTree(true);
@@ -252,6 +258,7 @@ void World::Destroy(Component* c) {
 
 void World::DestroyComponentNow(Component* c) {
   c->destroying_ = true;
+  TreeChanged();
   Handle<Component> h(c);
   if (c->live_enabled_) Disabled(*c);
   StopRoutines(*c);
@@ -278,6 +285,7 @@ void World::DestroyNodeNow(Node* node) {
   };
   if (node->active_in_tree_) node->SetActiveInTree(false);
   mark(node);
+  TreeChanged();
   // Hooks may destroy components or whole children: walk snapshots of handles.
   std::function<void(Node*)> destroy_hooks = [&](Node* n) {
     std::vector<Handle<Component>> components;
@@ -295,6 +303,7 @@ void World::DestroyNodeNow(Node* node) {
       if (Node* ch = h.Get()) destroy_hooks(ch);
   };
   destroy_hooks(node);
+  TreeChanged();
   if (!Lookup(node->Id())) return;  // a destroy hook took it already
   std::function<void(Node*)> unregister = [&](Node* n) {
     for (const auto& c : n->components_) Unregister(c.get());

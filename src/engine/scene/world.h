@@ -83,6 +83,10 @@ class World {
   void Destroy(Component* component);
 
   const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
+  /// Changes whenever a search of the tree may find something else: a node made, moved,
+  /// reordered, switched on or off in the tree, or destroyed, a component added or destroyed.
+  /// Unique across worlds, so a value kept from a dropped world never matches this one's.
+  uint64_t TreeSerial() const { return tree_serial_; }
   /// First active component of type T in tree order over all roots; finds one inside its own
   /// create.
   template <class T>
@@ -160,6 +164,7 @@ class World {
   void DestroyComponentNow(Component* c);
   void Bury(std::unique_ptr<Node> node);
   void Bury(std::unique_ptr<Component> c);
+  void TreeChanged();
 
   // routines
   RoutineId StartRoutine(Component& owner, Routine routine);
@@ -186,6 +191,7 @@ class World {
 
   std::vector<std::unique_ptr<Node>> roots_;
   std::vector<std::unique_ptr<Node>> templates_;
+  uint64_t tree_serial_ = 0;
   std::vector<std::unique_ptr<Node>> graveyard_nodes_;
   std::vector<std::unique_ptr<Component>> graveyard_components_;
 
@@ -226,6 +232,27 @@ class World {
   bool background_ = false;
   bool quit_requested_ = false;
   World* previous_current_ = nullptr;
+};
+
+/// The active components of type T over all roots, in tree order, as World::FindAll finds them,
+/// searched again only when the tree has changed since: what a system that looks every frame
+/// keeps. The list holds until the next call, and its components may be destroyed by hooks
+/// meanwhile, as those of any search may.
+template <class T>
+class TreeList {
+ public:
+  const std::vector<T*>& Of(const World& world) {
+    if (serial_ != world.TreeSerial()) {
+      items_.clear();
+      world.FindAll<T>(items_, false);
+      serial_ = world.TreeSerial();
+    }
+    return items_;
+  }
+
+ private:
+  std::vector<T*> items_;
+  uint64_t serial_ = 0;
 };
 
 }  // namespace virir

@@ -7,8 +7,7 @@
 namespace virir {
 
 void ParticleSystem::Step(World& world) {
-  std::vector<ParticleEmitter*> emitters;
-  world.FindAll<ParticleEmitter>(emitters, false);
+  const std::vector<ParticleEmitter*>& emitters = emitters_.Of(world);
   const float dt = world.GetTime().delta;
   // Collected before any steps, so an emitter made or destroyed by another's step is safe.
   std::vector<Handle<ParticleEmitter>> handles(emitters.begin(), emitters.end());

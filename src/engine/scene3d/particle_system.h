@@ -6,9 +6,14 @@
 
 namespace virir {
 
+class ParticleEmitter;
+
 class ParticleSystem : public WorldSystem {
  public:
   void Step(World& world) override;
+
+ private:
+  TreeList<ParticleEmitter> emitters_;
 };
 
 }  // namespace virir

@@ -41,6 +41,9 @@ class SceneCamera : public Component, public CanvasCamera {
   Ray ScreenToRay(Vec2 screen) const;
   /// Whether nodes on this layer (0..31) are drawn.
   bool Sees(int layer) const;
+  /// Whether the last picture built showed this camera's, rather than finding it hidden whole
+  /// under the UI; true until a picture is built (headless, none is).
+  bool Shown() const { return shown_; }
 
   // What a canvas in this camera's space draws with.
   Mat4 ViewMatrix() const override { return View(); }
@@ -49,7 +52,9 @@ class SceneCamera : public Component, public CanvasCamera {
   float Depth() const override { return depth; }
 
  private:
+  friend class SceneDrawSystem;
   Vec2 ScreenSize() const;
+  bool shown_ = true;
 };
 
 }  // namespace virir

@@ -13,9 +13,8 @@ namespace virir {
 namespace {
 
 template <class T>
-std::vector<T*> Drawing(const World& world) {
-  std::vector<T*> all;
-  world.FindAll<T>(all, false);
+std::vector<T*> Drawing(const World& world, TreeList<T>& list) {
+  std::vector<T*> all = list.Of(world);
   std::erase_if(all, [](T* c) { return !c->IsActiveAndEnabled(); });
   return all;
 }
@@ -35,16 +34,21 @@ void SceneDrawSystem::Step(World& world) {
 
 void SceneDrawSystem::Build(World& world) {
   passes_.clear();
-  std::vector<SceneCamera*> cameras = Drawing<SceneCamera>(world);
+  std::vector<SceneCamera*> cameras = Drawing(world, cameras_);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const SceneCamera* a, const SceneCamera* b) { return a->depth < b->depth; });
+  if (backend_)
+    std::erase_if(cameras, [this](SceneCamera* c) {
+      c->shown_ = !backend_->Hidden(c->depth);
+      return !c->shown_;
+    });
   if (cameras.empty()) {
     if (backend_) backend_->Draw(passes_);
     return;
   }
 
   std::vector<PassLight> lights;
-  for (const Light* l : Drawing<Light>(world))
+  for (const Light* l : Drawing(world, lights_))
     lights.push_back(
         {l->type, l->Direction(), l->GetNode().WorldPosition(), l->color, l->intensity, l->range});
 
@@ -55,7 +59,7 @@ void SceneDrawSystem::Build(World& world) {
     const std::vector<float>* weights = nullptr;
   };
   std::vector<Drawn> drawn;
-  for (const MeshRenderer* r : Drawing<MeshRenderer>(world)) {
+  for (const MeshRenderer* r : Drawing(world, renderers_)) {
     if (!r->mesh) continue;
     Drawn d{r, {}, nullptr};
     if (const auto* s = ComponentCast<SkinnedMesh>(r)) {
@@ -69,7 +73,7 @@ void SceneDrawSystem::Build(World& world) {
     std::vector<PassParticle> quads;
   };
   std::vector<Sparks> sparks;
-  for (const ParticleEmitter* e : Drawing<ParticleEmitter>(world)) {
+  for (const ParticleEmitter* e : Drawing(world, emitters_)) {
     Sparks s{e, {}};
     e->Quads(s.quads);
     if (!s.quads.empty()) sparks.push_back(std::move(s));
@@ -77,6 +81,7 @@ void SceneDrawSystem::Build(World& world) {
 
   for (const SceneCamera* cam : cameras) {
     CameraPass& pass = passes_.emplace_back();
+    pass.depth = cam->depth;
     pass.camera = {cam->View(),  cam->Projection(), cam->GetNode().WorldPosition(),
                    cam->fov,     cam->near_plane,   cam->far_plane,
                    cam->viewport};

@@ -3,7 +3,7 @@
 // depth, and for each the renderers and particles it sees (by layer, enabled flag and node
 // activity) with their joint matrices, morph weights and the lights; then hands the passes to the
 // back end. Without a back end it still builds them; with one, only for a frame whose picture the
-// back end wants (headless, for a screenshot).
+// back end wants (headless, for a screenshot), and none for a camera that it says is hidden.
 
 #include "engine/scene/world.h"
 #include "engine/scene3d/scene_backend.h"
@@ -12,6 +12,10 @@
 #include <vector>
 
 namespace virir {
+
+class MeshRenderer;
+class ParticleEmitter;
+class SceneCamera;
 
 class SceneDrawSystem : public WorldSystem {
  public:
@@ -30,6 +34,10 @@ class SceneDrawSystem : public WorldSystem {
   SceneBackend* repaint_for_ = nullptr;  // the back end that holds this system's repaint
   std::vector<CameraPass> passes_;
   Material default_material_;
+  TreeList<SceneCamera> cameras_;
+  TreeList<Light> lights_;
+  TreeList<MeshRenderer> renderers_;
+  TreeList<ParticleEmitter> emitters_;
 };
 
 }  // namespace virir

@@ -61,6 +61,7 @@ struct PassParticleGroup {
 
 struct CameraPass {
   PassCamera camera;
+  float depth = 0;  // the camera's: where its picture goes among the other cameras and canvases
   std::optional<Color> clear_color;  // none: draw over what is there
   bool clear_depth = true;
   std::vector<PassLight> lights;

@@ -52,6 +52,11 @@ bool ScenePresenter::Wanted() {
   return !presenter || presenter->Wanted();
 }
 
+bool ScenePresenter::Hidden(float depth) {
+  const Presenter* presenter = Presenter::Of(world_);
+  return presenter && presenter->Hides(PassOrder{depth, 0, 0});
+}
+
 void ScenePresenter::SetRepaint(std::function<void()> repaint) {
   if (Presenter* presenter = Presenter::Of(world_)) presenter->AddPainter(std::move(repaint));
 }
@@ -96,7 +101,7 @@ void ScenePresenter::Draw(std::span<const CameraPass> passes) {
       list.AddParticles(g.texture ? presenter.Upload(*g.texture) : TextureHandle{},
                         ParticleBlend::Alpha, quads);
     }
-    presenter.Submit(PassOrder{float(i), 0, 0}, list);
+    presenter.Submit(PassOrder{pass.depth, 0, 0}, list);
   }
 }
 

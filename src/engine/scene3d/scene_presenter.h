@@ -1,7 +1,8 @@
 #pragma once
 // Hands each camera's pass to the presenter as a draw list of the renderer, uploading the meshes of
 // models on first use and destroying them once their model is gone. Cameras go in the order they
-// come (their depth order), under the UI. It wants a picture when the presenter does.
+// come (their depth order), under the UI. It wants a picture when the presenter does, and a
+// camera's pass when the UI already submitted does not hide it.
 
 #include "engine/render/scene_draw_list.h"
 #include "engine/scene3d/scene_backend.h"
@@ -22,6 +23,7 @@ class ScenePresenter final : public SceneBackend {
   ~ScenePresenter() override;
   void Draw(std::span<const CameraPass> passes) override;
   bool Wanted() override;
+  bool Hidden(float depth) override;
   void SetRepaint(std::function<void()> repaint) override;
 
  private:

@@ -112,10 +112,9 @@ Canvas::Ray Canvas::ScreenRay(Vec2 screen) const {
 }
 
 std::vector<Canvas*> Canvas::Layers(World& world) {
-  std::vector<Canvas*> all;
-  world.FindAll<Canvas>(all, false);
+  static TreeList<Canvas> all;
   std::vector<Canvas*> layers;
-  for (Canvas* c : all)
+  for (Canvas* c : all.Of(world))
     if (c->IsActiveAndEnabled() && c->IsLayer() && c->EnabledInTree()) layers.push_back(c);
   std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
     const bool a_overlay = !a->Camera(), b_overlay = !b->Camera();

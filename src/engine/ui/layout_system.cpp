@@ -54,9 +54,7 @@ void LayoutSystem::RebuildNow(Node& root) {
 void LayoutSystem::RebuildNow(UiRect& root) { RebuildNow(root.GetNode()); }
 
 void LayoutSystem::Step(World& world) {
-  std::vector<Canvas*> canvases;
-  world.FindAll<Canvas>(canvases, false);
-  for (Canvas* c : canvases)
+  for (Canvas* c : canvases_.Of(world))
     if (c->IsRoot()) RebuildNow(c->GetNode());
 }
 

@@ -7,6 +7,7 @@
 
 namespace virir {
 
+class Canvas;
 class Node;
 class UiRect;
 
@@ -17,6 +18,9 @@ class LayoutSystem : public WorldSystem {
   /// Lays out the subtree at `root` now.
   static void RebuildNow(UiRect& root);
   static void RebuildNow(Node& root);
+
+ private:
+  TreeList<Canvas> canvases_;
 };
 
 }  // namespace virir

@@ -121,6 +121,30 @@ TEST(Animator, PlayWithoutTimeGoesOnWithTimeRestarts) {
   EXPECT_FLOAT_EQ(f.anim->CurrentState(0).normalized_time, 0.25f);
 }
 
+TEST(Animator, AHeldAnimatorKeepsItsTimeAndPoseAndMovesOnFromThere) {
+  AnimFixture f;
+  f.anim->Play("Fall", 0, 0.0f);
+  for (int i = 0; i < 6; ++i) f.Step(1.0f / 30);
+  const float t = f.anim->CurrentState(0).normalized_time;
+  const float level = f.dial->level;
+  ASSERT_LT(level, 10);
+  f.anim->SetHeld(true);
+  for (int i = 0; i < 6; ++i) f.Step(1.0f / 30);
+  EXPECT_FLOAT_EQ(f.anim->CurrentState(0).normalized_time, t);
+  EXPECT_FLOAT_EQ(f.dial->level, level);
+  f.anim->SetHeld(false);
+  f.Step(1.0f / 30);
+  EXPECT_NEAR(f.anim->CurrentState(0).normalized_time, t + 1.0f / 30, 1e-5f) << "started over";
+
+  f.anim->SetHeld(true);
+  f.anim->Play("Rise", 0, 0.0f);
+  f.Step(1.0f / 30);
+  EXPECT_TRUE(f.anim->CurrentState(0).IsName("Fall")) << "a request went through while held";
+  f.anim->SetHeld(false);
+  f.Step(1.0f / 30);
+  EXPECT_TRUE(f.anim->CurrentState(0).IsName("Rise")) << "the request was lost";
+}
+
 TEST(Animator, CrossFadeKeepsOldStateCurrentAndCanBeInterrupted) {
   AnimFixture f;
   f.Step();

@@ -1,10 +1,13 @@
 #pragma once
 // A device that keeps the pixels of every live texture, so that a test sees what the device was
-// given and when it was handed a texture back. It draws nothing.
+// given and when it was handed a texture back, and the kinds of the last frame's passes in order
+// ('S' a camera's, 'U' a canvas's). It draws nothing.
 
 #include "engine/render/render_device.h"
 
 #include <map>
+#include <string>
+#include <variant>
 #include <vector>
 
 namespace virir::test {
@@ -13,6 +16,7 @@ class KeepingDevice final : public RenderDevice {
  public:
   std::optional<Image> ReadPixels(RenderTargetHandle) override { return std::nullopt; }
   std::map<uint32_t, std::vector<uint8_t>> live;
+  std::string last_passes;
 
  protected:
   TextureHandle DoCreateTexture(const TextureDesc&, std::span<const uint8_t> pixels) override {
@@ -25,7 +29,12 @@ class KeepingDevice final : public RenderDevice {
   void DoDestroyMesh(MeshHandle) override {}
   RenderTargetHandle DoCreateRenderTarget(int, int) override { return {}; }
   void DoDestroyRenderTarget(RenderTargetHandle) override {}
-  FrameStats Draw(const Frame&) override { return {true, 0, 0}; }
+  FrameStats Draw(const Frame& frame) override {
+    last_passes.clear();
+    for (const auto& p : frame.passes)
+      last_passes += std::holds_alternative<const SceneDrawList*>(p) ? 'S' : 'U';
+    return {true, 0, 0};
+  }
 
  private:
   uint32_t next_ = 0;

@@ -264,6 +264,57 @@ TEST(World, FindFirstSeesAComponentInsideItsOwnCreate) {
   EXPECT_EQ(seen, raw);
 }
 
+// A kept list must see every change that a fresh search would: each step changes the tree in
+// one of the ways that move what a search finds, and the list must match the search after it.
+TEST(World, TreeListFollowsEveryChangeOfTheTree) {
+  WorldFixture f;
+  World& w = *f.world;
+  Node* a = w.CreateNode("a");
+  Node* b = w.CreateNode("b");
+  Node* child = w.CreateNode("child", a);
+  f.Add(a, "a");
+  Recorder* rb = f.Add(b, "b");
+  f.Add(child, "child");
+  TreeList<Recorder> list;
+  const auto tags = [&] {
+    Strings out;
+    for (const Recorder* r : list.Of(w)) out.push_back(r->tag);
+    return out;
+  };
+  const auto searched = [&] {
+    std::vector<Recorder*> all;
+    w.FindAll<Recorder>(all, false);
+    Strings out;
+    for (const Recorder* r : all) out.push_back(r->tag);
+    return out;
+  };
+  EXPECT_EQ(tags(), (Strings{"a", "child", "b"}));
+  const uint64_t before = w.TreeSerial();
+  EXPECT_EQ(tags(), (Strings{"a", "child", "b"}));
+  EXPECT_EQ(w.TreeSerial(), before) << "looking changes nothing";
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"switched off", [&] { a->SetActive(false); }},
+      {"switched on", [&] { a->SetActive(true); }},
+      {"moved", [&] { child->SetParent(b); }},
+      {"reordered", [&] { b->SetSiblingIndex(0); }},
+      {"a component added", [&] { f.Add(a, "a2"); }},
+      {"a node made", [&] { f.Add(w.CreateNode("c"), "c"); }},
+      {"a copy made", [&] { w.Instantiate(*b); }},
+      {"a component destroyed", [&] { w.Destroy(rb); }},
+      {"a node destroyed", [&] { w.DestroyNow(child); }},
+      {"destroyed at the frame's end", [&] {
+         w.Destroy(a);
+         f.Step();
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_EQ(tags(), searched()) << what;
+  }
+  EXPECT_EQ(tags(), (Strings{"c", "b", "child"})) << "only the copy of b and its child are left";
+}
+
 TEST(World, HandleOfADroppedWorldNeverResolvesInTheNext) {
   Handle<Node> old;
   {
