@@ -1,6 +1,6 @@
 // The engine as the game boots it: a scene's pictures go up to the device when it is shown, and
 // the store's keeping a picture for a scene that may come back does not keep it on the device;
-// cameras and canvases are drawn in their order, and a camera hidden whole is not built.
+// cameras and canvases are drawn in their order, and a camera hidden whole is not drawn.
 
 #include "engine/engine.h"
 #include "engine/render/image.h"
@@ -87,7 +87,7 @@ TEST_F(EnginePictures, AReplacedScenesPicturesLeaveTheDeviceAndComeBackRight) {
 }
 
 // Two cameras, the nearer with a canvas in its space, and over all a full-screen panel.
-TEST(EngineDraw, CamerasAndTheirCanvasesGoByDepthAndAHiddenCameraIsNotBuilt) {
+TEST(EngineDraw, CamerasAndTheirCanvasesGoByDepthAndAHiddenCameraIsNotDrawn) {
   TempDir temp;
   const fs::path dir = temp.path();
   fs::create_directories(dir / "Scenes");
@@ -132,12 +132,15 @@ TEST(EngineDraw, CamerasAndTheirCanvasesGoByDepthAndAHiddenCameraIsNotBuilt) {
   for (int i = 0; i < 5; ++i) frame();
   ASSERT_TRUE(load->IsDone());
   const SceneDrawSystem& scene = world.System<SceneDrawSystem>();
-  EXPECT_TRUE(scene.Passes().empty()) << "a camera under the panel was built";
+  ASSERT_EQ(scene.Passes().size(), 2u);
+  EXPECT_TRUE(scene.Passes()[0].hidden && scene.Passes()[1].hidden)
+      << "a camera under the panel was built";
   EXPECT_EQ(device.last_passes, "U");
 
   world.FindPath("Stage/Over")->SetActive(false);
   frame();
   ASSERT_EQ(scene.Passes().size(), 2u);
+  EXPECT_FALSE(scene.Passes()[0].hidden || scene.Passes()[1].hidden);
   EXPECT_EQ(scene.Passes()[0].depth, 3);
   EXPECT_EQ(device.last_passes, "SUS") << "the near camera's canvas goes between the cameras";
 }

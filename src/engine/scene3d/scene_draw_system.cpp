@@ -37,11 +37,11 @@ void SceneDrawSystem::Build(World& world) {
   std::vector<SceneCamera*> cameras = Drawing(world, cameras_);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const SceneCamera* a, const SceneCamera* b) { return a->depth < b->depth; });
-  if (backend_)
-    std::erase_if(cameras, [this](SceneCamera* c) {
-      c->shown_ = !backend_->Hidden(c->depth);
-      return !c->shown_;
-    });
+  bool any_shown = false;
+  for (SceneCamera* c : cameras) {
+    c->shown_ = !backend_ || !backend_->Hidden(c->depth);
+    any_shown = any_shown || c->shown_;
+  }
   if (cameras.empty()) {
     if (backend_) backend_->Draw(passes_);
     return;
@@ -52,7 +52,8 @@ void SceneDrawSystem::Build(World& world) {
     lights.push_back(
         {l->type, l->Direction(), l->GetNode().WorldPosition(), l->color, l->intensity, l->range});
 
-  // What each renderer and emitter draws, worked out once for all cameras.
+  // What each renderer and emitter draws, worked out once for all cameras; posed only for a
+  // camera that shows.
   struct Drawn {
     const MeshRenderer* renderer;
     std::vector<Mat4> joints;
@@ -62,7 +63,7 @@ void SceneDrawSystem::Build(World& world) {
   for (const MeshRenderer* r : Drawing(world, renderers_)) {
     if (!r->mesh) continue;
     Drawn d{r, {}, nullptr};
-    if (const auto* s = ComponentCast<SkinnedMesh>(r)) {
+    if (const auto* s = any_shown ? ComponentCast<SkinnedMesh>(r) : nullptr) {
       s->JointMatrices(d.joints);
       d.weights = &s->weights;
     }
@@ -73,15 +74,18 @@ void SceneDrawSystem::Build(World& world) {
     std::vector<PassParticle> quads;
   };
   std::vector<Sparks> sparks;
-  for (const ParticleEmitter* e : Drawing(world, emitters_)) {
-    Sparks s{e, {}};
-    e->Quads(s.quads);
-    if (!s.quads.empty()) sparks.push_back(std::move(s));
+  if (any_shown) {
+    for (const ParticleEmitter* e : Drawing(world, emitters_)) {
+      Sparks s{e, {}};
+      e->Quads(s.quads);
+      if (!s.quads.empty()) sparks.push_back(std::move(s));
+    }
   }
 
   for (const SceneCamera* cam : cameras) {
     CameraPass& pass = passes_.emplace_back();
     pass.depth = cam->depth;
+    pass.hidden = !cam->shown_;
     pass.camera = {cam->View(),  cam->Projection(), cam->GetNode().WorldPosition(),
                    cam->fov,     cam->near_plane,   cam->far_plane,
                    cam->viewport};
@@ -91,6 +95,15 @@ void SceneDrawSystem::Build(World& world) {
     for (const Drawn& d : drawn) {
       const MeshRenderer& r = *d.renderer;
       if (!cam->Sees(r.GetNode().Layer())) continue;
+      if (pass.hidden) {
+        for (size_t k = 0; k < r.mesh->primitives.size(); ++k) {
+          const Material* mat = r.MaterialOf(k);
+          pass.meshes.push_back({.mesh = &r.mesh->primitives[k],
+                                 .owner = r.mesh,
+                                 .material = mat ? mat : &default_material_});
+        }
+        continue;
+      }
       const auto joint_begin = uint32_t(pass.joints.size());
       pass.joints.insert(pass.joints.end(), d.joints.begin(), d.joints.end());
       const auto morph_begin = uint32_t(pass.morph_weights.size());
@@ -119,7 +132,7 @@ void SceneDrawSystem::Build(World& world) {
       }
     }
     for (const Sparks& s : sparks) {
-      if (!cam->Sees(s.emitter->GetNode().Layer())) continue;
+      if (pass.hidden || !cam->Sees(s.emitter->GetNode().Layer())) continue;
       pass.particle_groups.push_back(
           {s.emitter->texture.get(), uint32_t(pass.particles.size()), uint32_t(s.quads.size())});
       pass.particles.insert(pass.particles.end(), s.quads.begin(), s.quads.end());

@@ -3,7 +3,8 @@
 // depth, and for each the renderers and particles it sees (by layer, enabled flag and node
 // activity) with their joint matrices, morph weights and the lights; then hands the passes to the
 // back end. Without a back end it still builds them; with one, only for a frame whose picture the
-// back end wants (headless, for a screenshot), and none for a camera that it says is hidden.
+// back end wants (headless, for a screenshot). A camera that the back end says is hidden gets a
+// pass with what it would draw, unposed, for the back end to make ready.
 
 #include "engine/scene/world.h"
 #include "engine/scene3d/scene_backend.h"

@@ -62,6 +62,9 @@ struct PassParticleGroup {
 struct CameraPass {
   PassCamera camera;
   float depth = 0;  // the camera's: where its picture goes among the other cameras and canvases
+  // Nothing of it shows this frame: the back end only makes ready the meshes and pictures that it
+  // would draw, so that they are there when it shows. Such a pass has no pose and no particles.
+  bool hidden = false;
   std::optional<Color> clear_color;  // none: draw over what is there
   bool clear_depth = true;
   std::vector<PassLight> lights;

@@ -69,6 +69,11 @@ void ScenePresenter::Draw(std::span<const CameraPass> passes) {
   while (lists_.size() < passes.size()) lists_.emplace_back();
   for (size_t i = 0; i < passes.size(); ++i) {
     const CameraPass& pass = passes[i];
+    if (pass.hidden) {
+      for (const PassMesh& m : pass.meshes)
+        if (Upload(m)) Toon(presenter, *m.material);
+      continue;
+    }
     SceneDrawList& list = lists_[i];
     list.Clear();
     list.camera.view = pass.camera.view;

@@ -2,7 +2,8 @@
 // Hands each camera's pass to the presenter as a draw list of the renderer, uploading the meshes of
 // models on first use and destroying them once their model is gone. Cameras go in the order they
 // come (their depth order), under the UI. It wants a picture when the presenter does, and a
-// camera's pass when the UI already submitted does not hide it.
+// camera's pass when the UI already submitted does not hide it; a hidden camera's meshes and
+// pictures go up all the same, to be there when it shows.
 
 #include "engine/render/scene_draw_list.h"
 #include "engine/scene3d/scene_backend.h"

@@ -151,6 +151,34 @@ TEST(SceneDraw, WithoutABackEndThePassesAreStillBuilt) {
 }
 
 // The device's meshes of a model go with the model, and with the presenter that made them.
+// Under a full-screen panel a camera's pass is unposed, but what it would draw still goes up.
+TEST(SceneDraw, AHiddenCameraIsNotPosedButItsMeshesGoUp) {
+  struct Hiding : RecordingBackend {
+    bool Hidden(float) override { return true; }
+  };
+  NullDevice device;  // outlives the world's presenter
+  DrawFixture f;
+  Hiding hiding;
+  f.world->System<SceneDrawSystem>().SetBackend(&hiding);
+  f.tube->Find("Armature/Root/Mid")->SetLocalEuler({0, 0, 90});
+  f.Step();
+  ASSERT_EQ(hiding.frames.back().size(), 1u);
+  const CameraPass& pass = hiding.frames.back()[0];
+  EXPECT_TRUE(pass.hidden);
+  EXPECT_FALSE(f.cam->Shown());
+  ASSERT_EQ(pass.meshes.size(), 1u);
+  EXPECT_EQ(pass.meshes[0].joint_count, 0u);
+  EXPECT_TRUE(pass.joints.empty());
+
+  f.world->AddSystem<Presenter>(Phase::Draw, device);
+  ScenePresenter scenes(*f.world, device);
+  scenes.Draw(hiding.frames.back());
+  EXPECT_EQ(device.Resources().meshes, f.body->mesh->primitives.size());
+  f.world->System<SceneDrawSystem>().SetBackend(&f.backend);
+  f.Step();
+  EXPECT_TRUE(f.cam->Shown());
+}
+
 TEST(ScenePresenter, DestroysTheMeshesOfAModelThatIsGone) {
   Scene3dFixture f;
   NullDevice device;
