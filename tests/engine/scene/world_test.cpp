@@ -303,7 +303,8 @@ TEST(World, TreeListFollowsEveryChangeOfTheTree) {
       {"a copy made", [&] { w.Instantiate(*b); }},
       {"a component destroyed", [&] { w.Destroy(rb); }},
       {"a node destroyed", [&] { w.DestroyNow(child); }},
-      {"destroyed at the frame's end", [&] {
+      {"destroyed at the frame's end",
+       [&] {
          w.Destroy(a);
          f.Step();
        }},
