@@ -86,13 +86,17 @@ void Presenter::Submit(PassOrder order, const UiDrawList& list) {
   passes_.push_back({order, &list});
 }
 
-bool Presenter::Hides(PassOrder order) const {
+std::optional<uint32_t> Presenter::ScreenCover(const Pass& pass) const {
+  const auto* ui = std::get_if<const UiDrawList*>(&pass.list);
+  if (!ui) return std::nullopt;
   const Vec2 size = layout_.LogicalSize();
-  const auto opaque = [this](TextureHandle t) { return opaque_.count(t.id) > 0; };
-  for (const Pass& p : passes_) {
-    const auto* ui = std::get_if<const UiDrawList*>(&p.list);
-    if (ui && order < p.order && (*ui)->LastCover({0, 0, size.x, size.y}, opaque)) return true;
-  }
+  return (*ui)->LastCover({0, 0, size.x, size.y},
+                          [this](TextureHandle t) { return opaque_.count(t.id) > 0; });
+}
+
+bool Presenter::Hides(PassOrder order) const {
+  for (const Pass& p : passes_)
+    if (order < p.order && ScreenCover(p)) return true;
   return false;
 }
 
@@ -133,14 +137,11 @@ void Presenter::TakePasses() {
                    [](const Pass& a, const Pass& b) { return a.order < b.order; });
   // What an opaque panel or picture hides over the whole screen is neither drawn nor asks for a
   // new picture when it moves: a 3D room left running under a full-screen menu costs nothing.
-  const Vec2 size = layout_.LogicalSize();
-  const auto opaque = [this](TextureHandle t) { return opaque_.count(t.id) > 0; };
   for (size_t i = passes_.size(); i-- > 0;) {
-    const auto* ui = std::get_if<const UiDrawList*>(&passes_[i].list);
-    const auto cover = ui ? (*ui)->LastCover({0, 0, size.x, size.y}, opaque) : std::nullopt;
+    const auto cover = ScreenCover(passes_[i]);
     if (!cover) continue;
     if (*cover > 0) {
-      covered_.CopyFrom(**ui, *cover);
+      covered_.CopyFrom(*std::get<const UiDrawList*>(passes_[i].list), *cover);
       passes_[i].list = &covered_;
     }
     passes_.erase(passes_.begin(), passes_.begin() + ptrdiff_t(i));

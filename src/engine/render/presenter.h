@@ -131,6 +131,8 @@ class Presenter : public WorldSystem {
       std::unordered_map<uint64_t, Uploaded>::iterator it);
   // The submitted passes, in drawing order, become the last frame's.
   void TakePasses();
+  // The last quad of a UI pass that hides the whole screen, or none.
+  std::optional<uint32_t> ScreenCover(const Pass& pass) const;
   Frame BuildFrame();
 
   RenderDevice& device_;
