@@ -126,8 +126,8 @@ GlDevice::Created GlDevice::Create() {
 
 bool GlDevice::Warm() {
   // One small frame through every shader and state the frames use (masks, grey, skinning, morphs,
-  // the hull, cutouts, particles), so drivers that finish building a program at its first draw do
-  // it now.
+  // the hull, cutouts, a second texture, particles), so drivers that finish building a program at
+  // its first draw do it now.
   const RenderTargetHandle target = DoCreateRenderTarget(4, 4);
   MeshData tri;
   tri.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -138,14 +138,17 @@ bool GlDevice::Warm() {
   tri.indices = {0, 1, 2};
   const MeshHandle mesh = DoCreateMesh(tri);
   SceneDrawList scene;
-  ToonMaterial outlined;
-  outlined.outline_width = 0.01f;
   const Mat4 joint(1);
   const float weight = 1;
-  scene.AddMesh({mesh, Mat4(1), outlined}, std::span(&joint, 1), std::span(&weight, 1));
-  ToonMaterial cut_out = outlined;
-  cut_out.alpha_cutoff = 0.5f;
-  scene.AddMesh({mesh, Mat4(1), cut_out}, std::span(&joint, 1), std::span(&weight, 1));
+  for (const float cutoff : {0.0f, 0.5f}) {
+    for (const float mix : {0.0f, 0.5f}) {
+      ToonMaterial outlined;
+      outlined.outline_width = 0.01f;
+      outlined.alpha_cutoff = cutoff;
+      outlined.texture_mix = mix;
+      scene.AddMesh({mesh, Mat4(1), outlined}, std::span(&joint, 1), std::span(&weight, 1));
+    }
+  }
   const Particle particle;
   scene.AddParticles({}, ParticleBlend::Additive, std::span(&particle, 1));
   UiDrawList ui;
@@ -164,7 +167,7 @@ bool GlDevice::Warm() {
   const FrameStats stats = Draw(frame);
   DoDestroyMesh(mesh);
   DoDestroyRenderTarget(target);
-  return target && mesh && stats.draw_calls == 9 && glGetError() == GL_NO_ERROR;
+  return target && mesh && stats.draw_calls == 13 && glGetError() == GL_NO_ERROR;
 }
 
 TextureHandle GlDevice::DoCreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) {
@@ -234,8 +237,11 @@ MeshHandle GlDevice::DoCreateMesh(const MeshData& data) {
   const size_t n = data.positions.size();
   std::vector<MeshVertex> vertices(n);
   int joint_span = 0;
+  Vec3 lo(0), hi(0);
   for (size_t i = 0; i < n; ++i) {
     MeshVertex& v = vertices[i];
+    lo = i ? glm::min(lo, data.positions[i]) : data.positions[i];
+    hi = i ? glm::max(hi, data.positions[i]) : data.positions[i];
     v.pos = data.positions[i];
     v.normal = data.normals[i];
     v.uv = data.uvs.empty() ? Vec2(0) : data.uvs[i];
@@ -250,6 +256,7 @@ MeshHandle GlDevice::DoCreateMesh(const MeshData& data) {
   m.index_count = int(data.indices.size());
   m.morph_count = int(data.morphs.size());
   m.joint_span = joint_span;
+  m.centre = (lo + hi) * 0.5f;
 
   ClearErrors();
   glGenVertexArrays(1, &m.vao);

@@ -17,6 +17,7 @@ struct GlMesh {
   unsigned morph_texture = 0;  // RGBA32F: per target, per vertex, a position and a normal delta
   int vertex_count = 0, index_count = 0, morph_count = 0;
   int joint_span = 0;  // highest joint number used, plus one; 0 when not skinned
+  Vec3 centre{0};      // of the rest pose's bounding box, to draw the nearer meshes first
 };
 
 struct GlRenderTarget {

@@ -58,8 +58,8 @@ void main() {
 }
 )";
 
-// Textures are premultiplied: the base colour is divided back out before lighting. Built in four
-// variants (see Variant), each with only the code its draws run: a software rasteriser runs both
+// Textures are premultiplied: the base colour is divided back out before lighting. Built in eight
+// variants (see kVariants), each with only the code its draws run: a software rasteriser runs both
 // sides of a branch, and a shader that may discard keeps it from testing depth before shading.
 const char* kToonFragment = R"(
 precision highp float;
@@ -93,7 +93,11 @@ float Band(float ndl) {
   return b;
 }
 void main() {
+#if MIXED
   vec4 texel = mix(texture(u_texture0, v_uv), texture(u_texture1, v_uv), u_mix);
+#else
+  vec4 texel = texture(u_texture0, v_uv);
+#endif
 #if CUTOUT
   float alpha = texel.a * u_tint.a;
   if (alpha < u_cutoff) discard;
@@ -165,12 +169,13 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 std::optional<std::string> GlSceneRenderer::Init() {
   for (int v = 0; v < kVariants; ++v) {
-    const bool outline = v & kOutline, cutout = v & kCutout;
+    const bool outline = v & kOutline, cutout = v & kCutout, mixed = v & kMixed;
     const std::string fragment = std::string("#version 300 es\n#define OUTLINE ") +
                                  (outline ? "1" : "0") + "\n#define CUTOUT " +
-                                 (cutout ? "1" : "0") + kToonFragment;
-    const std::string name =
-        std::string(outline ? "toon outline" : "toon") + (cutout ? ", cut out" : "");
+                                 (cutout ? "1" : "0") + "\n#define MIXED " + (mixed ? "1" : "0") +
+                                 kToonFragment;
+    const std::string name = std::string(outline ? "toon outline" : "toon") +
+                             (cutout ? ", cut out" : "") + (mixed ? ", mixed" : "");
     GlProgram& toon = toon_[v];
     if (auto error = toon.Build(name, kToonVertex, fragment.c_str())) return error;
     toon.Use();
@@ -223,10 +228,20 @@ void GlSceneRenderer::Draw(const SceneDrawList& scene, Vec2 viewport_size, GlRes
   scene_set_ = 0;
   glBindBufferBase(GL_UNIFORM_BUFFER, kJointBinding, joint_buffer_);
 
+  // Nearer meshes first, so that depth hides what lies behind them before it is shaded; the
+  // meshes write depth and do not blend, so the order changes no pixel but where two are equally
+  // near.
+  order_.clear();
   for (const SceneDrawList::MeshItem& item : scene.Meshes()) {
-    if (const GlMesh* mesh = resources.meshes.Get(item.draw.mesh))
-      DrawMesh(scene, item, *mesh, resources, stats);
+    if (const GlMesh* mesh = resources.meshes.Get(item.draw.mesh)) {
+      const Vec4 at = scene.camera.view * item.draw.model * Vec4(mesh->centre, 1);
+      order_.push_back({item.draw.material.alpha_cutoff > 0, -at.z, &item, mesh});
+    }
   }
+  std::stable_sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) {
+    return a.cutout != b.cutout ? b.cutout : a.distance < b.distance;
+  });
+  for (const Ordered& o : order_) DrawMesh(scene, *o.item, *o.mesh, resources, stats);
   glBindVertexArray(0);
   DrawParticles(scene, viewport_size, resources, stats);
   glDisable(GL_CULL_FACE);
@@ -279,6 +294,8 @@ void GlSceneRenderer::DrawMesh(const SceneDrawList& scene, const SceneDrawList::
   const ToonMaterial& m = item.draw.material;
   // A cutoff of 0 or below keeps every texel, so such a material draws without the discard.
   const int cutout = m.alpha_cutoff > 0 ? kCutout : 0;
+  // Only a material that blends in its second texture samples it.
+  const int mixed = m.texture_mix > 0 ? kMixed : 0;
 
   // Joints: the draw's matrices, then identity for any joint the mesh names beyond them, so a
   // short list leaves those vertices at rest rather than reading stale matrices.
@@ -303,7 +320,7 @@ void GlSceneRenderer::DrawMesh(const SceneDrawList& scene, const SceneDrawList::
     ++morphs.count;
   }
 
-  GlProgram& toon = UseToon(scene, cutout);
+  GlProgram& toon = UseToon(scene, cutout | mixed);
   SetMeshUniforms(toon, item, mesh, skinned, morphs);
   glUniform3f(toon.Uniform("u_shade"), m.shade_color.r, m.shade_color.g, m.shade_color.b);
   glUniform1i(toon.Uniform("u_bands"), m.bands);
@@ -338,7 +355,7 @@ void GlSceneRenderer::DrawMesh(const SceneDrawList& scene, const SceneDrawList::
     // The inverted hull: back faces only, pushed out along the normal, in one flat colour.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    GlProgram& hull = UseToon(scene, kOutline | cutout);
+    GlProgram& hull = UseToon(scene, kOutline | cutout | mixed);
     SetMeshUniforms(hull, item, mesh, skinned, morphs);
     glUniform3f(hull.Uniform("u_outline_color"), m.outline_color.r, m.outline_color.g,
                 m.outline_color.b);

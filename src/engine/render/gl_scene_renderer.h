@@ -28,8 +28,8 @@ class GlSceneRenderer {
 
  private:
   // The toon shader is built with only the code a draw needs: the lit surface or the flat hull,
-  // each with or without the alpha cutout.
-  static constexpr int kOutline = 1, kCutout = 2, kVariants = 4;
+  // each with or without the alpha cutout, sampling the second texture or not.
+  static constexpr int kOutline = 1, kCutout = 2, kMixed = 4, kVariants = 8;
   struct MorphPick {
     int index[kMaxActiveMorphs] = {};
     float weight[kMaxActiveMorphs] = {};
@@ -53,6 +53,13 @@ class GlSceneRenderer {
   unsigned joint_buffer_ = 0;
   unsigned particle_vao_ = 0, particle_buffer_ = 0;
   std::vector<Mat4> joint_scratch_;
+  struct Ordered {
+    bool cutout;     // after the rest: a shader that may discard shades before it tests depth
+    float distance;  // in front of the camera
+    const SceneDrawList::MeshItem* item;
+    const GlMesh* mesh;
+  };
+  std::vector<Ordered> order_;
   struct ParticleVertex {
     Vec3 pos;
     Vec2 uv;
