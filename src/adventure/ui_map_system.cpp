@@ -29,6 +29,8 @@
 #include "ui/ui_virir_os_header.h"
 #include "ui/ui_virir_status_bar.h"
 
+#include <algorithm>
+
 namespace virir {
 
 namespace {
@@ -224,9 +226,15 @@ void UIMapSystem::GetReady() {
   World& world = GetNode().GetWorld();
   Assets* store = Assets::Of(world);
   const Presenter* presenter = Presenter::Of(world);
+  const std::vector<std::shared_ptr<const Texture>> shown = ShownPages();
+  // Pages decoded for a part of the day that has passed: nothing else wants their pixels.
+  for (const auto& page : aheadPages_)
+    if (const auto picture = page.lock();
+        picture && std::find(shown.begin(), shown.end(), picture) == shown.end())
+      picture->DropPixels();
   aheadPages_.clear();
   if (!store || !presenter || !presenter->Wanted()) return;  // headless nothing goes up
-  for (const auto& picture : ShownPages()) {
+  for (const auto& picture : shown) {
     if (presenter->IsUp(*picture)) continue;
     store->DecodeAhead(*picture);
     aheadPages_.push_back(picture);

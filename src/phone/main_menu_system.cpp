@@ -229,14 +229,23 @@ void MainMenuSystem::SetupStates() {
                     {.enter =
                          [this](State) {
                            if (TimerEffect* e = TimerEffect_.Get()) e->Display();
+                           // The effect turns the clock on to the next zone; its wallpaper is
+                           // decoded meanwhile, for the change that follows.
+                           const MainSystem* main = MainSystem::Ins();
+                           if (VIRIR_OS* shell = VIRIR_OS::Ins(); shell && main)
+                             shell->DecodeWallPaperAhead(TimeZone((int(main->TimeZoneNow()) + 1) %
+                                                                  (int(TimeZone::Night) + 1)));
                          },
                      .update =
                          [this] {
                            const TimerEffect* e = TimerEffect_.Get();
                            if (e && !e->IsHide()) return;
                            const MainSystem* main = MainSystem::Ins();
-                           if (VIRIR_OS* shell = VIRIR_OS::Ins(); shell && main)
+                           if (VIRIR_OS* shell = VIRIR_OS::Ins(); shell && main) {
                              shell->ChangeWallPaper(main->TimeZoneNow());
+                             // The map opens on the pages of the new time of day.
+                             if (BaseSystem* map = shell->MapSys()) map->GetReady();
+                           }
                            if (UIVirirOsHeader* header = UIVirirStatusBar::Header())
                              if (UIHeaderTime* clock = header->TimeZone()) clock->ChangeAnim();
                            if (!StartTutorialIfDue()) StateMachine_.SetState(State::Normal);

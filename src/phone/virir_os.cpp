@@ -4,8 +4,11 @@
 #include "core/asset_bundle_manager.h"
 #include "core/world_local.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/render/presenter.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "flow/main_system.h"
 #include "flow/scene_controller.h"
@@ -93,6 +96,11 @@ void VIRIR_OS::OnCreate() {
   wallPaper_.Reset(GetSafeDeepChildComponent<Animator>(kWallPaper));
 }
 
+void VIRIR_OS::OnDestroy() {
+  // A wallpaper decoded for a change that never came: nothing else wants its pixels.
+  if (const auto picture = wallPaperAhead_.lock()) picture->DropPixels();
+}
+
 void VIRIR_OS::OnStart() {
   // Creates every app that is missing and leaves all of them hidden.
   if (MainMenuSystem* menu = MenuSys()) menu->Activate(false);
@@ -155,6 +163,23 @@ void VIRIR_OS::ChangeWallPaper(TimeZone type) {
     default:
       break;
   }
+}
+
+void VIRIR_OS::DecodeWallPaperAhead(TimeZone type) {
+  // The wallpaper's children, one for each time of day, in the order of the zones.
+  static constexpr std::string_view kZones[] = {"Morning", "Noon", "Night"};
+  const Animator* anim = wallPaper_.Get();
+  World& world = GetNode().GetWorld();
+  Assets* store = Assets::Of(world);
+  const Presenter* presenter = Presenter::Of(world);
+  if (!anim || !store || !presenter || !presenter->Wanted()) return;  // headless nothing goes up
+  if (int(type) < 0 || size_t(type) >= std::size(kZones)) return;
+  const Node* zone = anim->GetNode().FindChild(kZones[size_t(type)]);
+  const UiImage* image = zone ? zone->Get<UiImage>() : nullptr;
+  const Sprite* sprite = image ? image->GetSprite().get() : nullptr;
+  if (!sprite || !sprite->texture || presenter->IsUp(*sprite->texture)) return;
+  store->DecodeAhead(*sprite->texture);
+  wallPaperAhead_ = sprite->texture;
 }
 
 // --- apps --------------------------------------------------------------------------------------

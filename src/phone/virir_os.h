@@ -8,6 +8,7 @@
 #include "core/base_system.h"
 #include "core/state_machine.h"
 #include "core/time_zone.h"
+#include "engine/assets/asset.h"
 #include "engine/assets/template.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/handle.h"
@@ -59,6 +60,9 @@ class VIRIR_OS : public NodeComponent, public IPhoneShellReturn {
 
   void SetWallPaper(TimeZone type);
   void ChangeWallPaper(TimeZone type);
+  /// Starts decoding the wallpaper of `type` on the store's worker, so that a change to it finds
+  /// its full-screen picture ready rather than decoding it in the frame that shows it.
+  void DecodeWallPaperAhead(TimeZone type);
   /// Draws the shell in front of its siblings.
   void SetFront() { GetNode().SetAsLastSibling(); }
 
@@ -74,6 +78,7 @@ class VIRIR_OS : public NodeComponent, public IPhoneShellReturn {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
   void OnUpdate() override { StateMachine_.UpdateState(); }
 
  private:
@@ -99,6 +104,7 @@ class VIRIR_OS : public NodeComponent, public IPhoneShellReturn {
   std::map<State, Handle<BaseSystem>> Systems_;
   StateMachine<State> StateMachine_;
   Handle<Animator> wallPaper_;
+  std::weak_ptr<const Texture> wallPaperAhead_;
   Handle<GUIUtil::UIRootCanvasInitializer> RootCanvasInitializer_;
   bool IsRootCanvasLooked_ = false;
   // Each canvas's enabled flag when the focus was lost.

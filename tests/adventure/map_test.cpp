@@ -311,6 +311,17 @@ TEST(Map, GetsThePagesOfTheTimeOfDayReadyWhileTheHomeShows) {
   EXPECT_TRUE(g.Find(std::string(kMap) + "/Content/Page01")->Get<UiImage>()->Enabled());
   const auto day = picture("Page01");
   ASSERT_TRUE(decoded(day));
+  // Readied again at night before it opened, it lets the day's pages go; by the next morning
+  // they are decoded again.
+  MainSystem::Ins()->ProgressTimeZone(false);
+  MainSystem::Ins()->ProgressTimeZone(false);
+  ASSERT_EQ(MainSystem::Ins()->TimeZoneNow(), TimeZone::Night);
+  g.Map()->GetReady();
+  EXPECT_TRUE(day->pixels.empty());
+  EXPECT_FALSE(day->DecodedAhead());
+  MainSystem::Ins()->ProgressTimeZone(false);
+  g.Map()->GetReady();
+  ASSERT_TRUE(decoded(day));
   g.World().DestroyNow(g.Find(std::string(kMap)));
   EXPECT_TRUE(day->pixels.empty());
   EXPECT_FALSE(day->DecodedAhead());

@@ -4,11 +4,14 @@
 #include "phone_game.h"
 
 #include "engine/anim/animator.h"
+#include "engine/assets/asset.h"
+#include "engine/render/presenter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "phone/duda_man.h"
 #include "phone/generic_duda_controller.h"
@@ -24,6 +27,9 @@
 #include "ui/ui_header_time.h"
 #include "ui/ui_virir_os_header.h"
 #include "ui/ui_virir_status_bar.h"
+
+#include <chrono>
+#include <thread>
 
 namespace virir::test {
 namespace {
@@ -72,6 +78,42 @@ TEST(HomeScreen, OpensWithTheClockAndLocksTheAppsThatTheGameLacks) {
   VIRIR_OS::Ins()->ChangeState(OS::Gallery);
   EXPECT_EQ(VIRIR_OS::Ins()->CurrentState(), OS::MainMenu);
   EXPECT_EQ(VIRIR_OS::Ins()->GallerySys(), nullptr);
+  EXPECT_EQ(g.LoggedError(), "");
+}
+
+// While the clock turns, the wallpaper of the zone it turns to is decoded on the store's worker:
+// the change to it then decodes no full-screen picture in the frame that shows it.
+TEST(HomeScreen, RestDecodesTheNextWallpaperWhileTheClockTurns) {
+  PhoneGame g;
+  ASSERT_TRUE(g.ReachHome()) << g.LoggedError();
+  g.ReleaseAllFunctions();
+  MainMenuSystem* home = g.Home();
+  ASSERT_EQ(Now(), TimeZone::Night);
+  g.presenter().SetPresenting(true);
+  auto wallpaper = [](const char* zone) {
+    const Node* node = NodeComponent::GetDeepChildObject(
+        &VIRIR_OS::Ins()->GetNode(), std::string("RootPanel/WallPaper/") + zone);
+    return node->Get<UiImage>()->GetSprite()->texture;
+  };
+  const std::shared_ptr<const Texture> morning = wallpaper("Morning"), noon = wallpaper("Noon");
+  g.presenter().Release(*morning);
+  g.presenter().Release(*noon);
+  ASSERT_TRUE(morning->pixels.empty() && !morning->DecodedAhead());
+
+  g.Tap(home->Button(Menu::TimeWarp)->GetNode());
+  g.Seconds(0.5f);
+  g.Tap(*Child(home->Dialog(), "Window/ButtonSet_5/DialogButton01_1"));
+  g.Frames(1);
+  for (int i = 0; i < 500 && !morning->DecodedAhead(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(morning->DecodedAhead());
+  EXPECT_FALSE(noon->DecodedAhead()) << "only the zone that the clock turns to";
+  // The change puts it up and lets the pixels go.
+  ASSERT_TRUE(g.RunUntil([&] { return home->CurrentState() == MainMenuSystem::State::Normal; }));
+  g.Seconds(1);
+  EXPECT_TRUE(g.presenter().IsUp(*morning));
+  EXPECT_FALSE(morning->DecodedAhead());
+  EXPECT_TRUE(morning->pixels.empty());
   EXPECT_EQ(g.LoggedError(), "");
 }
 

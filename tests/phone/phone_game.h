@@ -78,6 +78,7 @@ class PhoneGame {
   }
 
   World& world() { return game_->GetEngine().GetWorld(); }
+  Presenter& presenter() { return game_->GetEngine().GetPresenter(); }
   bool CanDraw() const { return bool(device_); }
   /// Draws this frame for a person to look at: build/<preset>/shots/NAME.png.
   void Shot(const std::string& name) {
