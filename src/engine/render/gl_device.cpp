@@ -423,39 +423,47 @@ FrameStats GlDevice::Draw(const Frame& frame) {
     for (const PixelRect& part : frame.redraw)
       if (const PixelRect p = part.Intersect(all); !p.Empty()) parts.push_back(p);
   }
-  // The bars, then the logical screen's background inside them.
+  std::vector<const UiDrawList*> lists;
+  for (const auto& pass : frame.passes)
+    if (const auto* ui = std::get_if<const UiDrawList*>(&pass)) lists.push_back(*ui);
+  ui_->Prepare(lists, layout.LogicalSize());
+
+  // Part by part: the bars, then the logical screen's background inside them, then every pass.
   glEnable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
   glClearDepthf(1);
   glClearStencil(0);
   const PixelRect screen = layout.Viewport();
-  std::vector<PixelRect> on_screen;
+  const Color& bg = frame.clear;
   for (const PixelRect& part : parts) {
     stats.pixels += part.Area();
-    SetScissor(part);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const PixelRect p = part.Intersect(screen);
-    if (p.Empty()) continue;
-    on_screen.push_back(p);
-    SetScissor(p);
-    glClearColor(frame.clear.r * frame.clear.a, frame.clear.g * frame.clear.a,
-                 frame.clear.b * frame.clear.a, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    if (p != part) {
+      SetScissor(part);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      if (p.Empty()) continue;
+      SetScissor(p);
+      glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+      SetScissor(p);
+      glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
 
-  for (const auto& pass : frame.passes) {
-    if (const auto* scene_pass = std::get_if<const SceneDrawList*>(&pass)) {
-      const SceneDrawList& scene = **scene_pass;
-      const Rect logical = scene.camera.ViewportIn(layout.LogicalSize());
-      const PixelRect px = layout.LogicalToPixels(logical);
-      glViewport(px.x, px.y, px.w, px.h);
-      for (const PixelRect& part : on_screen) {
+    size_t ui_index = 0;
+    for (const auto& pass : frame.passes) {
+      if (const auto* scene_pass = std::get_if<const SceneDrawList*>(&pass)) {
+        const SceneDrawList& scene = **scene_pass;
+        const Rect logical = scene.camera.ViewportIn(layout.LogicalSize());
+        const PixelRect px = layout.LogicalToPixels(logical);
         // Kept inside the logical screen, so a camera never draws on the bars.
-        const PixelRect scissor = px.Intersect(part);
+        const PixelRect scissor = px.Intersect(p);
         if (scissor.Empty()) continue;
+        glViewport(px.x, px.y, px.w, px.h);
         SetScissor(scissor);
         GLbitfield clear = GL_DEPTH_BUFFER_BIT;
         if (scene.clear_color) {
@@ -466,10 +474,10 @@ FrameStats GlDevice::Draw(const Frame& frame) {
         glDepthMask(GL_TRUE);
         glClear(clear);
         scene_->Draw(scene, logical.Size(), *resources_, stats);
+      } else {
+        glViewport(screen.x, screen.y, screen.w, screen.h);
+        ui_->Draw(ui_index++, layout, p, *resources_, stats);
       }
-    } else if (!on_screen.empty()) {
-      glViewport(screen.x, screen.y, screen.w, screen.h);
-      ui_->Draw(*std::get<const UiDrawList*>(pass), layout, on_screen, *resources_, stats);
     }
   }
   glDisable(GL_SCISSOR_TEST);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -113,14 +114,24 @@ std::optional<std::string> GlUiRenderer::Init() {
   return std::nullopt;
 }
 
-void GlUiRenderer::Draw(const UiDrawList& list, const ScreenLayout& layout,
-                        std::span<const PixelRect> parts, const GlResources& resources,
-                        FrameStats& stats) {
-  batcher_.Build(list, batches_);
-  if (batches_.batches.empty()) return;
+void GlUiRenderer::Prepare(std::span<const UiDrawList* const> lists, Vec2 logical_size) {
+  if (lists_.size() < lists.size()) lists_.resize(lists.size());
+  list_count_ = lists.size();
+  first_quad_.clear();
+  vertices_.clear();
+  for (size_t i = 0; i < lists.size(); ++i) {
+    batcher_.Build(*lists[i], lists_[i]);
+    first_quad_.push_back(uint32_t(vertices_.size() / 4));
+    vertices_.insert(vertices_.end(), lists_[i].vertices.begin(), lists_[i].vertices.end());
+  }
+  if (vertices_.empty()) return;
 
+  for (GlProgram& program : programs_) {
+    program.Use();
+    glUniform2f(program.Uniform("u_logical_size"), logical_size.x, logical_size.y);
+  }
   glBindVertexArray(vao_);
-  const size_t quads = batches_.vertices.size() / 4;
+  const size_t quads = vertices_.size() / 4;
   if (quads > index_quads_) {
     // The same two triangles for every quad; grown, never shrunk.
     index_quads_ = std::max(quads, index_quads_ * 2);
@@ -134,67 +145,77 @@ void GlUiRenderer::Draw(const UiDrawList& list, const ScreenLayout& layout,
                  indices.data(), GL_STATIC_DRAW);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batches_.vertices.size() * sizeof(UiVertex)),
-               batches_.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glBindVertexArray(0);
+}
 
-  const Vec2 logical = layout.LogicalSize();
-  for (GlProgram& program : programs_) {
-    program.Use();
-    glUniform2f(program.Uniform("u_logical_size"), logical.x, logical.y);
-  }
-  int current = kVariants - 1;  // in use, from the loop above
+void GlUiRenderer::Draw(size_t index, const ScreenLayout& layout, const PixelRect& part,
+                        const GlResources& resources, FrameStats& stats) {
+  if (index >= list_count_) return;
+  const UiBatches& list = lists_[index];
+  const bool whole = part == layout.Viewport();
+  auto drawn = [&](const UiBatch& b) { return whole || UiBatches::Touches(b, part, layout); };
+  if (std::none_of(list.batches.begin(), list.batches.end(), drawn)) return;
+
+  glBindVertexArray(vao_);
+  // The GL keeps a value set again as it is: only what a 3D view between two lists changed
+  // costs the next draw anything.
+  int current = -1;
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  if (batches_.uses_stencil) {
+  glScissor(part.x, part.y, part.w, part.h);
+  if (list.uses_stencil) {
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
     glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
   } else {
     glDisable(GL_STENCIL_TEST);
   }
 
   bool mask_mode = false;
-  for (const PixelRect& part : parts) {
-    glScissor(part.x, part.y, part.w, part.h);
-    if (batches_.uses_stencil) glClear(GL_STENCIL_BUFFER_BIT);
-    for (const UiBatch& b : batches_.batches) {
-      // What lies outside a part of the screen changes nothing in it, stencil included.
-      if (part != layout.Viewport() && !UiBatches::Touches(b, part, layout)) continue;
-      const bool is_mask = b.kind != UiBatch::Kind::Quads;
-      if (is_mask != mask_mode) {
-        mask_mode = is_mask;
-        glColorMask(!is_mask, !is_mask, !is_mask, !is_mask);
-      }
-      if (const int variant = is_mask ? kMask : Toned(b) ? kToned : kPlain; variant != current) {
-        programs_[variant].Use();
-        current = variant;
-      }
-      if (batches_.uses_stencil) {
-        glStencilFunc(GL_EQUAL, b.stencil_depth, 0xFF);
-        const GLenum pass = b.kind == UiBatch::Kind::MaskPush  ? GL_INCR
-                            : b.kind == UiBatch::Kind::MaskPop ? GL_DECR
-                                                               : GL_KEEP;
-        glStencilOp(GL_KEEP, GL_KEEP, pass);
-      }
-      glBindTexture(GL_TEXTURE_2D, resources.TextureOrWhite(b.texture));
-      glDrawElements(GL_TRIANGLES, GLsizei(b.quad_count * 6), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(size_t(b.first_quad) * 6 * sizeof(uint32_t)));
-      stats.draw_calls += 1;
-      stats.triangles += int64_t(b.quad_count) * 2;
+  const size_t base = first_quad_[index];
+  for (const UiBatch& b : list.batches) {
+    // What lies outside a part of the screen changes nothing in it, stencil included.
+    if (!drawn(b)) continue;
+    const bool is_mask = b.kind != UiBatch::Kind::Quads;
+    if (is_mask != mask_mode) {
+      mask_mode = is_mask;
+      glColorMask(!is_mask, !is_mask, !is_mask, !is_mask);
     }
+    if (const int variant = is_mask          ? kMask
+                            : Toned(list, b) ? kToned
+                                             : kPlain;
+        variant != current) {
+      programs_[variant].Use();
+      current = variant;
+    }
+    if (list.uses_stencil) {
+      glStencilFunc(GL_EQUAL, b.stencil_depth, 0xFF);
+      const GLenum pass = b.kind == UiBatch::Kind::MaskPush  ? GL_INCR
+                          : b.kind == UiBatch::Kind::MaskPop ? GL_DECR
+                                                             : GL_KEEP;
+      glStencilOp(GL_KEEP, GL_KEEP, pass);
+    }
+    glBindTexture(GL_TEXTURE_2D, resources.TextureOrWhite(b.texture));
+    glDrawElements(GL_TRIANGLES, GLsizei(b.quad_count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>((base + b.first_quad) * 6 * sizeof(uint32_t)));
+    stats.draw_calls += 1;
+    stats.triangles += int64_t(b.quad_count) * 2;
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);
 }
 
-bool GlUiRenderer::Toned(const UiBatch& batch) const {
+bool GlUiRenderer::Toned(const UiBatches& list, const UiBatch& batch) {
   for (uint32_t q = batch.first_quad; q < batch.first_quad + batch.quad_count; ++q)
-    if (batches_.vertices[size_t(q) * 4].flags & (UiQuad::kSepia | UiQuad::kGrey)) return true;
+    if (list.vertices[size_t(q) * 4].flags & (UiQuad::kSepia | UiQuad::kGrey)) return true;
   return false;
 }
 
