@@ -53,6 +53,19 @@ void AdvEventController::InitStart() {
     area->SetTalker("", "");
     area->SetText("");
   }
+  DecodeNextBGAhead(0);
+}
+
+void AdvEventController::DecodeNextBGAhead(size_t from) {
+  AdventureSystem* system = AdventureSystem::Ins();
+  const std::vector<Row>& rows = Rows();
+  if (!system) return;
+  for (size_t i = from; i < rows.size(); ++i)
+    if (!rows[i].BGID.empty()) {
+      system->DecodeBGAhead(rows[i].BGID);
+      return;
+    }
+  system->DecodeBGAhead("");  // none comes: one decoded for a row passed by lets its pixels go
 }
 
 void AdvEventController::UpdateStart() {
@@ -142,6 +155,8 @@ void AdvEventController::PlayRow() {
   }
   if (row.SpecialOrder == AdventureEventMan::kNameInputOrder) IsNameInputRequest_ = true;
   ApplyStoredInfo(row);
+  // While this row plays, the next background is decoded.
+  DecodeNextBGAhead(size_t(ProgressIndex_) + 1);
 }
 
 void AdvEventController::ApplyStoredInfo(const Row& row) {

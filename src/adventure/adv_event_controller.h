@@ -58,6 +58,8 @@ class AdvEventController : public NodeComponent {
   void InitStart();
   void UpdateStart();
   void PlayRow();
+  /// Has the background of the first row from `from` on that shows one decoded ahead.
+  void DecodeNextBGAhead(size_t from);
   void RunCommand();
   void ApplyStoredInfo(const Row& row);
   void UpdateExecution();

@@ -6,6 +6,7 @@
 #include "adventure/ui_adventure_text_area.h"
 #include "core/asset_bundle_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/render/presenter.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui_image.h"
 #include "flow/group_fade.h"
@@ -84,6 +85,31 @@ void AdventureSystem::SetBGTexture(const std::string& rawId) {
   bgObj_.Reset(MakeBackground(id));
 }
 
+std::string AdventureSystem::BackgroundSprite(const std::string& id) {
+  if (StartsWith(id, "ID_") || id == "WhiteOutFrame" || id == "blackOutFrame") return "";
+  if (StartsWith(id, "bg_")) return "Textures/Images/BG/" + id;
+  if (StartsWith(id, "ses")) return "Textures/Images/Photo/" + id;
+  return "";
+}
+
+void AdventureSystem::DecodeBGAhead(const std::string& rawId) {
+  const std::string id = MapBGId(rawId);
+  if (id == aheadBgId_) return;
+  // Passed by without being shown: its pixels would wait in memory for nothing.
+  if (aheadBg_ && aheadBgId_ != bgId_) aheadBg_->DropPixels();
+  aheadBg_.reset();
+  aheadBgId_ = id;
+  World& world = GetNode().GetWorld();
+  Assets* store = Assets::Of(world);
+  const Presenter* presenter = Presenter::Of(world);
+  const std::string path = BackgroundSprite(id);
+  if (!store || !presenter || !presenter->Wanted() || path.empty()) return;
+  const std::shared_ptr<const Sprite> sprite = AB::AssetBundleManager::LoadAsset<Sprite>(path);
+  if (!sprite || !sprite->texture || presenter->IsUp(*sprite->texture)) return;
+  store->DecodeAhead(*sprite->texture);
+  aheadBg_ = sprite->texture;
+}
+
 Node* AdventureSystem::MakeBackground(const std::string& id) {
   Node* parent = &GetNode();
   if (auto* root = GetNode().Get<GUIUtil::UIRootCanvasInitializer>(); root && root->RootPanel())
@@ -95,13 +121,9 @@ Node* AdventureSystem::MakeBackground(const std::string& id) {
     bg = CreateFromResources("Prefabs/Images/BG/" + id, parent, false);
   } else {
     bg = CreateFromResources("Prefabs/Images/BG/BGTexture", parent, false);
-    if (bg) {
-      std::string sprite;
-      if (StartsWith(id, "bg_")) sprite = "Textures/Images/BG/" + id;
-      if (StartsWith(id, "ses")) sprite = "Textures/Images/Photo/" + id;
-      if (auto* image = bg->Get<UiImage>(); image && !sprite.empty())
-        image->SetSprite(AB::AssetBundleManager::LoadAsset<Sprite>(sprite));
-    }
+    const std::string sprite = BackgroundSprite(id);
+    if (auto* image = bg ? bg->Get<UiImage>() : nullptr; image && !sprite.empty())
+      image->SetSprite(AB::AssetBundleManager::LoadAsset<Sprite>(sprite));
   }
   if (!bg) return nullptr;
   bg->SetName(id);

@@ -7,8 +7,10 @@
 #include "adventure/ui_adventure_select_item.h"
 #include "adventure/ui_adventure_shop_dialog.h"
 #include "core/singleton.h"
+#include "engine/assets/asset.h"
 #include "engine/scene/handle.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +36,11 @@ class AdventureSystem : public Singleton<AdventureSystem> {
   AdventureEventMan::BGDirection BGDirection() const { return bgDirection_; }
   /// "bg_00" is the player's room at the time of day; other ids stand as they are.
   static std::string MapBGId(const std::string& id);
+  /// For a background that a later row will show: starts decoding its picture on the store's
+  /// worker, so that the frame that shows it only puts it up. The picture of one decoded ahead
+  /// that was never shown lets its pixels go when another is asked for. Headless nothing is
+  /// decoded, and nothing is for a background already on the device.
+  void DecodeBGAhead(const std::string& id);
 
   // --- person, picture window and choices ----------------------------------------------------
   void SetNPCTexture(const std::string& id, AdventureEventMan::NPCDirection direction);
@@ -81,11 +88,15 @@ class AdventureSystem : public Singleton<AdventureSystem> {
 
  private:
   Node* MakeBackground(const std::string& id);
+  /// The sprite of a background drawn from a picture; empty for one made by a template of its own.
+  static std::string BackgroundSprite(const std::string& id);
   void ResumeToMenu();
   void ForceFinishGalleryVisitation();
 
   std::string bgId_;
   Handle<Node> bgObj_;
+  std::string aheadBgId_;  // mapped
+  std::shared_ptr<const Texture> aheadBg_;
   Handle<UIAdventureMiniWindow> miniWindow_;
   Handle<UIAdventureTextArea> textArea_;
   Handle<UIAdventureSelectItem> selectItem_;

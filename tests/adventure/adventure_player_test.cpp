@@ -6,8 +6,10 @@
 #include "adventure/ui_adventure_name_input_dialog00.h"
 #include "adventure/ui_adventure_select_item.h"
 #include "adventure_game.h"
+#include "core/asset_bundle_manager.h"
 #include "core/string_extensions.h"
 #include "engine/input/input.h"
+#include "engine/render/presenter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "flow/group_fade.h"
@@ -19,8 +21,10 @@
 #include "ui/dialog_system.h"
 #include "ui/text_replace.h"
 
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace virir::test {
 namespace {
@@ -174,6 +178,33 @@ TEST(AdventurePlayer, PlaysEveryStagingCommandInTurn) {
   Read(g);
   WaitFor(g, [&] { return SceneMan::Ins()->CurrentScene() == SceneMan::Scene::MainMenu; });
   for (const auto& e : g.Errors()) ADD_FAILURE() << e;
+}
+
+// While a row plays, the picture of the next background in the script is decoded on the store's
+// worker; one that a junction passes by lets its pixels go once no later row shows it.
+TEST(AdventurePlayer, DecodesTheNextBackgroundWhileARowPlays) {
+  AdventureGame g;
+  Pictures(g);
+  g.GetGame().GetEngine().GetPresenter().SetPresenting(true);
+  g.Script(
+      "ScenarioEvent1_te1_0_S",
+      {Row("001000", "フェードイン（黒）", {{kBg, "bg_00"}, {kTime, "0.2"}}),
+       Row("001001", "会話", {{kText, "公園見。"}}), Row("001002", "合流", {{kJunction, "001004"}}),
+       Row("001003", "背景クロスフェード", {{kBg, "bg_park"}, {kTime, "0.3"}}),
+       Row("001004", "背景クロスフェード", {{kBg, "bg_00_1"}, {kTime, "0.3"}}),
+       Row("001005", "会話", {{kText, "完"}, {kEnd, "終了"}})});
+  g.OpenScenarioEvent("te1_0001");
+  WaitFor(g, [&] { return RowIndex(g) == 1; });
+  const auto park =
+      AB::AssetBundleManager::LoadAsset<Sprite>("Textures/Images/BG/bg_park")->texture;
+  for (int i = 0; i < 500 && park->pixels.empty() && !park->DecodedAhead(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(!park->pixels.empty() || park->DecodedAhead());
+  Read(g);
+  WaitFor(g, [&] { return RowIndex(g) == 5; });
+  EXPECT_EQ(AdventureSystem::Ins()->BgId(), "bg_00_1");
+  EXPECT_TRUE(park->pixels.empty());
+  EXPECT_FALSE(park->DecodedAhead());
 }
 
 TEST(AdventurePlayer, ChoicesBranchAndLoopsOfferEveryOptionOnce) {
