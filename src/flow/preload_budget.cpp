@@ -3,7 +3,10 @@
 #include "core/asset_bundle_manager.h"
 #include "core/debug.h"
 #include "core/string_extensions.h"
+#include "engine/assets/template.h"
+#include "engine/render/presenter.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -42,6 +45,28 @@ std::vector<std::string> IndexByName(const SpriteList& sprites,
     if (sprites[i] && !index.try_emplace(sprites[i]->name, i).second)
       repeated.push_back(sprites[i]->name);
   return repeated;
+}
+
+std::vector<std::shared_ptr<const Texture>> DecodeTemplatePicturesAhead(World& world,
+                                                                        std::string_view path,
+                                                                        bool even_up) {
+  std::vector<std::shared_ptr<const Texture>> pictures;
+  Assets* store = Assets::Of(world);
+  const Presenter* presenter = Presenter::Of(world);
+  if (!store || !presenter || !presenter->Wanted()) return pictures;
+  for (const std::string& sprite_path : TemplateSprites(*store, path)) {
+    const std::shared_ptr<const Sprite> sprite = store->Load<Sprite>(sprite_path);
+    if (!sprite || !sprite->texture || (!even_up && presenter->IsUp(*sprite->texture))) continue;
+    if (std::find(pictures.begin(), pictures.end(), sprite->texture) != pictures.end()) continue;
+    store->DecodeAhead(*sprite->texture);
+    pictures.push_back(sprite->texture);
+  }
+  return pictures;
+}
+
+bool AllDecoded(const std::vector<std::shared_ptr<const Texture>>& pictures) {
+  return std::all_of(pictures.begin(), pictures.end(),
+                     [](const auto& t) { return !t->pixels.empty() || t->DecodedAhead(); });
 }
 
 }  // namespace virir::Preload

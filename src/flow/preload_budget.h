@@ -41,6 +41,16 @@ void LoadTextureSprites(std::string_view name, SpriteList& sprites);
 std::vector<std::string> IndexByName(const SpriteList& sprites,
                                      std::unordered_map<std::string, size_t>& index);
 
+/// Starts decoding, on the store's worker, the pixels of the pictures that the template at `path`
+/// shows and the device does not hold (or holds as well, with `even_up`, for a scene change that
+/// may take them off it), and answers them: held until they are shown, they go up at once in the
+/// frame that shows them. None headless, where nothing goes up.
+std::vector<std::shared_ptr<const Texture>> DecodeTemplatePicturesAhead(World& world,
+                                                                        std::string_view path,
+                                                                        bool even_up = false);
+/// Whether all of those have their pixels, so that showing them decodes nothing on the spot.
+bool AllDecoded(const std::vector<std::shared_ptr<const Texture>>& pictures);
+
 /// Counts the bytes the world's asset store has read since the routine last took the frame; what
 /// the store already holds costs nothing. Without a store the budget is never spent.
 class FrameBudget {

@@ -20,6 +20,7 @@
 #include "flow/i_story_engine.h"
 #include "flow/i_tutorial.h"
 #include "flow/i_visit_table_man.h"
+#include "flow/preload_budget.h"
 #include "flow/resource_manager.h"
 #include "flow/scene_controller.h"
 #include "flow/ui_npc_resource_manager.h"
@@ -281,7 +282,8 @@ void SceneMan::PrepareFor(Scene scene, Ahead what) {
   // show only later, whose pixels would wait in memory.
   if (!path.empty() && what != Ahead::Models && scene == Scene::Title)
     keep(PrefetchTemplatePictures(*store, path));
-  if (what != Ahead::Models && scene == Scene::MainMenu && CurrentScene_ == Scene::Adventure)
+  if (what != Ahead::Models && scene == Scene::MainMenu &&
+      (CurrentScene_ == Scene::Adventure || CurrentScene_ == Scene::Visitation))
     DecodeHomeAhead();
   if (scene != Scene::Visitation || what == Ahead::Pictures) return;
   if (const IVisitTableMan* visits = FindService<IVisitTableMan>())
@@ -289,27 +291,18 @@ void SceneMan::PrepareFor(Scene scene, Ahead what) {
       keep(PrefetchTemplateModels(*store, visit));
 }
 
-// The home's pictures are full-screen and decode in longer than a frame: coming home from a walk,
-// they are decoded on the store's worker from the walk's fade-out on, so that the fade-in only
-// puts them up. The pixels of those in its file that the home does not show (the other times of
-// day) go as the fade-in begins. Headless nothing goes up, so nothing is decoded.
+// The home's pictures are full-screen and decode in longer than a frame: coming home from a walk
+// or a visit, they are decoded on the store's worker from the fade-out on, so that the fade-in
+// only puts them up. The pixels of those in its file that the home does not show (the other times
+// of day) go as the fade-in begins. Headless nothing goes up, so nothing is decoded.
 void SceneMan::DecodeHomeAhead() {
   World& world = GetNode().GetWorld();
-  Assets* store = Assets::Of(world);
-  const Presenter* presenter = Presenter::Of(world);
-  if (!store || !presenter || !presenter->Wanted()) return;
   const int level = GetSceneLevel(Scene::MainMenu);
   if (level < 0 || level >= world.Scenes().Count()) return;
-  for (const std::string& path :
-       TemplateSprites(*store, "Scenes/" + world.Scenes().NameOf(level))) {
-    std::shared_ptr<const Sprite> sprite = store->Load<Sprite>(path);
-    if (!sprite || !sprite->texture) continue;
-    if (std::find(aheadPictures_.begin(), aheadPictures_.end(), sprite->texture) !=
-        aheadPictures_.end())
-      continue;
-    store->DecodeAhead(*sprite->texture);
-    aheadPictures_.push_back(sprite->texture);
-  }
+  for (std::shared_ptr<const Texture>& picture :
+       Preload::DecodeTemplatePicturesAhead(world, "Scenes/" + world.Scenes().NameOf(level), true))
+    if (std::find(aheadPictures_.begin(), aheadPictures_.end(), picture) == aheadPictures_.end())
+      aheadPictures_.push_back(std::move(picture));
 }
 
 void SceneMan::LetGoAhead() {

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "flow/fade_manager.h"
 #include "flow/main_system.h"
+#include "flow/preload_budget.h"
 #include "presentation/character/costume_change.h"
 #include "presentation/character/player_controller.h"
 #include "presentation/sound/sound_man.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr std::string_view kNextEpisodeUIPath = "SNSandNextEP/RootPanel/NextEpisodeUI";
 constexpr std::string_view kTrailerPath = "Prefabs/UI/EpNext/EpNext";
 constexpr float kFadeOffSeconds = 0.5f;
+constexpr int kMostFramesForPictures = 6;
 
 UIDef::Episode CurrentEpisode() {
   const MainSystem* main = MainSystem::Ins();
@@ -288,9 +290,20 @@ Routine VisitFinishFlow::TrailerRoutine() {
   if (ScenarioMan* scenario = ScenarioMan::Ins()) scenario->SetReserveTrailer(false);
   Node* parent = controller_.GetNode().Parent();
   Node* holder = parent ? NodeComponent::GetDeepChildObject(parent, kNextEpisodeUIPath) : nullptr;
+  const int episode = GetEpNo();
+  const MainSystem* main = MainSystem::Ins();
+  const std::string path = std::string(kTrailerPath) +
+                           std::to_string(main ? main->CharacterNoNow() : 0) +
+                           std::to_string(episode);
+  // The trailer's panel fills the screen: decoded on the store's worker while the visit's last
+  // picture stays, for a few frames at the most, so that its first frame only puts it up.
+  std::vector<std::shared_ptr<const Texture>> pictures;
+  if (episode != -1)
+    pictures = Preload::DecodeTemplatePicturesAhead(controller_.GetNode().GetWorld(), path);
+  for (int i = 0; i < kMostFramesForPictures && !Preload::AllDecoded(pictures); ++i)
+    co_await NextFrame();
   if (holder) holder->SetActive(true);
 
-  const int episode = GetEpNo();
   if (episode == -1) {
     // No trailer to show: the flow goes on as if it had been watched.
     isTrailerPlayEnd = true;
@@ -298,10 +311,6 @@ Routine VisitFinishFlow::TrailerRoutine() {
     co_return;
   }
   isTrailerPlayEnd = false;
-  const MainSystem* main = MainSystem::Ins();
-  const std::string path = std::string(kTrailerPath) +
-                           std::to_string(main ? main->CharacterNoNow() : 0) +
-                           std::to_string(episode);
   Node* trailer = nullptr;
   if (auto source = AB::AssetBundleManager::LoadAsset<Template>(path))
     trailer = Instantiate(*source, holder, false);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 
 namespace virir::test {
@@ -210,11 +211,14 @@ TEST(SceneMan, CachesFilledAheadLeaveTheChangeNothingToLoad) {
   }
 }
 
-// Coming home from a walk, drawn, the pictures that the home's file names are decoded on the
-// store's worker from the walk's fade-out on; what is not up as the fade-in begins lets go of its
+// Coming home from a walk or a visit, drawn, the pictures that the home's file names are decoded
+// on the store's worker from the fade-out on; what is not up as the fade-in begins lets go of its
 // pixels, and a decoding not yet begun is not done. Headless nothing is decoded.
-TEST(SceneMan, ComingHomeFromAWalkDecodesTheHomesPicturesAheadOnlyWhenDrawn) {
-  for (const bool drawn : {false, true}) {
+TEST(SceneMan, ComingHomeDecodesTheHomesPicturesAheadOnlyWhenDrawn) {
+  for (const auto& [from, drawn] :
+       {std::pair{Scene::Adventure, false}, std::pair{Scene::Adventure, true},
+        std::pair{Scene::Visitation, true}}) {
+    SCOPED_TRACE(from == Scene::Adventure ? "from a walk" : "from a visit");
     SceneFixture f;
     NullDevice device;
     f.world->AddSystem<Presenter>(Phase::Draw, device).SetPresenting(drawn);
@@ -248,10 +252,13 @@ TEST(SceneMan, ComingHomeFromAWalkDecodesTheHomesPicturesAheadOnlyWhenDrawn) {
         components: [{type: UiImage, sprite: Textures/bg_night}]
 )");
     f.OpenLogo();
-    SceneMan::Change(Scene::Adventure, false, Start::NONE);
+    SceneMan::Change(from, false, Start::NONE);
     f.Settle();
-    SceneMan::Prepare(Scene::MainMenu);  // as the walk's own fade-out begins
-    if (drawn) entered.get_future().wait();
+    SceneMan::Prepare(Scene::MainMenu);  // as the walk's or the visit's own fade-out begins
+    if (drawn) {
+      // Waited for with a limit: a worker never handed the decoding fails the test, not hangs it.
+      ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    }
     SceneMan::Change(Scene::MainMenu, false, Start::NONE);
     for (int i = 0; i < 200 && FadeManager::Ins()->FadeType() != FadeManager::Type::BlackIn; ++i)
       f.Step();
