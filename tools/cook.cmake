@@ -8,6 +8,9 @@ set(VIRIR_ART_SCALE 1 CACHE STRING "Pixels per SVG unit in the cooked pictures")
 set(VIRIR_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 file(GLOB_RECURSE VIRIR_DATA_INPUTS CONFIGURE_DEPENDS LIST_DIRECTORIES true ${VIRIR_DATA_DIR}/*)
 file(GLOB VIRIR_COOK_CODE CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/cook/*.py)
+# The generators that data/ names (its *.gen.yaml files) are inputs of the cook as well.
+file(GLOB_RECURSE VIRIR_GENERATOR_CODE CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/models/*.py
+     ${CMAKE_SOURCE_DIR}/tools/sound/*.py)
 set(VIRIR_COOK_STAMP ${CMAKE_BINARY_DIR}/cook/cooked.stamp)
 
 add_custom_command(
@@ -19,7 +22,7 @@ add_custom_command(
           --scale ${VIRIR_ART_SCALE}
           --rsvg-convert ${RSVG_CONVERT}
   COMMAND ${CMAKE_COMMAND} -E touch ${VIRIR_COOK_STAMP}
-  DEPENDS ${VIRIR_DATA_DIR} ${VIRIR_DATA_INPUTS} ${VIRIR_COOK_CODE}
+  DEPENDS ${VIRIR_DATA_DIR} ${VIRIR_DATA_INPUTS} ${VIRIR_COOK_CODE} ${VIRIR_GENERATOR_CODE}
   COMMENT "Cooking data/"
   VERBATIM)
 add_custom_target(cook ALL DEPENDS ${VIRIR_COOK_STAMP})

@@ -37,6 +37,7 @@ class Mesh:
         self.extras = extras or {}
         self.outline_mask = None
         self.fold_tris = None
+        self.alternate = False  # an outfit that only some costumes wear
 
 
 def weights_from_labels(labels, names, tris, n, iters, keep_rigid=None):
@@ -102,6 +103,7 @@ class Character:
         tex = f"{self.name}_{kind}.png"
         self.textures[tex] = img
         base = Mesh("body00", v[src], nt, n[src], uv, jidx[src], w[src], tex)
+        base.alternate = kind != "day"
         self.body_parts[part] = [base]
         if kind == "sleep":
             # gift sleepwear: the same cut in other colours and prints, sharing the geometry
@@ -111,6 +113,7 @@ class Character:
                 self.textures[tex] = uvbake.bake(self.tex_size, uv, nt, v[src], n[src], fn,
                                                  extra=lab_i[src][:, None], supersample=1)
                 m = Mesh("body00", base.v, base.t, base.n, base.uv, base.joints, base.weights, tex)
+                m.alternate = True
                 self.body_parts[f"do{k + 2:04d}"] = [m]
 
     def build_hands(self):

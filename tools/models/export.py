@@ -79,6 +79,8 @@ class Writer:
                 self.tex_cache[blush] = self.doc.texture(self.doc.image(blush, blush[:-4]))
             blend = self.tex_cache[blush]
         ex = toon_extras(self.ch.spec, mesh.name, blend)
+        if mesh.alternate:
+            ex["alternate"] = True
         suffix = ""
         if not outline:
             ex["outlineWidth"] = 0.0

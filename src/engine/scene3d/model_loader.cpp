@@ -277,7 +277,8 @@ class Converter {
   void Textures() {
     // A man carries several large pictures; decoding them side by side is most of his load time.
     // Only those that a material shows from the start are decoded now: the rest (the faces that a
-    // texture blend swaps in) decode when first drawn, and most never are.
+    // texture blend swaps in, the outfits that only some costumes wear) decode when first drawn,
+    // and most never are.
     const std::vector<bool> shown = ShownImages();
     std::vector<std::shared_ptr<Texture>> images;
     std::vector<std::future<void>> decoding;
@@ -312,7 +313,8 @@ class Converter {
     }
   }
 
-  // Which images a material names as its picture or its second picture.
+  // Which images a material names as its picture or its second picture, apart from the materials
+  // that the file marks `alternate` (a second outfit, worn only in some costumes).
   std::vector<bool> ShownImages() const {
     std::vector<bool> shown(in_.images.size(), false);
     auto mark = [&](int texture) {
@@ -321,6 +323,9 @@ class Converter {
       if (source >= 0 && size_t(source) < shown.size()) shown[size_t(source)] = true;
     };
     for (const gl::Material& g : in_.materials) {
+      if (g.extras.IsObject() && g.extras.Has("alternate") && g.extras.Get("alternate").IsBool() &&
+          g.extras.Get("alternate").Get<bool>())
+        continue;
       mark(g.pbrMetallicRoughness.baseColorTexture.index);
       if (g.extras.IsObject() && g.extras.Has("texture2") && g.extras.Get("texture2").IsInt())
         mark(g.extras.Get("texture2").GetNumberAsInt());

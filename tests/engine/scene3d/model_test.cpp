@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace virir::test {
 namespace {
@@ -195,6 +196,33 @@ TEST(Model, PicturesNotDrawnGiveUpTheirPixelsAndDecodeThemAgain) {
   EXPECT_TRUE(t.pixels.empty());
   EXPECT_TRUE(m->materials[0].texture2->pixels.empty());
   EXPECT_EQ(t.Pixels(), decoded);
+}
+
+TEST(Model, AnAlternateOutfitsPicturesDecodeOnlyWhenFirstDrawn) {
+  // The tube's one material, marked as an outfit that only some costumes wear.
+  const std::filesystem::path dir = VIRIR_TEST_MODELS;
+  std::ifstream in(dir / "tube_external.gltf");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t extras = text.find(R"("shadeColor")");
+  ASSERT_NE(extras, std::string::npos);
+  text.insert(extras, R"("alternate": true, )");
+  std::string error;
+  auto m = ParseModel(
+      text, "tube_external",
+      [&dir](const std::string& path) -> std::optional<std::string> {
+        std::ifstream file(dir / path, std::ios::binary);
+        if (!file) return std::nullopt;
+        return std::string((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+      },
+      error);
+  ASSERT_TRUE(m) << error;
+  ASSERT_TRUE(m->materials.size() == 1 && m->materials[0].texture && m->materials[0].texture2);
+  const Texture& base = *m->materials[0].texture;
+  EXPECT_EQ(base.width, 2) << "its size is read";
+  EXPECT_TRUE(base.pixels.empty());
+  EXPECT_TRUE(m->materials[0].texture2->pixels.empty());
+  EXPECT_EQ(base.Pixels().size(), 2u * size_t(base.height) * 4);
 }
 
 TEST(Model, InstanceHasANodePerFileNodeAndBindsJointsByPath) {
