@@ -44,7 +44,12 @@ TextureHandle Presenter::Upload(const Texture& t) {
   if (pixels.size() < bytes) return u.handle;  // broken
   uploaded_bytes_ += bytes;
   if (u.handle) touched_.insert(u.handle.id);
-  if (u.handle && u.width == t.width && u.height == t.height) {
+  // An opaque picture is its own premultiplied form, so the device takes it as it stands (the
+  // multiplying, by bands, costs more than the copy). A picture made that way and no longer
+  // opaque is made again, since an update keeps the way the device was told to take the pixels.
+  bool opaque = !t.coverage;
+  for (size_t i = 3; opaque && i < bytes; i += 4) opaque = pixels[i] == 255;
+  if (u.handle && u.width == t.width && u.height == t.height && (opaque || !u.as_is)) {
     device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, pixels);
   } else {
     if (u.handle) {
@@ -55,16 +60,16 @@ TextureHandle Presenter::Upload(const Texture& t) {
     desc.width = t.width;
     desc.height = t.height;
     desc.format = t.coverage ? TextureFormat::R8 : TextureFormat::Rgba8;
+    desc.premultiplied = opaque;
     u.handle = device_.CreateTexture(desc, pixels);
     touched_.insert(u.handle.id);
     u.width = t.width;
     u.height = t.height;
+    u.as_is = opaque;
     u.owner = t.weak_from_this();
     u.owned = !u.owner.expired();
   }
   u.version = t.version;
-  bool opaque = !t.coverage;
-  for (size_t i = 3; opaque && i < bytes; i += 4) opaque = pixels[i] == 255;
   if (opaque)
     opaque_.insert(u.handle.id);
   else

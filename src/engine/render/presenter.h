@@ -108,7 +108,8 @@ class Presenter : public WorldSystem {
     TextureHandle handle;
     uint64_t version = 0;
     int width = 0, height = 0;
-    uint64_t used = 0;  // the step that last drew it
+    bool as_is = false;  // made with opaque pixels, which the device took as they stand
+    uint64_t used = 0;   // the step that last drew it
     std::weak_ptr<const Texture> owner;
     bool owned = false;  // the picture is shared, so owner tells when the last holder let it go
   };

@@ -16,15 +16,24 @@ class KeepingDevice final : public RenderDevice {
  public:
   std::optional<Image> ReadPixels(RenderTargetHandle) override { return std::nullopt; }
   std::map<uint32_t, std::vector<uint8_t>> live;
+  std::map<uint32_t, bool> premultiplied;  // as each live texture was made
+  int updates = 0;
   std::string last_passes;
 
  protected:
-  TextureHandle DoCreateTexture(const TextureDesc&, std::span<const uint8_t> pixels) override {
+  TextureHandle DoCreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) override {
     live[++next_] = {pixels.begin(), pixels.end()};
+    premultiplied[next_] = desc.premultiplied;
     return TextureHandle{next_};
   }
-  bool DoUpdateTexture(TextureHandle, PixelRect, std::span<const uint8_t>) override { return true; }
-  void DoDestroyTexture(TextureHandle t) override { live.erase(t.id); }
+  bool DoUpdateTexture(TextureHandle, PixelRect, std::span<const uint8_t>) override {
+    ++updates;
+    return true;
+  }
+  void DoDestroyTexture(TextureHandle t) override {
+    live.erase(t.id);
+    premultiplied.erase(t.id);
+  }
   MeshHandle DoCreateMesh(const MeshData&) override { return {}; }
   void DoDestroyMesh(MeshHandle) override {}
   RenderTargetHandle DoCreateRenderTarget(int, int) override { return {}; }

@@ -346,6 +346,41 @@ TEST_F(PresenterUploads, PictureMadeInMemoryKeepsItsPixels) {
   EXPECT_EQ(device_.live.size(), 1u) << "a picture that no shared pointer holds stays";
 }
 
+// An opaque picture is its own premultiplied form and goes to the device as it stands; one that
+// changes from opaque to see-through is made again, since an update keeps how it was made.
+TEST_F(PresenterUploads, AnOpaquePictureGoesUpAsItStands) {
+  Texture picture;
+  picture.width = 2;
+  picture.height = 1;
+  const std::vector<uint8_t> opaque = {10, 20, 30, 255, 40, 50, 60, 255};
+  const std::vector<uint8_t> see_through = {10, 20, 30, 255, 40, 50, 60, 128};
+  struct Case {
+    const std::vector<uint8_t>& pixels;
+    bool as_is, made_again;
+  };
+  const Case cases[] = {
+      {opaque, true, true},        // the first upload makes it
+      {opaque, true, false},       // changed, still opaque: updated
+      {see_through, false, true},  // no longer opaque: made again, to be multiplied
+      {see_through, false, false},
+      {opaque, false, false},  // opaque again: multiplying changes nothing, so it is updated
+  };
+  TextureHandle last;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.as_is << c.made_again);
+    picture.pixels = c.pixels;
+    ++picture.version;
+    const int updates = device_.updates;
+    const TextureHandle handle = presenter_.Upload(picture);
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle.id != last.id, c.made_again);
+    EXPECT_EQ(device_.updates - updates, c.made_again ? 0 : 1);
+    EXPECT_EQ(device_.premultiplied.at(handle.id), c.as_is);
+    EXPECT_EQ(device_.live.size(), 1u);
+    last = handle;
+  }
+}
+
 TEST_F(PresenterUploads, DevicesCopyGoesAtTheStepAfterNobodyHoldsThePicture) {
   int decodes = 0;
   auto shown = FilePicture(decodes), gone = FilePicture(decodes);
