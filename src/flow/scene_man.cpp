@@ -37,6 +37,8 @@ namespace {
 constexpr std::string_view kLoadingPath = "CommonCanvas/RootPanel/Loading";
 // Bytes of pictures a frame uploads while a change covers the screen: a few large ones.
 constexpr size_t kUploadBytes = size_t(16) << 20;
+// And in a stage of a change to the title, which does little else in its frame.
+constexpr size_t kUploadAheadBytes = size_t(24) << 20;
 // Made by the common UI once the content is mounted, so it is looked for when first needed.
 constexpr std::string_view kStartUpPath = "CommonCanvas/RootPanel/UICommonCtrl/VIRIRStartUp";
 
@@ -305,6 +307,60 @@ void SceneMan::DecodeHomeAhead() {
       aheadPictures_.push_back(std::move(picture));
 }
 
+// The title shows nearly all its pictures and both men on its first screen, and they take that
+// frame longest: its pictures are decoded on the store's worker from the fade-out on (or, for those
+// that the store had already, as the loading begins), and its men made there with the pictures
+// they wear (see PrepareFor). Those that have arrived go up in the frames of the loading stages,
+// when the last scene's have gone and little else is done, so that the first frame behind the
+// cover only draws them. What is not up as the fade-in begins lets its pixels go, as the home's.
+void SceneMan::ReadUpAhead() {
+  upAheadPictures_.clear();
+  upAheadModels_.clear();
+  if (nextScene_ != Scene::Title) return;
+  World& world = GetNode().GetWorld();
+  Assets* store = Assets::Of(world);
+  const Presenter* presenter = Presenter::Of(world);
+  const int level = GetSceneLevel(Scene::Title);
+  if (!store || !presenter || !presenter->Wanted() || level < 0 || level >= world.Scenes().Count())
+    return;
+  const std::string path = "Scenes/" + world.Scenes().NameOf(level);
+  upAheadPictures_ = TemplatePictureFiles(*store, path);
+  upAheadModels_ = TemplateModelFiles(*store, path);
+  for (const std::string& file : upAheadPictures_) {
+    std::shared_ptr<const Texture> picture = store->Ready<Texture>(file);
+    if (!picture || !picture->pixels.empty() || presenter->IsUp(*picture)) continue;
+    store->DecodeAhead(*picture);
+    aheadPictures_.push_back(std::move(picture));
+  }
+}
+
+void SceneMan::PutUpAhead() {
+  if (upAheadPictures_.empty() && upAheadModels_.empty()) return;
+  World& world = GetNode().GetWorld();
+  Assets* store = Assets::Of(world);
+  Presenter* presenter = Presenter::Of(world);
+  if (!store || !presenter || !presenter->Wanted()) return;
+  std::vector<std::shared_ptr<const Texture>> pictures;
+  for (const std::string& file : upAheadPictures_)
+    if (std::shared_ptr<const Texture> picture = store->Ready<Texture>(file))
+      pictures.push_back(std::move(picture));
+  for (const std::string& file : upAheadModels_)
+    if (std::shared_ptr<const Model> model = store->Ready<Model>(file))
+      pictures.insert(pictures.end(), model->textures.begin(), model->textures.end());
+  size_t bytes = 0;
+  for (const std::shared_ptr<const Texture>& picture : pictures) {
+    // Only what was decoded ahead: one that would decode here waits for its first frame.
+    if (!picture || (picture->pixels.empty() && !picture->DecodedAhead()) ||
+        presenter->IsUp(*picture))
+      continue;
+    const size_t size =
+        size_t(picture->width) * size_t(picture->height) * (picture->coverage ? 1 : 4);
+    if (bytes > 0 && bytes + size > kUploadAheadBytes) return;
+    presenter->Upload(*picture);
+    bytes += size;
+  }
+}
+
 void SceneMan::LetGoAhead() {
   for (const std::shared_ptr<const Texture>& picture : aheadPictures_) picture->DropPixels();
   aheadPictures_.clear();
@@ -471,9 +527,11 @@ void SceneMan::SetupStateResourceLoad() {
                                                [this] {
                                                  IsResourceLoadEnd_ = false;
                                                  StartRoutine(LoadData(std::nullopt));
+                                                 ReadUpAhead();
                                                },
                                            .update =
                                                [this] {
+                                                 PutUpAhead();
                                                  SetBar(std::nullopt,
                                                         0.4f + 0.2f * ResourceLoadRate_);
                                                  if (!IsResourceLoadEnd_) return;
@@ -515,6 +573,7 @@ void SceneMan::SetupStateSceneLoad() {
                           },
                       .update =
                           [this] {
+                            PutUpAhead();
                             const float progress = operation_ ? operation_->Progress() : 1.f;
                             bool go_on;
                             if (isFirstVirir_) {
@@ -546,6 +605,8 @@ void SceneMan::SetupStateFadeIn() {
   stateMachine_->Add(State::FadeIn,
                      {.enter =
                           [this] {
+                            upAheadPictures_.clear();
+                            upAheadModels_.clear();
                             if (isFirstVirir_) {
                               if (ISoundMan* sound = FindService<ISoundMan>())
                                 sound->RequestSE(kStartUpEndSe, {});

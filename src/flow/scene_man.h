@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -135,6 +136,11 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   void PrepareFor(Scene scene, Ahead what = Ahead::All);
   void DecodeHomeAhead();
   void LetGoAhead();
+  /// Reads which files PutUpAhead looks for, as a change to the title reaches its loading stage.
+  void ReadUpAhead();
+  /// In a stage frame of a change to the title, once the last scene has gone: puts what the title
+  /// shows on its first screen and has arrived on the device, under a budget.
+  void PutUpAhead();
   /// Whether the new scene has been drawn with every picture up, so that the fade-in can begin.
   bool PicturesUp() const;
   void BeginFadeIn();
@@ -188,9 +194,11 @@ class SceneMan : public Singleton<SceneMan>, public ISceneMan {
   std::vector<std::shared_ptr<const void>> ahead_;
   // Holds made during a change for the change after it.
   std::vector<std::shared_ptr<const void>> later_;
-  // The home's pictures, decoded ahead on the store's worker while the cover is up, until the
-  // fade-in begins.
+  // The home's pictures (and the title's that the store had), decoded ahead on the store's worker
+  // while the cover is up, until the fade-in begins.
   std::vector<std::shared_ptr<const Texture>> aheadPictures_;
+  // The files of the title's pictures and men, read as a change to it reaches its loading stage.
+  std::vector<std::string> upAheadPictures_, upAheadModels_;
 };
 
 template <>

@@ -6,6 +6,7 @@
 #include "engine/render/null_device.h"
 #include "engine/render/presenter.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene3d/model.h"
 #include "flow/i_sound_man.h"
 #include "flow/i_story_engine.h"
 #include "flow/i_tutorial.h"
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 namespace virir::test {
 namespace {
@@ -268,6 +270,89 @@ TEST(SceneMan, ComingHomeDecodesTheHomesPicturesAheadOnlyWhenDrawn) {
     EXPECT_TRUE(f.Ctrl("MainMenu")->IsFocus());
     EXPECT_EQ(decodes[0], drawn ? 1 : 0);
     EXPECT_EQ(decodes[1], 0);  // claimed as the fade-in began, before the worker reached it
+  }
+}
+
+// Drawn, a change to the title puts its pictures and its men's pictures that have arrived on the
+// device in its loading stages, after the last scene has gone, some megabytes a frame, so that the
+// title's first frame only draws them; a man's picture not decoded with him waits for that frame.
+// Headless nothing goes up.
+TEST(SceneMan, AChangeToTheTitlePutsItsPicturesUpBeforeItsFirstFrameOnlyWhenDrawn) {
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn);
+    NullDevice device;  // outlives the presenter, which lets its pictures go
+    SceneFixture f;
+    Presenter& presenter = f.world->AddSystem<Presenter>(Phase::Draw, device);
+    presenter.SetPresenting(drawn);
+    auto picture = [](int side, bool decoded) {
+      auto t = std::make_shared<Texture>();
+      t->width = t->height = side;
+      t->decode = [side] { return std::vector<uint8_t>(size_t(side) * size_t(side) * 4, 255); };
+      if (decoded) t->pixels = t->decode();
+      return t;
+    };
+    std::vector<std::shared_ptr<Sprite>> sprites;  // held, as the store keeps what is held
+    auto put = [&](const char* path, const std::shared_ptr<Texture>& texture) {
+      f.assets->Put(typeid(Texture), path, texture);
+      auto& sprite = sprites.emplace_back(std::make_shared<Sprite>());
+      sprite->texture = texture;
+      sprite->rect = {0, 0, float(texture->width), float(texture->height)};
+      f.assets->Put(typeid(Sprite), path, sprite);
+    };
+    // Two backgrounds of 16 MiB each, more than a frame takes together.
+    const std::shared_ptr<Texture> sky = picture(2048, true), sea = picture(2048, true);
+    put("Textures/title_sky", sky);
+    put("Textures/title_sea", sea);
+    // A button that the store has already, its pixels not decoded: they are decoded ahead.
+    std::atomic<int> button_decodes = 0;
+    auto button = picture(4, false);
+    button->decode = [&button_decodes] {
+      ++button_decodes;
+      return std::vector<uint8_t>(4 * 4 * 4, 255);
+    };
+    put("Textures/title_button", button);
+    auto man = std::make_shared<Model>();
+    man->textures = {picture(4, true), picture(4, false)};  // the second: a costume not worn
+    f.assets->Put(typeid(Model), "Models/man", man);
+    f.Write("Scenes/Title.yaml", R"(roots:
+  - node: Title
+    components: [{type: SceneController}]
+    children:
+      - node: Sky
+        components: [{type: UiImage, sprite: Textures/title_sky}]
+      - node: Sea
+        components: [{type: UiImage, sprite: Textures/title_sea}]
+      - node: Button
+        components: [{type: UiImage, sprite: Textures/title_button}]
+      - node: Man
+        model: Models/man
+)");
+    f.OpenLogo();
+    SceneMan::Change(Scene::Title, false, Start::NONE);
+    int stage_frames = 0;
+    bool one_at_a_time = true;
+    for (int i = 0; i < 200 && f.Man()->CurrentState() != SceneMan::State::FadeIn; ++i) {
+      const bool staging = f.Man()->CurrentState() == SceneMan::State::ResourceLoad ||
+                           f.Man()->CurrentState() == SceneMan::State::SceneLoad;
+      f.Step();
+      if (staging && ++stage_frames == 1)
+        one_at_a_time = presenter.IsUp(*sky) != presenter.IsUp(*sea);
+    }
+    ASSERT_EQ(f.Man()->CurrentState(), SceneMan::State::FadeIn);
+    EXPECT_EQ(f.world->FindPath("Title"), nullptr) << "not built yet";
+    EXPECT_EQ(presenter.IsUp(*sky), drawn);
+    EXPECT_EQ(presenter.IsUp(*sea), drawn);
+    EXPECT_EQ(presenter.IsUp(*man->textures[0]), drawn);
+    EXPECT_FALSE(presenter.IsUp(*man->textures[1]));
+    EXPECT_TRUE(one_at_a_time || !drawn);
+    if (drawn) {  // handed to the store's worker: waited for with a limit
+      for (int i = 0; i < 1000 && button_decodes == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(button_decodes, drawn ? 1 : 0);
+    f.Settle();
+    ASSERT_NE(f.Ctrl("Title"), nullptr);
+    EXPECT_TRUE(f.Ctrl("Title")->IsFocus());
   }
 }
 

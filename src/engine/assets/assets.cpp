@@ -10,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <future>
 
@@ -199,6 +200,16 @@ void Assets::Put(std::type_index type, std::string path, std::shared_ptr<void> a
   Key key{type, std::move(path)};
   ForgetPending(key);
   cache_[std::move(key)] = {std::move(asset), 0, loads_, {}};
+}
+
+std::shared_ptr<void> Assets::ReadyAny(std::type_index type, std::string_view path) {
+  const Key key{type, std::string(path)};
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second.asset;
+  auto it = pending_.find(key);
+  if (it == pending_.end() ||
+      it->second->made.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return nullptr;
+  return Arrive(it);
 }
 
 Assets::Hold Assets::PrefetchAny(std::type_index type, std::string_view path) {

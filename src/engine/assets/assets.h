@@ -103,6 +103,13 @@ class Assets {
     return PrefetchAny(typeid(T), path);
   }
   Hold PrefetchAny(std::type_index type, std::string_view path);
+  /// The asset of `path` if it is at hand without waiting or reading: cached, or made ahead and
+  /// arrived (which a Load would take). Null otherwise.
+  template <class T>
+  std::shared_ptr<const T> Ready(std::string_view path) {
+    return std::static_pointer_cast<const T>(ReadyAny(typeid(T), path));
+  }
+  std::shared_ptr<void> ReadyAny(std::type_index type, std::string_view path);
 
   /// Starts decoding a picture's pixels on the store's worker, after the prefetches before it (see
   /// Texture::DecodeAhead).

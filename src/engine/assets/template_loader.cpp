@@ -394,24 +394,23 @@ void WalkTemplateFile(Assets& assets, std::string_view path, Take&& take) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
-                                                                std::string_view path) {
-  std::vector<std::shared_ptr<const void>> holds;
+std::vector<std::string> TemplateModelFiles(Assets& assets, std::string_view path) {
+  std::vector<std::string> files;
   WalkTemplateFile(assets, path, [&](const std::string& key, const Value& member) {
     if (key != "model") return false;
     const Value* model = member.IsMap() ? member.Find("file") : &member;
     if (!model || !model->IsScalar()) return false;
-    if (auto hold = assets.Prefetch<Model>(model->scalar)) holds.push_back(std::move(hold));
+    if (std::find(files.begin(), files.end(), model->scalar) == files.end())
+      files.push_back(model->scalar);
     return true;
   });
-  return holds;
+  return files;
 }
 
-std::vector<std::shared_ptr<const void>> PrefetchTemplatePictures(Assets& assets,
-                                                                  std::string_view path) {
+std::vector<std::string> TemplatePictureFiles(Assets& assets, std::string_view path) {
   static constexpr std::string_view kPictureKeys[] = {"sprite", "pressedSprite", "disabledSprite",
                                                       "texture"};
-  std::vector<std::shared_ptr<const void>> holds;
+  std::vector<std::string> files;
   std::set<std::string> read;
   auto file = [&](auto& self, std::string_view template_path) -> void {
     if (!read.emplace(template_path).second) return;  // included twice, or itself
@@ -420,13 +419,30 @@ std::vector<std::shared_ptr<const void>> PrefetchTemplatePictures(Assets& assets
       if (key == "template") {
         self(self, member.scalar);
       } else if (std::find(std::begin(kPictureKeys), std::end(kPictureKeys), key) !=
-                 std::end(kPictureKeys)) {
-        if (auto hold = assets.Prefetch<Texture>(member.scalar)) holds.push_back(std::move(hold));
+                     std::end(kPictureKeys) &&
+                 std::find(files.begin(), files.end(), member.scalar) == files.end()) {
+        files.push_back(member.scalar);
       }
       return true;
     });
   };
   file(file, path);
+  return files;
+}
+
+std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
+                                                                std::string_view path) {
+  std::vector<std::shared_ptr<const void>> holds;
+  for (const std::string& file : TemplateModelFiles(assets, path))
+    if (auto hold = assets.Prefetch<Model>(file)) holds.push_back(std::move(hold));
+  return holds;
+}
+
+std::vector<std::shared_ptr<const void>> PrefetchTemplatePictures(Assets& assets,
+                                                                  std::string_view path) {
+  std::vector<std::shared_ptr<const void>> holds;
+  for (const std::string& file : TemplatePictureFiles(assets, path))
+    if (auto hold = assets.Prefetch<Texture>(file)) holds.push_back(std::move(hold));
   return holds;
 }
 

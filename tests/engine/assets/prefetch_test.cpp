@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -102,6 +103,26 @@ TEST_F(Prefetch, LoadDuringTheWorkersLoadWaitsForIt) {
   EXPECT_EQ(thing->text, "hello");
   EXPECT_EQ(made_, 1);
   EXPECT_EQ(thing, LastMade().lock());
+}
+
+// Asked whether an asset is at hand, the store never waits for the worker nor reads a file.
+TEST_F(Prefetch, ReadyAnswersOnlyWhatIsAtHand) {
+  EXPECT_FALSE(assets_.Ready<Thing>("Things/ok")) << "neither made nor on its way";
+  gated_ = true;
+  Assets::Hold hold = assets_.Prefetch<Thing>("Things/ok");
+  entered_.get_future().wait();
+  EXPECT_FALSE(assets_.Ready<Thing>("Things/ok")) << "on its way";
+  gate_.set_value();
+  std::shared_ptr<const Thing> thing;
+  for (int i = 0; i < 1000 && !thing; ++i) {
+    thing = assets_.Ready<Thing>("Things/ok");
+    if (!thing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(thing) << "arrived";
+  EXPECT_EQ(thing, assets_.Load<Thing>("Things/ok"));
+  EXPECT_EQ(made_, 1);
+  EXPECT_FALSE(assets_.Ready<Thing>("Things/needs")) << "never read";
+  EXPECT_EQ(made_, 1);
 }
 
 TEST_F(Prefetch, HeldPrefetchOutlivesAReleaseAndUnheldOneGoes) {
