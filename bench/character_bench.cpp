@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
   using namespace virir;
   constexpr int kWidth = 540, kHeight = 960;
   std::string gl_error;
-  auto gl = OffscreenGl::Create(gl_error);
+  // The surface is the screen's size: a smaller one would clip the picture and leave its pixels
+  // unshaded, and the frames would measure little more than the vertices.
+  auto gl = OffscreenGl::Create(gl_error, kWidth, kHeight);
   if (!gl) return Fail("OpenGL ES 3.0 is needed: " + gl_error);
   auto created = GlDevice::Create();
   if (!created.device) return Fail(created.error);
