@@ -241,9 +241,18 @@ void GlSceneRenderer::Draw(const SceneDrawList& scene, Vec2 viewport_size, GlRes
   std::stable_sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) {
     return a.cutout != b.cutout ? b.cutout : a.distance < b.distance;
   });
-  for (const Ordered& o : order_) DrawMesh(scene, *o.item, *o.mesh, resources, stats);
+  int64_t flushed = stats.triangles;
+  for (const Ordered& o : order_) {
+    DrawMesh(scene, *o.item, *o.mesh, resources, stats);
+    if (stats.triangles - flushed >= kFlushTriangles) {
+      glFlush();
+      flushed = stats.triangles;
+    }
+  }
   glBindVertexArray(0);
   DrawParticles(scene, viewport_size, resources, stats);
+  // What follows (the canvases over the view) is binned while the view's last meshes are shaded.
+  if (stats.triangles > flushed) glFlush();
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
 }

@@ -30,6 +30,11 @@ class GlSceneRenderer {
   // The toon shader is built with only the code a draw needs: the lit surface or the flat hull,
   // each with or without the alpha cutout, sampling the second texture or not.
   static constexpr int kOutline = 1, kCutout = 2, kMixed = 4, kVariants = 8;
+  // A software rasteriser transforms and bins every vertex on the calling thread and shades
+  // nothing until the commands are flushed. Flushed every this many triangles, its threads shade
+  // the nearer meshes while the farther ones are transformed; much smaller batches cost more in
+  // waking the threads than they gain.
+  static constexpr int64_t kFlushTriangles = 2000;
   struct MorphPick {
     int index[kMaxActiveMorphs] = {};
     float weight[kMaxActiveMorphs] = {};
