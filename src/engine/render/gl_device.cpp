@@ -257,6 +257,12 @@ MeshHandle GlDevice::DoCreateMesh(const MeshData& data) {
   m.morph_count = int(data.morphs.size());
   m.joint_span = joint_span;
   m.centre = (lo + hi) * 0.5f;
+  for (const Vec3& p : data.positions) m.radius = std::max(m.radius, glm::length(p - m.centre));
+  for (const MorphTarget& t : data.morphs) {
+    float reach = 0;
+    for (const Vec3& d : t.position_deltas) reach = std::max(reach, glm::length(d));
+    m.morph_reach.push_back(reach);
+  }
 
   ClearErrors();
   glGenVertexArrays(1, &m.vao);

@@ -5,6 +5,8 @@
 #include "engine/render/handle_pool.h"
 #include "engine/render/render_types.h"
 
+#include <vector>
+
 namespace virir {
 
 struct GlTexture {
@@ -18,6 +20,8 @@ struct GlMesh {
   int vertex_count = 0, index_count = 0, morph_count = 0;
   int joint_span = 0;  // highest joint number used, plus one; 0 when not skinned
   Vec3 centre{0};      // of the rest pose's bounding box, to draw the nearer meshes first
+  float radius = 0;    // of the rest pose about the centre
+  std::vector<float> morph_reach;  // per target, the farthest it moves a vertex at weight 1
 };
 
 struct GlRenderTarget {

@@ -224,6 +224,13 @@ void GlSceneRenderer::Draw(const SceneDrawList& scene, Vec2 viewport_size, GlRes
   view_proj_ =
       scene.camera.Projection(viewport_size.y != 0 ? viewport_size.x / viewport_size.y : 1.0f) *
       scene.camera.view;
+  // The view's six sides from the rows of its matrix: a point is in view when -w <= x, y, z <= w.
+  const Mat4 rows = glm::transpose(view_proj_);
+  for (int axis = 0; axis < 3; ++axis) {
+    sides_[axis * 2] = rows[3] + rows[axis];
+    sides_[axis * 2 + 1] = rows[3] - rows[axis];
+  }
+  for (Vec4& side : sides_) side /= std::max(glm::length(Vec3(side)), 1e-12f);
   current_ = -1;
   scene_set_ = 0;
   glBindBufferBase(GL_UNIFORM_BUFFER, kJointBinding, joint_buffer_);
@@ -233,7 +240,8 @@ void GlSceneRenderer::Draw(const SceneDrawList& scene, Vec2 viewport_size, GlRes
   // near.
   order_.clear();
   for (const SceneDrawList::MeshItem& item : scene.Meshes()) {
-    if (const GlMesh* mesh = resources.meshes.Get(item.draw.mesh)) {
+    const GlMesh* mesh = resources.meshes.Get(item.draw.mesh);
+    if (mesh && InView(scene, item, *mesh)) {
       const Vec4 at = scene.camera.view * item.draw.model * Vec4(mesh->centre, 1);
       order_.push_back({item.draw.material.alpha_cutoff > 0, -at.z, &item, mesh});
     }
@@ -255,6 +263,33 @@ void GlSceneRenderer::Draw(const SceneDrawList& scene, Vec2 viewport_size, GlRes
   if (stats.triangles > flushed) glFlush();
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+}
+
+bool GlSceneRenderer::InView(const SceneDrawList& scene, const SceneDrawList::MeshItem& item,
+                             const GlMesh& mesh) {
+  float reach = mesh.radius;
+  const auto weights = scene.MorphWeights().subspan(item.morph_begin, item.morph_count);
+  for (size_t t = 0; t < std::min(weights.size(), mesh.morph_reach.size()); ++t)
+    reach += std::abs(weights[t]) * mesh.morph_reach[t];
+  const float hull = std::max(item.draw.material.outline_width, 0.0f);
+  // A joint that the draw leaves out holds its vertices at rest, as in DrawMesh.
+  const bool skinned = mesh.joint_span > 0 && item.joint_count > 0;
+  const auto joints = scene.Joints().subspan(item.joint_begin, item.joint_count);
+  sphere_scratch_.clear();
+  for (int j = 0; j < (skinned ? mesh.joint_span : 1); ++j) {
+    const Mat4 m =
+        skinned && size_t(j) < joints.size() ? item.draw.model * joints[j] : item.draw.model;
+    // No vector grows under m by more than the root of the sum of its columns' squared lengths.
+    const float grows =
+        std::sqrt(glm::dot(Vec3(m[0]), Vec3(m[0])) + glm::dot(Vec3(m[1]), Vec3(m[1])) +
+                  glm::dot(Vec3(m[2]), Vec3(m[2])));
+    sphere_scratch_.push_back(Vec4(Vec3(m * Vec4(mesh.centre, 1)), reach * grows + hull));
+  }
+  return std::none_of(sides_.begin(), sides_.end(), [&](const Vec4& side) {
+    return std::all_of(sphere_scratch_.begin(), sphere_scratch_.end(), [&](const Vec4& s) {
+      return glm::dot(Vec3(side), Vec3(s)) + side.w < -s.w;
+    });
+  });
 }
 
 GlProgram& GlSceneRenderer::UseToon(const SceneDrawList& scene, int variant) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <span>
 
 namespace virir {
 namespace {
@@ -230,6 +231,51 @@ TEST_F(GlSceneTest, NearerMeshHidesFartherWhateverTheOrder) {
   const Image image = Draw(scene_);
   EXPECT_TRUE(ColorNear(AtWorld(image, {0, 0, 1.8f}), {1, 0, 0, 1}));
   EXPECT_TRUE(ColorNear(AtWorld(image, {0, 0.8f, 0.6f}), kWhite));
+}
+
+TEST_F(GlSceneTest, MeshesOutOfViewAreLeftOutUnlessAJointOrAMorphBringsThemIn) {
+  const MeshHandle box = device_->CreateMesh(MakeBox({0.3f, 0.3f, 0.3f}));
+  const MeshHandle bar = device_->CreateMesh(Bar());
+  const MeshHandle ball = device_->CreateMesh(MakeSphere(0.3f));
+  MeshData shifted = MakeBox({0.3f, 0.3f, 0.3f});
+  shifted.morphs.push_back({std::vector<Vec3>(shifted.positions.size(), Vec3(-6, 0, 0)), {}});
+  const MeshHandle morphed = device_->CreateMesh(shifted);
+  ASSERT_TRUE(box && bar && ball && morphed);
+  scene_.ambient = kWhite;
+  const Mat4 aside = glm::translate(Mat4(1), Vec3(6, 0, 0));  // well right of the view
+  const Mat4 back = glm::translate(Mat4(1), Vec3(-6, 0, 0));  // carries it back to the middle
+  const Mat4 rest[] = {Mat4(1), Mat4(1)}, carried[] = {back, back};
+  const float none[] = {0}, full[] = {1};
+  struct Case {
+    const char* what;
+    MeshHandle mesh;
+    std::span<const Mat4> joints;
+    std::span<const float> weights;
+    bool shows;
+  };
+  for (const Case& c : {Case{"aside", box, {}, {}, false}, Case{"bar aside", bar, rest, {}, false},
+                        Case{"bar carried back", bar, carried, {}, true},
+                        Case{"morph at rest", morphed, {}, none, false},
+                        Case{"morph moves it back", morphed, {}, full, true}}) {
+    scene_.Clear();
+    scene_.AddMesh({c.mesh, aside, Flat(kWhite)}, c.joints, c.weights);
+    const Image image = Draw(scene_);
+    EXPECT_EQ(device_->LastStats().triangles > 0, c.shows) << c.what;
+    EXPECT_TRUE(ColorNear(AtWorld(image, {0, 0, 0.3f}), c.shows ? kWhite : kBlue)) << c.what;
+  }
+  // Half in view, or out of it with only its hull reaching in: drawn.
+  struct Edge {
+    float x, hull;
+  };
+  for (const Edge& e : {Edge{1.4f, 0}, Edge{1.9f, 0.6f}}) {
+    scene_.Clear();
+    ToonMaterial m = Flat(kWhite);
+    m.outline_width = e.hull;
+    m.outline_color = {1, 0, 0, 1};
+    scene_.AddMesh({ball, glm::translate(Mat4(1), Vec3(e.x, 0, 0)), m});
+    const Image image = Draw(scene_);
+    EXPECT_TRUE(ColorNear(At(image, {1070, 960}), e.hull > 0 ? Color{1, 0, 0, 1} : kWhite)) << e.x;
+  }
 }
 
 TEST_F(GlSceneTest, CameraDrawsInItsViewportRectangle) {
