@@ -19,6 +19,7 @@
 #include "engine/scene3d/model_instance.h"
 #include "engine/scene3d/scene_camera.h"
 #include "flow/animation_loader.h"
+#include "platform/heap_tuning.h"
 #include "presentation/character/animator_group.h"
 #include "presentation/character/costume_change.h"
 #include "presentation/character/lip_controller.h"
@@ -66,6 +67,7 @@ virir::Node* FindParent(virir::Node& n) {
 
 int main(int argc, char** argv) {
   using namespace virir;
+  TuneHeap();  // as the game's main does
   constexpr int kWidth = 540, kHeight = 960;
   std::string gl_error;
   // The surface is the screen's size: a smaller one would clip the picture and leave its pixels

@@ -39,6 +39,7 @@
 #include "engine/render/render_device.h"
 #include "flow/fade_manager.h"
 #include "flow/scene_man.h"
+#include "platform/heap_tuning.h"
 #include "process_clock.h"
 #include "progress/scenario_man.h"
 
@@ -286,6 +287,7 @@ Still MeasureStill(Driver& driver, Game*& game, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  virir::TuneHeap();  // as the game's main does
   bool headless = false;
   int chara = 1;
   std::string until;

@@ -4,6 +4,7 @@
 #include "engine/render/gl_device.h"
 #include "platform/audio/audio_device.h"
 #include "platform/desktop_files.h"
+#include "platform/heap_tuning.h"
 #include "platform/instance_lock.h"
 #include "platform/kept_surface.h"
 #include "platform/platform.h"
@@ -13,6 +14,7 @@
 
 int main() {
   using namespace virir;
+  TuneHeap();
   // One line for the player, and a non-zero exit. The platform's lines name the game already.
   auto refuse = [](const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());

@@ -4,6 +4,7 @@
 // line and what was on the screen.
 
 #include "driver.h"
+#include "platform/heap_tuning.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  virir::TuneHeap();  // as the game's main does
   virir::Driver::Options options;
   std::string script;
   for (int i = 1; i < argc; ++i) {

@@ -24,6 +24,9 @@ struct Frame {
   /// the one drawn to it last; the device may leave the rest as it is. None: all of it.
   std::vector<PixelRect> redraw;
   std::vector<std::variant<const SceneDrawList*, const UiDrawList*>> passes;
+  /// The first pass begins with a quad that hides the whole logical screen, so its background
+  /// needs no clearing: each 3D view clears its own depth, and each UI list its own stencil.
+  bool covered = false;
 
   void Add(const SceneDrawList& scene) { passes.emplace_back(&scene); }
   void Add(const UiDrawList& ui) { passes.emplace_back(&ui); }

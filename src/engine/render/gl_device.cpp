@@ -446,18 +446,24 @@ FrameStats GlDevice::Draw(const Frame& frame) {
     const PixelRect p = part.Intersect(screen);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
+    // A software rasteriser clears a scissored part by drawing it, at the cost of a draw and two
+    // changes of state: a part of a covered screen is left to its cover.
     if (p != part) {
       SetScissor(part);
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       if (p.Empty()) continue;
       SetScissor(p);
-      glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
+      if (!frame.covered) {
+        glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
     } else {
       SetScissor(p);
-      glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      if (!frame.covered) {
+        glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      }
     }
 
     size_t ui_index = 0;

@@ -109,6 +109,7 @@ Frame Presenter::BuildFrame() {
   Frame frame;
   frame.layout = layout_;
   frame.clear = clear;
+  frame.covered = covered_screen_;
   for (const Pass& p : last_passes_) std::visit([&frame](auto* list) { frame.Add(*list); }, p.list);
   return frame;
 }
@@ -142,6 +143,7 @@ void Presenter::TakePasses() {
                    [](const Pass& a, const Pass& b) { return a.order < b.order; });
   // What an opaque panel or picture hides over the whole screen is neither drawn nor asks for a
   // new picture when it moves: a 3D room left running under a full-screen menu costs nothing.
+  covered_screen_ = false;
   for (size_t i = passes_.size(); i-- > 0;) {
     const auto cover = ScreenCover(passes_[i]);
     if (!cover) continue;
@@ -150,6 +152,7 @@ void Presenter::TakePasses() {
       passes_[i].list = &covered_;
     }
     passes_.erase(passes_.begin(), passes_.begin() + ptrdiff_t(i));
+    covered_screen_ = true;
     break;
   }
   last_passes_ = std::move(passes_);

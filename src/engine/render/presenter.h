@@ -152,6 +152,7 @@ class Presenter : public WorldSystem {
   std::unordered_map<uint64_t, Uploaded> uploaded_;  // by Texture::Serial()
   std::unordered_set<uint32_t> opaque_;   // handles of pictures with no see-through pixel
   std::unordered_set<uint32_t> touched_;  // handles made, changed or let go since it was drawn
+  bool covered_screen_ = false;           // the first pass of the last ones begins with a cover
   UiDrawList covered_;                    // the part of a pass that a cover in it leaves to draw
   uint64_t steps_ = 0;
   std::optional<size_t> upload_budget_;

@@ -210,6 +210,11 @@ TEST_F(PresenterTest, PartialRedrawShowsWhatAFullOneDraws) {
       {"a panel goes from the middle of the list", [&] { panel->GetNode().SetActive(false); },
        Drawn::Part},
       {"and comes back", [&] { panel->GetNode().SetActive(true); }, Drawn::Part},
+      {"the panel under everything turns see-through, and the background shows",
+       [&] {
+         image_->SetColor({1, 1, 1, 0.5f});
+       },
+       Drawn::AllKept},
       {"the background changes",
        [&] {
          presenter_->clear = {0.5f, 0, 0, 1};
