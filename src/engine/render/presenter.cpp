@@ -9,7 +9,9 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace virir {
 
@@ -25,14 +27,66 @@ void Presenter::SetSurface(int pixel_width, int pixel_height, Vec2 logical_size)
   }
 }
 
-TextureHandle Presenter::Upload(const Texture& t) {
+namespace {
+
+// Whether a use of a picture can be served by its copy at half size. Pictures made in memory keep
+// their pixels beside the copy and may change, and one byte a pixel is the glyphs', made at the
+// size they are shown: those stay whole.
+bool Halves(const Texture& t, float texel_pixels) {
+  return texel_pixels <= Presenter::kHalfDetail && t.decode && !t.coverage && t.width >= 2 &&
+         t.height >= 2;
+}
+
+// The picture at half its size (an odd last row or column alone in its texels), premultiplied:
+// each texel is the mean of four, weighted by their alpha, so that a clear texel lends its
+// neighbours none of its colour.
+std::vector<uint8_t> HalfPremultiplied(std::span<const uint8_t> rgba, int width, int height,
+                                       bool opaque) {
+  const int w = (width + 1) / 2, h = (height + 1) / 2;
+  std::vector<uint8_t> half(size_t(w) * size_t(h) * 4);
+  const size_t row = size_t(width) * 4;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* top = rgba.data() + size_t(2 * y) * row;
+    const uint8_t* bottom = 2 * y + 1 < height ? top + row : top;
+    uint8_t* out = half.data() + size_t(y) * size_t(w) * 4;
+    for (int x = 0; x < w; ++x, out += 4) {
+      const size_t left = size_t(2 * x) * 4;
+      const size_t right = 2 * x + 1 < width ? left + 4 : left;
+      const uint8_t* texels[4] = {top + left, top + right, bottom + left, bottom + right};
+      if (opaque) {
+        for (int c = 0; c < 4; ++c)
+          out[c] = uint8_t((texels[0][c] + texels[1][c] + texels[2][c] + texels[3][c] + 2) / 4);
+        continue;
+      }
+      unsigned alpha = 0, sum[3] = {};
+      for (const uint8_t* p : texels) {
+        alpha += p[3];
+        for (int c = 0; c < 3; ++c) sum[c] += p[c] * unsigned(p[3]);
+      }
+      for (int c = 0; c < 3; ++c) out[c] = uint8_t((sum[c] + 510) / 1020);  // / 255 / 4
+      out[3] = uint8_t((alpha + 2) / 4);
+    }
+  }
+  return half;
+}
+
+}  // namespace
+
+TextureHandle Presenter::Upload(const Texture& t, float texel_pixels) {
   if (t.width <= 0 || t.height <= 0) return {};
   Uploaded& u = uploaded_[t.Serial()];
+  // Lists built earlier in this step may hold the handle, which must stay as it is until drawn.
+  const bool handed = u.handle && u.used == steps_;
   u.used = steps_;
-  if (u.handle && u.version == t.version) return u.handle;
+  if (!Halves(t, texel_pixels)) u.whole = true;
+  const bool half = !u.whole;
+  if (u.handle && u.version == t.version && (u.half == half || handed)) return u.handle;
   const size_t bytes = size_t(t.width) * size_t(t.height) * (t.coverage ? 1 : 4);
   if (t.pixels.size() < bytes && !t.decode) return u.handle;  // broken
-  if (upload_budget_ && uploaded_bytes_ > 0 && uploaded_bytes_ + bytes > *upload_budget_) {
+  const int width = half ? (t.width + 1) / 2 : t.width;
+  const int height = half ? (t.height + 1) / 2 : t.height;
+  const size_t copy_bytes = half ? size_t(width) * size_t(height) * 4 : bytes;
+  if (upload_budget_ && uploaded_bytes_ > 0 && uploaded_bytes_ + copy_bytes > *upload_budget_) {
     ++waiting_now_;
     return u.handle;
   }
@@ -42,34 +96,39 @@ TextureHandle Presenter::Upload(const Texture& t) {
   std::span<const uint8_t> pixels = t.pixels;
   if (pixels.size() < bytes) pixels = decoded = t.Pixels();
   if (pixels.size() < bytes) return u.handle;  // broken
-  uploaded_bytes_ += bytes;
+  uploaded_bytes_ += copy_bytes;
   if (u.handle) touched_.insert(u.handle.id);
   // An opaque picture is its own premultiplied form, so the device takes it as it stands (the
-  // multiplying, by bands, costs more than the copy). A picture made that way and no longer
-  // opaque is made again, since an update keeps the way the device was told to take the pixels.
+  // multiplying, by bands, costs more than the copy), as it takes a half copy, premultiplied as it
+  // is made. A copy made that way and now to be multiplied is made again, since an update keeps
+  // the way the device was told to take the pixels.
   bool opaque = !t.coverage;
   for (size_t i = 3; opaque && i < bytes; i += 4) opaque = pixels[i] == 255;
-  if (u.handle && u.width == t.width && u.height == t.height && (opaque || !u.as_is)) {
-    device_.UpdateTexture(u.handle, PixelRect{0, 0, t.width, t.height}, pixels);
+  std::vector<uint8_t> halved;
+  if (half) pixels = halved = HalfPremultiplied(pixels.first(bytes), t.width, t.height, opaque);
+  const bool as_is = opaque || half;
+  if (u.handle && u.width == width && u.height == height && (as_is || !u.as_is)) {
+    device_.UpdateTexture(u.handle, PixelRect{0, 0, width, height}, pixels);
   } else {
     if (u.handle) {
       opaque_.erase(u.handle.id);
       device_.DestroyTexture(u.handle);
     }
     TextureDesc desc;
-    desc.width = t.width;
-    desc.height = t.height;
+    desc.width = width;
+    desc.height = height;
     desc.format = t.coverage ? TextureFormat::R8 : TextureFormat::Rgba8;
-    desc.premultiplied = opaque;
+    desc.premultiplied = as_is;
     u.handle = device_.CreateTexture(desc, pixels);
     touched_.insert(u.handle.id);
-    u.width = t.width;
-    u.height = t.height;
-    u.as_is = opaque;
+    u.width = width;
+    u.height = height;
+    u.as_is = as_is;
     u.owner = t.weak_from_this();
     u.owned = !u.owner.expired();
   }
   u.version = t.version;
+  u.half = half;
   if (opaque)
     opaque_.insert(u.handle.id);
   else

@@ -28,6 +28,7 @@
 #include "engine/scene/world.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,7 +68,13 @@ class Presenter : public WorldSystem {
 
   /// The device's handle of a picture; none for an empty one, and for a new one that waits for a
   /// later step under the upload budget (a changed one keeps its old picture meanwhile).
-  TextureHandle Upload(const Texture& texture);
+  /// `texel_pixels` is the most real pixels that a texel of it spans where this use draws it: a
+  /// picture read from a file that every use since its copy was made draws at kHalfDetail or less
+  /// is held at half its size, each texel the mean of four, which shows it as sharply, in a
+  /// quarter of the memory. A use that wants more has the whole picture from the next step on.
+  TextureHandle Upload(const Texture& texture,
+                       float texel_pixels = std::numeric_limits<float>::infinity());
+  static constexpr float kHalfDetail = 0.5f + 1.f / 64;  // the rest for the rounding of sizes
   /// Bytes of pictures uploaded in one step at the most, or none for no limit (the default). A
   /// scene change sets it while its screen is covered, so that a new scene's pictures go up over
   /// a few frames rather than all in its first; a picture is never split.
@@ -107,8 +114,10 @@ class Presenter : public WorldSystem {
   struct Uploaded {
     TextureHandle handle;
     uint64_t version = 0;
-    int width = 0, height = 0;
-    bool as_is = false;  // made with opaque pixels, which the device took as they stand
+    int width = 0, height = 0;  // of the copy
+    bool as_is = false;  // made with pixels that the device took as they stand (premultiplied)
+    bool half = false;   // the copy is at half the picture's size
+    bool whole = false;  // some use since the copy was first made wanted the whole picture
     uint64_t used = 0;   // the step that last drew it
     std::weak_ptr<const Texture> owner;
     bool owned = false;  // the picture is shared, so owner tells when the last holder let it go

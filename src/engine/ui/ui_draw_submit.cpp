@@ -6,10 +6,30 @@
 #include "engine/render/presenter.h"
 #include "engine/ui/canvas_camera.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 namespace virir {
+
+namespace {
+
+// The most real pixels that a texel of the quad's picture spans, along either of its edges' ways.
+float TexelPixels(const UiFrame::Quad& q, float scale) {
+  const Vec2 size(float(q.texture->width), float(q.texture->height));
+  float most = 0;
+  for (int e = 0; e < 2; ++e) {
+    const float pixels = glm::length(q.pos[e + 1] - q.pos[e]) * scale;
+    const float texels = glm::length((q.uv[e + 1] - q.uv[e]) * size);
+    if (pixels > 0)
+      most = std::max(most, texels > 0 ? pixels / texels : std::numeric_limits<float>::infinity());
+  }
+  return most;
+}
+
+}  // namespace
 
 struct UiDrawSystem::Passes {
   std::vector<UiDrawList> lists;
@@ -21,11 +41,12 @@ UiDrawSystem::~UiDrawSystem() = default;
 void UiDrawSystem::Submit(World& world) {
   Presenter* presenter = Presenter::Of(world);
   if (!presenter) return;
-  auto convert = [presenter](const UiFrame::Quad& q) {
+  const float scale = presenter->Layout().Scale();
+  auto convert = [presenter, scale](const UiFrame::Quad& q) {
     UiQuad out;
     for (int i = 0; i < 4; ++i) out.pos[i] = q.pos[i], out.uv[i] = q.uv[i];
     out.color = q.color;
-    if (q.texture) out.texture = presenter->Upload(*q.texture);
+    if (q.texture) out.texture = presenter->Upload(*q.texture, TexelPixels(q, scale));
     out.flags = q.flags & UiFrame::kSepia ? UiQuad::kSepia : 0;  // coverage goes by the texture
     return out;
   };

@@ -289,12 +289,14 @@ TEST(PresenterUploadBudget, GoUpOverStepsUnderABudgetAndAllAtOnceWithout) {
   EXPECT_EQ(presenter.Waiting(), 0u);
 }
 
-// A 2 x 1 picture as if read from a file, which counts how often its pixels are made again.
-std::shared_ptr<Texture> FilePicture(int& decodes) {
-  const std::vector<uint8_t> file = {1, 2, 3, 4, 5, 6, 7, 8};
+// A picture as if read from a file (2 x 1 unless given), which counts how often its pixels are
+// made again.
+std::shared_ptr<Texture> FilePicture(int& decodes,
+                                     std::vector<uint8_t> file = {1, 2, 3, 4, 5, 6, 7, 8},
+                                     int width = 2, int height = 1) {
   auto t = std::make_shared<Texture>();
-  t->width = 2;
-  t->height = 1;
+  t->width = width;
+  t->height = height;
   t->pixels = file;
   t->decode = [file, &decodes] {
     ++decodes;
@@ -383,6 +385,85 @@ TEST_F(PresenterUploads, AnOpaquePictureGoesUpAsItStands) {
     EXPECT_EQ(device_.premultiplied.at(handle.id), c.as_is);
     EXPECT_EQ(device_.live.size(), 1u);
     last = handle;
+  }
+}
+
+// A 3 x 2 file picture, one texel clear but white, its last column alone in its half texels.
+std::shared_ptr<Texture> SmallPhoto(int& decodes) {
+  return FilePicture(decodes, {200, 0,   0,   255, 255, 255, 255, 0,   0, 200, 0,   128,  //
+                               100, 100, 100, 255, 50,  50,  50,  255, 0, 0,   200, 64},
+                     3, 2);
+}
+
+TEST_F(PresenterUploads, AFilePictureDrawnSmallIsHeldAtHalfItsSizeUntilAUseWantsItWhole) {
+  int decodes = 0;
+  const auto photo = SmallPhoto(decodes);
+  const TextureHandle half = presenter_.Upload(*photo, 0.5f);
+  ASSERT_TRUE(half);
+  // Premultiplied means of four, weighted by alpha: the clear white texel adds no white.
+  EXPECT_EQ(device_.live.at(half.id), (std::vector<uint8_t>{88, 38, 38, 191, 0, 50, 25, 96}));
+  EXPECT_TRUE(device_.premultiplied.at(half.id));
+  EXPECT_EQ(presenter_.Upload(*photo, 0.25f), half);
+  // Wanted whole after the lists of this step were given the half copy: that stays for them.
+  EXPECT_EQ(presenter_.Upload(*photo, 1.f), half);
+  presenter_.Step(*ui_.world);
+  const TextureHandle whole = presenter_.Upload(*photo, 0.5f);
+  EXPECT_NE(whole, half);
+  EXPECT_EQ(device_.live.size(), 1u);
+  EXPECT_EQ(device_.live.at(whole.id).size(), 24u) << "whole from now on, for all its uses";
+  EXPECT_FALSE(device_.premultiplied.at(whole.id));
+  EXPECT_EQ(decodes, 1);
+  // Gone from the device for a while, it comes back as small as its uses let it.
+  Step(700);
+  EXPECT_EQ(device_.live.at(presenter_.Upload(*photo, 0.5f).id).size(), 8u);
+
+  // Pictures made in memory, glyphs and pictures a texel wide stay whole.
+  Texture page;
+  page.width = page.height = 2;
+  page.coverage = true;
+  page.pixels = {9, 9, 9, 9};
+  page.decode = [] { return std::vector<uint8_t>{9, 9, 9, 9}; };
+  Texture drawn = page;
+  drawn.coverage = false;
+  drawn.pixels.assign(16, 255);
+  drawn.decode = nullptr;
+  const auto line = FilePicture(decodes, {1, 2, 3, 4, 5, 6, 7, 8}, 1, 2);
+  for (const Texture* t : {&page, &drawn, line.get()})
+    EXPECT_EQ(device_.live.at(presenter_.Upload(*t, 0.5f).id).size(),
+              size_t(t->width * t->height * (t->coverage ? 1 : 4)));
+}
+
+// Through the UI: how big a picture is shown, on how many real pixels, decides its copy.
+TEST(PresenterDetail, AnImageShownAtHalfAPixelATexelOrLessIsHeldAtHalfItsSize) {
+  test::KeepingDevice device;  // outlives the world's presenter
+  test::UiFixture ui;
+  auto& presenter = ui.world->AddSystem<Presenter>(Phase::Draw, device);
+  presenter.SetPresenting(true);
+  presenter.SetSurface(540, 960, {1080, 1920});  // half a real pixel a unit
+  int decodes = 0;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = SmallPhoto(decodes);  // 3 x 2 texels
+  sprite->rect = {0, 0, 3, 2};
+  UiImage* image = ui.MakeImage(ui.MakeCanvas("screen"), "photo", {100, 100, 3, 2});
+  image->SetSprite(sprite);
+  const auto copy = [&] {
+    return device.live.size() == 1 ? device.live.begin()->second.size() : 0;
+  };
+  struct Case {
+    Vec2 size;
+    size_t bytes;
+  };
+  const Case cases[] = {
+      {{3, 2}, 8},     // a texel a unit: half a pixel a texel, so half the picture
+      {{1.5f, 2}, 8},  // squeezed across: less
+      {{6, 2}, 24},    // stretched across, a pixel a texel: the whole picture
+      {{3, 2}, 24},    // which it keeps
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+    image->GetNode().Get<UiRect>()->SetSizeDelta(c.size);
+    ui.Step();
+    EXPECT_EQ(copy(), c.bytes);
   }
 }
 
