@@ -4,10 +4,35 @@
 #include "core/object_graph_assets.h"
 #include "core/platform_log.h"
 #include "core/utility.h"
+#include "engine/assets/assets.h"
+#include "engine/render/presenter.h"
+#include "engine/scene3d/mesh_renderer.h"
 #include "flow/main_system.h"
 #include "presentation/character/model_joint_data.h"
 
+#include <vector>
+
 namespace virir {
+
+namespace {
+
+// A man's outfits that only some costumes wear keep their pictures in the file until drawn: a
+// costume put on starts decoding them on the store's worker, so that the frame that first shows
+// it does not decode them itself. Faces that a blend may swap in wait for the blend.
+void DecodeOutfitAhead(const Node& part) {
+  World& world = part.GetWorld();
+  Assets* store = Assets::Of(world);
+  const Presenter* presenter = Presenter::Of(world);
+  if (!store || !presenter || !presenter->Wanted()) return;
+  std::vector<MeshRenderer*> meshes;
+  part.GetAllInChildren(meshes, true);
+  for (const MeshRenderer* mesh : meshes)
+    for (const Material& m : mesh->materials)
+      for (const Texture* t : {m.texture.get(), m.texture_mix > 0 ? m.texture2.get() : nullptr})
+        if (t && !presenter->IsUp(*t)) store->DecodeAhead(*t);
+}
+
+}  // namespace
 
 CostumeList CostumeList::Empty() {
   CostumeList list;
@@ -64,8 +89,13 @@ void CostumeChange::ApplyModel() {
       break;
     }
   if (!row) return;
-  for (int i = 0; i < kPartsNum; ++i)
-    if (Node* part = joints->getParts(Obj_Parts[size_t(i)])) part->SetActive(row->hasDispFlag(i));
+  for (int i = 0; i < kPartsNum; ++i) {
+    Node* part = joints->getParts(Obj_Parts[size_t(i)]);
+    if (!part) continue;
+    const bool shown = row->hasDispFlag(i);
+    if (shown) DecodeOutfitAhead(*part);
+    part->SetActive(shown);
+  }
 }
 
 void CostumeChange::SetVisible(bool isVisible) {

@@ -2,8 +2,14 @@
 
 #include "chara_fixture.h"
 #include "core/nrbf_write.h"
+#include "engine/render/null_device.h"
+#include "engine/render/presenter.h"
 #include "engine/scene/node.h"
 #include "presentation/character/model_joint_data.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace virir::test {
 namespace {
@@ -73,6 +79,44 @@ TEST(CostumeChange, WhileHiddenOnlyTheNumberIsKeptAndShowingDressesTheModel) {
   EXPECT_EQ(f.Shown(), (Parts{"do0000", "ha0102", "he0100", "he0300"}));
   f.costume->ApplyModel(CostumeNo::h_10);
   EXPECT_EQ(f.Shown(), (Parts{"he0100", "he0300"}));  // do0003 is not in this model
+}
+
+// The outfit that a costume puts on has its pictures decoded on the store's worker, before the
+// frame that first draws it; a part that stays off, or a picture already up, waits.
+TEST(CostumeChange, ACostumePutOnDecodesItsOutfitsPicturesAhead) {
+  NullDevice device;  // outlives the world's presenter
+  CostumeFixture f;
+  Presenter& presenter = f.world->AddSystem<Presenter>(Phase::Draw, device);
+  presenter.SetPresenting(true);
+  std::atomic<int> decodes = 0;
+  auto picture = [&decodes] {
+    auto t = std::make_shared<Texture>();
+    t->width = t->height = 1;
+    t->decode = [&decodes] {
+      ++decodes;
+      return std::vector<uint8_t>{1, 2, 3, 255};
+    };
+    return t;
+  };
+  auto outfit = picture(), off = picture(), up = picture();
+  auto dress = [&](const char* part, const std::shared_ptr<Texture>& t) {
+    f.chara->Find(part)->Get<SkinnedMesh>()->materials[0].texture = t;
+  };
+  dress("hm001/do0000", outfit);
+  dress("hm001/bo0100", off);
+  dress("hm101/he0100", up);
+  up->pixels = {1, 2, 3, 255};
+  presenter.Upload(*up);
+  f.costume->ApplyModel(CostumeNo::h_07);  // do0000 and he0100 on, bo0100 off
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!outfit->DecodedAhead() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(outfit->DecodedAhead());
+  EXPECT_EQ(decodes, 1);
+  EXPECT_EQ(outfit->Pixels(), (std::vector<uint8_t>{1, 2, 3, 255}));
+  EXPECT_EQ(decodes, 1) << "the first draw takes what the worker made";
+  EXPECT_FALSE(off->DecodedAhead());
+  EXPECT_FALSE(up->DecodedAhead());
 }
 
 TEST(CostumeChange, AMissingTableOrJointIndexChangesNothing) {
