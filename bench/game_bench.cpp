@@ -13,10 +13,11 @@
 //                                      a visit, outside the scene changes, and how many there were
 //   change_s, change_frame_ms          the slowest scene change apart from its fades, and the
 //                                      longest frame of any change (fades included)
-//   start_s                            the slower of New Game and Continue, apart from the fades
+//   start_s                            the slower of New Game, at the story's start, and Continue,
+//                                      on the game started again at its end, apart from the fades
 //   longest_frame_ms                   the longest frame of the whole story
-//   peak_rss_mib, rss_mib_ep<N>        peak resident memory, and the resident memory as each
-//                                      episode opens
+//   peak_rss_mib, rss_mib_ep<N>        peak resident memory over the story, and the resident
+//                                      memory as each episode opens
 //   still_cpu_title, still_cpu_end     CPU of one core, in percent, on the title and on the screen
 //                                      the story ends on, with frames paced as the window paces
 //                                      them; still_drawn_* of still_frames drew a new picture
@@ -369,6 +370,15 @@ int main(int argc, char** argv) {
     } else {
       driver.Run("wait 5", error);
       const Still still_end = MeasureStill(driver, game, 3);
+      const double peak_mib = StatusMib("VmHWM:");
+      // The game started again, and the story continued from its last save.
+      for (const char* line : {"restart", "until TitleStart", "wait 3", "tap TitleStart", "wait 3",
+                               "tap ButtonContinue", "wait 8"})
+        if (!driver.Run(line, error)) {
+          std::fprintf(stderr, "game_bench: Continue failed at \"%s\": %s\n", line, error.c_str());
+          status = 1;
+          break;
+        }
       for (size_t s = 0; s < kScreens; ++s)
         std::printf("p99_ms_%s=%.2f frames_%s=%zu ", kScreenNames[s],
                     Percentile(measure.frames_ms[s], 0.99), kScreenNames[s],
@@ -376,7 +386,7 @@ int main(int argc, char** argv) {
       std::printf("change_s=%.3f start_s=%.3f change_frame_ms=%.1f longest_frame_ms=%.1f ",
                   measure.change_s, measure.start_s, measure.change_frame_ms,
                   measure.longest_frame_ms);
-      std::printf("peak_rss_mib=%.1f ", StatusMib("VmHWM:"));
+      std::printf("peak_rss_mib=%.1f ", peak_mib);
       for (const auto& [episode, mib] : measure.episode_rss_mib)
         std::printf("rss_mib_ep%d=%.1f ", episode, mib);
       std::printf(
