@@ -1,6 +1,7 @@
-// virir-drive [--home DIR] [--seed N] [--screen WxH] [--scene NAME] [SCRIPT]
+// virir-drive [--home DIR] [--seed N] [--screen WxH] [--scene NAME] [--record DIR] [SCRIPT]
 // Boots the real game on the scripted platform and runs the script's commands (or standard
-// input's). Exits 0 when every command succeeded and the game logged no error; else prints the
+// input's); with --record, also writes the play to DIR as a real window can replay it (see
+// driver.h). Exits 0 when every command succeeded and the game logged no error; else prints the
 // line and what was on the screen.
 
 #include "driver.h"
@@ -18,7 +19,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: virir-drive [--home DIR] [--seed N] [--screen WxH] [--scene NAME] "
-               "[SCRIPT]\n");
+               "[--record DIR] [SCRIPT]\n");
   return 2;
 }
 
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
       const char* v = value();
       if (!v) return Usage();
       options.scene = v;
+    } else if (a == "--record") {
+      const char* v = value();
+      if (!v) return Usage();
+      options.record = v;
     } else if (!a.empty() && a[0] == '-') {
       return Usage();
     } else {

@@ -32,6 +32,28 @@ namespace virir {
 namespace {
 
 constexpr double kUntilLimit = 60;  // game seconds a target may take to appear
+// Recording, how long a screen waited for is given to settle (its fades and the first letters of
+// a line) before its picture is kept; then, while it still changes from one look to the next
+// (a target shown in the middle of a cross-fade), it is given more, up to a limit.
+constexpr double kSettle = 0.5;
+constexpr double kSettleStep = 0.25;
+constexpr double kSettleLimit = 3;
+// How far apart, as the root mean square of the channels from 0 to 1, two looks at a still
+// screen may be: a man swaying, the stars twinkling, a few letters of a line.
+constexpr double kStill = 0.02;
+
+// The root mean square difference of two pictures' colour channels, from 0 to 1; 1 where their
+// sizes differ.
+double Apart(const Image& a, const Image& b) {
+  if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size()) return 1;
+  double sum = 0;
+  for (size_t i = 0; i < a.rgba.size(); ++i) {
+    if (i % 4 == 3) continue;
+    const double d = (int(a.rgba[i]) - int(b.rgba[i])) / 255.0;
+    sum += d * d;
+  }
+  return a.rgba.empty() ? 0 : std::sqrt(sum / double(a.rgba.size() / 4 * 3));
+}
 
 // Words of a command; a word in double quotes keeps its blanks (and its quotes, to mark a text).
 std::vector<std::string> Words(std::string_view line) {
@@ -110,6 +132,15 @@ Driver::~Driver() {
 }
 
 bool Driver::Boot(std::string& error) {
+  if (!options_.record.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.record, ec);
+    steps_.open(std::filesystem::path(options_.record) / "steps");
+    if (!steps_) {
+      error = "cannot write the steps in " + options_.record;
+      return false;
+    }
+  }
   std::string gl_error;
   gl_ = options_.present
             ? OffscreenGl::Create(gl_error, int(options_.screen.x), int(options_.screen.y))
@@ -231,6 +262,43 @@ bool Driver::WaitFor(const std::string& target, bool pressable, double limit, st
   }
 }
 
+void Driver::Record(const std::string& step) {
+  if (steps_.is_open()) steps_ << step << '\n' << std::flush;
+}
+
+// A tap, and the two frames that it takes here (down, then up) as a wait.
+void Driver::RecordTap(Vec2 at) {
+  Record(fmt::format("tap {:g} {:g}", std::round(at.x), std::round(at.y)));
+  Record(fmt::format("wait {:g}", 2 / Fps()));
+}
+
+// The screen that a wait was for, settled and kept, for the window to match.
+bool Driver::RecordMatch(std::string& error) {
+  if (!steps_.is_open()) return true;
+  Presenter& presenter = game_->GetEngine().GetPresenter();
+  if (!Frames(kSettle)) return false;
+  double settled = kSettle;
+  std::optional<Image> image = presenter.Shot();
+  while (image && settled < kSettleLimit) {
+    if (!Frames(kSettleStep)) return false;
+    settled += kSettleStep;
+    std::optional<Image> next = presenter.Shot();
+    const bool still = next && Apart(*image, *next) <= kStill;
+    image = std::move(next);
+    if (still) break;
+  }
+  if (!image) {
+    error = "no renderer here to draw the screens to match with (no OpenGL ES 3.0 context)";
+    return false;
+  }
+  const std::string file = fmt::format("{:03}.png", ++matches_);
+  if (!WritePng(*image, (std::filesystem::path(options_.record) / file).string(), &error))
+    return false;
+  Record(fmt::format("wait {:g}", settled));
+  Record("match " + file);
+  return true;
+}
+
 // The names and contents of the files in the saves' folder: it changes whenever the game saves
 // something new, and not when it writes again what it had (as a continued game does at once).
 std::string Driver::SavesStamp() const {
@@ -272,14 +340,24 @@ bool Driver::Run(std::string_view line, std::string& error) {
     return false;
   };
 
+  if (steps_.is_open()) {
+    static constexpr std::string_view kUnrecorded[] = {"hold", "drag",   "back", "tilt",
+                                                       "away", "monkey", "play"};
+    for (std::string_view refused : kUnrecorded)
+      if (cmd == refused) {
+        error = "\"" + cmd + "\" cannot be recorded for a window";
+        return false;
+      }
+  }
   if (cmd == "wait") {
     auto s = number(1);
     if (!s || *s < 0) return usage("wait SECONDS");
+    Record(fmt::format("wait {:g}", *s));
     return Frames(*s);
   }
   if (cmd == "until") {
     if (w.size() != 2) return usage("until TARGET");
-    return WaitFor(w[1], false, kUntilLimit, error);
+    return WaitFor(w[1], false, kUntilLimit, error) && RecordMatch(error);
   }
   if (cmd == "expect") {
     const bool negate = w.size() == 3 && w[1] == "not";
@@ -295,11 +373,14 @@ bool Driver::Run(std::string_view line, std::string& error) {
     if (w.size() == 3) {
       auto x = number(1), y = number(2);
       if (!x || !y) return usage("tap X Y");
+      RecordTap({float(*x), float(*y)});
       return Tap({float(*x), float(*y)});
     }
     if (w.size() != 2) return usage("tap TARGET | tap X Y");
-    if (!WaitFor(w[1], true, kUntilLimit, error)) return false;
-    return Tap(Find(Inspect(*game_), w[1]).centre);
+    if (!WaitFor(w[1], true, kUntilLimit, error) || !RecordMatch(error)) return false;
+    const Vec2 at = Find(Inspect(*game_), w[1]).centre;
+    RecordTap(at);
+    return Tap(at);
   }
   if (cmd == "hold") {
     auto x = number(1), y = number(2), s = number(3);
@@ -317,6 +398,8 @@ bool Driver::Run(std::string_view line, std::string& error) {
     std::string text(line.substr(at));
     while (!text.empty() && text.front() == ' ') text.erase(text.begin());
     text = Unquote(text);
+    Record("type " + text);
+    Record(fmt::format("wait {:g}", 1 / Fps()));
     if (!platform_->scripted_keyboard->Type(text)) {
       error = "the keyboard is not open";
       return false;
@@ -335,7 +418,10 @@ bool Driver::Run(std::string_view line, std::string& error) {
     platform_->scripted_runner->Away(*game_, *s);
     return true;
   }
-  if (cmd == "restart") return Restart(error);
+  if (cmd == "restart") {
+    Record("restart");
+    return Restart(error);
+  }
   if (cmd == "tutorial") {
     if (w.size() != 2 || w[1] != "done") return usage("tutorial done");
     const TutorialMan* tutorial = TutorialMan::HasInstance() ? TutorialMan::Ins() : nullptr;

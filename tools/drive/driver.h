@@ -13,10 +13,22 @@
 //
 // A TARGET is a visible text in double quotes, or the end of a node path. X and Y are logical
 // pixels from the top left, as in a screenshot.
+//
+// Recording (`Options::record`), the driver writes the play to `steps` in that folder as a real
+// window can replay it with a pointer and a keyboard, one step a line:
+//
+//   wait SECONDS | tap X Y | type TEXT | restart | match FILE.png
+//
+// Wherever the script waits for a target, the driver lets the screen settle (until two looks a
+// moment apart are alike, or a few seconds have passed) and keeps a screenshot of it: `match`
+// stands for that wait, and asks the window to show the same picture before it goes on. The inputs
+// that a pointer cannot give as a finger does (holds, drags, the back key, tilts, trips away,
+// `monkey` and `play`) are refused.
 
 #include "engine/math.h"
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +56,9 @@ class Driver {
     // Write the saves on a thread, as the desktop game does, rather than in counted order: the
     // benchmarks time the frames a player has.
     bool background_writes = false;
+    // A folder to write, beside the script's run, the same play as a real window can replay it
+    // (see `Record`). Empty: nothing is written.
+    std::string record;
     // Around each frame the driver runs, for the benchmarks; either may be empty.
     std::function<void()> before_frame;
     std::function<void(Game&)> after_frame;
@@ -72,6 +87,9 @@ class Driver {
   void Move(Vec2 point);
   bool Restart(std::string& error);
   std::string SavesStamp() const;
+  void Record(const std::string& step);
+  void RecordTap(Vec2 at);
+  bool RecordMatch(std::string& error);
   double Fps() const;
   Vec2 ToInput(Vec2 top_left_point) const;
 
@@ -80,7 +98,9 @@ class Driver {
   std::unique_ptr<RenderDevice> device_;
   std::unique_ptr<ScriptedPlatform> platform_;
   std::unique_ptr<Game> game_;
-  int monkeys_ = 0;  // monkey commands run so far
+  int monkeys_ = 0;      // monkey commands run so far
+  std::ofstream steps_;  // the recorded play's steps, when recording
+  int matches_ = 0;      // screens recorded so far
 };
 
 }  // namespace virir
