@@ -2,7 +2,7 @@
 """Prints the frame figures of the game against the floor's, with the ratio and its target.
 
     python3 tools/bench_figures.py "FLOOR LINE" "SCREEN LINE" REBUILD_START REBUILD_END \
-        ["CHARACTER LINE" ["STORY LINE" "GAME LINE"]]
+        ["CHARACTER LINE" ["STORY LINE" "GAME LINE" ["CLONE LINE"]]]
 """
 
 import sys
@@ -62,7 +62,7 @@ def story_rows(floor, story, game):
 
 
 def main(floor_line, screen_line, rebuild_start, rebuild_end, character_line="", story_line="",
-         game_line=""):
+         game_line="", clone_line=""):
     rebuild = float(rebuild_end) - float(rebuild_start)
     floor, screen = figures(floor_line), figures(screen_line)
     character = figures(character_line) if character_line else {}
@@ -94,10 +94,15 @@ def main(floor_line, screen_line, rebuild_start, rebuild_end, character_line="",
         ]
     rows += story_rows(floor, figures(story_line) if story_line else {},
                        figures(game_line) if game_line else {})
+    clone = figures(clone_line) if clone_line else {}
+    if clone:
+        rows.append(("a fresh clone to its first screen, built on 8 cores with no compiler cache",
+                     f"{clone['clone_s'] / 60:.1f} min", f"{clone['clone_s']:.0f} s",
+                     "under 10 min"))
     widths = [max(len(r[i]) for r in rows) for i in range(4)]
     for r in rows:
         print("  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:8])
+    main(*sys.argv[1:9])
