@@ -27,6 +27,7 @@ BOOT_LIST = "boot.txt"
 ASSET_IDS = "asset_ids.yaml"
 ATLAS = ".atlas.yaml"
 COLUMNS_DIR = "tables/columns/"
+STORY_DIR = "story/"  # the story as written, which the tables were made from: for authors
 TEXT_COPIES = (".yaml", ".yml", ".csv", ".txt", ".json")
 BINARY_COPIES = (".bytes", ".byte")
 CONTENT_ID = re.compile(r"^\s*[+-]?\d+\s*$")
@@ -137,8 +138,8 @@ class Cook:
                 continue
             base, ext = os.path.splitext(rel)
             ext = ext.lower()
-            if ext == ".md":
-                continue  # notes for authors, not content
+            if ext == ".md" or rel.startswith(STORY_DIR):
+                continue  # for authors, not content
             if rel.endswith(".gen.yaml"):
                 gen = self.attempt(lambda: generators.Generator(
                     rel, self.display(rel), self.text(rel), os.path.dirname(self.data_dir)))
