@@ -54,15 +54,17 @@ void RegisterTemplateLoader(Assets& assets, World& world);
 /// Builds a live copy of a template under `parent` (null: a root), as instantiating any node does.
 Node* Instantiate(const Template& t, Node* parent = nullptr, bool keep_world = false);
 
-/// The model files that the template's own file names (`model:` of any of its nodes), each once.
+/// The model files that the template names (`model:` of any of its nodes, through the templates it
+/// includes by `base:` or `template:`), each once.
 std::vector<std::string> TemplateModelFiles(Assets& assets, std::string_view path);
 /// The pictures that the template names (`sprite:`, `texture:` and the like of any node, through
 /// the templates it includes), each once.
 std::vector<std::string> TemplatePictureFiles(Assets& assets, std::string_view path);
 
-/// Starts making the models that the template's own file names (`model:` of any of its nodes),
-/// ahead of the template's first Load, the slow part of building a figure. Answers their holds
-/// (see Assets::Prefetch); a file it cannot read names nothing, and its Load reports it.
+/// Starts making the models that the template names (`model:` of any of its nodes, through the
+/// templates it includes), ahead of the template's first Load, the slow part of building a figure.
+/// Answers their holds (see Assets::Prefetch); a file it cannot read names nothing, and its Load
+/// reports it.
 std::vector<std::shared_ptr<const void>> PrefetchTemplateModels(Assets& assets,
                                                                 std::string_view path);
 /// Starts making the pictures that the template names (`sprite:`, `texture:` and the like of any

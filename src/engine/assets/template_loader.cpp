@@ -392,11 +392,29 @@ void WalkTemplateFile(Assets& assets, std::string_view path, Take&& take) {
   walk(walk, parsed.value);
 }
 
+// As WalkTemplateFile, through the templates that the file includes (a root's `base:`, a node's
+// `template:`), each file once however often it is included.
+template <class Take>
+void WalkTemplateTree(Assets& assets, std::string_view path, Take&& take) {
+  std::set<std::string, std::less<>> read;
+  auto file = [&](auto& self, std::string_view template_path) -> void {
+    if (!read.emplace(template_path).second) return;  // included twice, or itself
+    WalkTemplateFile(assets, template_path, [&](const std::string& key, const Value& member) {
+      if ((key == "base" || key == "template") && member.IsScalar()) {
+        self(self, member.scalar);
+        return true;
+      }
+      return take(key, member);
+    });
+  };
+  file(file, path);
+}
+
 }  // namespace
 
 std::vector<std::string> TemplateModelFiles(Assets& assets, std::string_view path) {
   std::vector<std::string> files;
-  WalkTemplateFile(assets, path, [&](const std::string& key, const Value& member) {
+  WalkTemplateTree(assets, path, [&](const std::string& key, const Value& member) {
     if (key != "model") return false;
     const Value* model = member.IsMap() ? member.Find("file") : &member;
     if (!model || !model->IsScalar()) return false;
@@ -411,22 +429,14 @@ std::vector<std::string> TemplatePictureFiles(Assets& assets, std::string_view p
   static constexpr std::string_view kPictureKeys[] = {"sprite", "pressedSprite", "disabledSprite",
                                                       "texture"};
   std::vector<std::string> files;
-  std::set<std::string> read;
-  auto file = [&](auto& self, std::string_view template_path) -> void {
-    if (!read.emplace(template_path).second) return;  // included twice, or itself
-    WalkTemplateFile(assets, template_path, [&](const std::string& key, const Value& member) {
-      if (!member.IsScalar()) return false;
-      if (key == "template") {
-        self(self, member.scalar);
-      } else if (std::find(std::begin(kPictureKeys), std::end(kPictureKeys), key) !=
-                     std::end(kPictureKeys) &&
-                 std::find(files.begin(), files.end(), member.scalar) == files.end()) {
-        files.push_back(member.scalar);
-      }
-      return true;
-    });
-  };
-  file(file, path);
+  WalkTemplateTree(assets, path, [&](const std::string& key, const Value& member) {
+    if (!member.IsScalar()) return false;
+    if (std::find(std::begin(kPictureKeys), std::end(kPictureKeys), key) !=
+            std::end(kPictureKeys) &&
+        std::find(files.begin(), files.end(), member.scalar) == files.end())
+      files.push_back(member.scalar);
+    return true;
+  });
   return files;
 }
 

@@ -223,13 +223,16 @@ TEST_F(Prefetch, TypeWhoseLoaderIsNotPureIsNotMadeAhead) {
   EXPECT_EQ(assets_.BytesRead(), 0u);
 }
 
+// Found through the templates that it includes, as a figure that only renames another's is.
 TEST_F(Prefetch, TemplateModelsAreMadeAheadOfTheTemplate) {
+  Write("Figures/ending.yaml", "base: Figures/man\nnode: ending\n");
   Write("Figures/man.yaml",
         "node: man\n"
         "model: {file: Models/man, node: man}\n"
         "children:\n"
-        "  - node: Chair\n"
-        "    model: Models/chair\n");
+        "  - template: Figures/chair\n"
+        "  - template: Figures/chair\n");
+  Write("Figures/chair.yaml", "node: Chair\nmodel: Models/chair\n");
   Write("Models/man.glb", "m");
   Write("Models/chair.glb", "c");
   std::vector<std::string> made;
@@ -243,7 +246,7 @@ TEST_F(Prefetch, TemplateModelsAreMadeAheadOfTheTemplate) {
     return std::shared_ptr<void>(std::make_shared<Model>());
   };
   assets_.RegisterLoader<Model>(models);
-  const auto holds = PrefetchTemplateModels(assets_, "Figures/man");
+  const auto holds = PrefetchTemplateModels(assets_, "Figures/ending");
   EXPECT_EQ(holds.size(), 2u);
   EXPECT_TRUE(assets_.Load<Model>("Models/man"));
   EXPECT_TRUE(assets_.Load<Model>("Models/chair"));
