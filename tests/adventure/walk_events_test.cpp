@@ -144,7 +144,7 @@ TEST(WalkEvents, EveryTableEventPlaysToItsEndDownEachOption) {
 
 TEST(StoryEvents, EveryEventTheStoryNamesPlaysToItsEndDownEachOption) {
   const std::set<std::string> ids = StoryEventIDs();
-  if (ids.empty()) GTEST_SKIP() << "no story has been written yet";
+  ASSERT_FALSE(ids.empty());
   for (int chara : {0, 1}) {
     AdventureGame g;
     story::EditRecord<Save::SystemData>([&](Save::SystemData& s) { s.CharacterNoNow = chara; });

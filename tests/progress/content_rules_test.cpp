@@ -272,14 +272,11 @@ TEST(ContentRules, EachRuleCatchesItsFault) {
 
 TEST(ContentRules, TheCookedTablesKeepEveryRule) {
   const fs::path cooked(VIRIR_COOKED_FILES);
-  int checked = 0;
   for (int chara : {0, 1}) {
-    if (!fs::exists(cooked / (ScenarioTable::GetPath(chara, 0) + ".csv"))) continue;
     SCOPED_TRACE("character " + std::to_string(chara + 1));
+    ASSERT_TRUE(fs::exists(cooked / (ScenarioTable::GetPath(chara, 0) + ".csv")));
     EXPECT_EQ(Joined(RuleFaults(cooked, chara, true)), "");
-    ++checked;
   }
-  if (checked == 0) GTEST_SKIP() << "no scenario table has been written yet";
 }
 
 TEST(ContentRules, NoCookedStepWaitsForAScreenTheGameLacks) {
@@ -299,14 +296,11 @@ TEST(ContentRules, NoCookedStepWaitsForAScreenTheGameLacks) {
         "TopicTable1_wo1:4: a key topic", "TopicTable1_wo1:8: a topic of the room"})
     EXPECT_NE(fixture.find(fault), std::string::npos) << fault << " in\n" << fixture;
   const fs::path cooked(VIRIR_COOKED_FILES);
-  int checked = 0;
   for (int chara : {0, 1}) {
-    if (!fs::exists(cooked / (ScenarioTable::GetPath(chara, 0) + ".csv"))) continue;
     SCOPED_TRACE("character " + std::to_string(chara + 1));
+    ASSERT_TRUE(fs::exists(cooked / (ScenarioTable::GetPath(chara, 0) + ".csv")));
     EXPECT_EQ(Joined(WaitsForAbsentScreens(cooked, chara)), "");
-    ++checked;
   }
-  if (checked == 0) GTEST_SKIP() << "no scenario table has been cooked yet";
 }
 
 }  // namespace

@@ -421,8 +421,7 @@ TEST_P(StoryEnding, StoppedAfterEachSaveAndContinuedItReachesTheSameEndingWithTh
 
 TEST_P(StoryEnding, TheFirstMansCookedStoryReachesThisEndingAndTheEndlessMode) {
   const fs::path cooked(VIRIR_COOKED_FILES);
-  if (!fs::exists(cooked / (ScenarioTable::GetPath(0, 0) + ".csv")))
-    GTEST_SKIP() << "no scenario table has been written yet";
+  ASSERT_TRUE(fs::exists(cooked / (ScenarioTable::GetPath(0, 0) + ".csv")));
   TempDir saves("cooked_story_saves");
   const StoryRun run = Play(saves.path(), cooked, GetParam());
   EXPECT_EQ(run.outcome.row, "ev1_0695");
@@ -448,8 +447,7 @@ class CookedStory : public testing::TestWithParam<EndingPoint> {};
 
 TEST_P(CookedStory, DuvsStoryReachesTheEndingThePlayerLeansTo) {
   const fs::path cooked(VIRIR_COOKED_FILES);
-  if (!fs::exists(cooked / "Data/00Main/ScenarioTable2_ev_0.csv"))
-    GTEST_SKIP() << "his scenario table has not been written yet";
+  ASSERT_TRUE(fs::exists(cooked / (ScenarioTable::GetPath(1, 0) + ".csv")));
   TempDir saves("duv_saves");
   StoryGame game(saves.path(), cooked);
   auto system = game.store->GetSaveData<Save::SystemData>();

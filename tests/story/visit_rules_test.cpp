@@ -342,7 +342,10 @@ TEST(VisitRules, TheCookedVisitsKeepEveryRule) {
   int checked = 0;
   for (int chara : {0, 1}) {
     const std::string table = VisitTableMan::GetPath(chara);
-    if (!fs::exists(cooked / (table + ".csv"))) continue;
+    if (!fs::exists(cooked / (table + ".csv"))) {
+      ADD_FAILURE() << "no " << table;
+      continue;
+    }
     const std::string c = std::to_string(chara + 1);
     const std::string man =
         UiText(cooked, chara == 0 ? "yxk_cs_textReplace_zududi3" : "yxk_cs_textReplace_duv3");
@@ -384,7 +387,7 @@ TEST(VisitRules, TheCookedVisitsKeepEveryRule) {
       ++checked;
     }
   }
-  if (checked == 0) GTEST_SKIP() << "no visit table has been written yet";
+  EXPECT_GT(checked, 0);
 }
 
 // A flag that the table lacks would be stored past the table's last bit, where a flag added to the
@@ -394,7 +397,10 @@ TEST(VisitRules, TheCookedVisitsNameOnlyTheFlagsOfTheirCharactersTable) {
   int checked = 0;
   for (int chara : {0, 1}) {
     const std::string table(chara == 0 ? PlayerMan::kFlagTable1 : PlayerMan::kFlagTable2);
-    if (!fs::exists(cooked / (table + ".csv"))) continue;
+    if (!fs::exists(cooked / (table + ".csv"))) {
+      ADD_FAILURE() << "no " << table;
+      continue;
+    }
     std::set<std::string> flags;
     for (const TableRow& r : ReadCsv(cooked / (table + ".csv"), table)) flags.insert(r[0]);
     const std::string prefix = "VisitEvent" + std::to_string(chara + 1) + "_";
@@ -411,7 +417,7 @@ TEST(VisitRules, TheCookedVisitsNameOnlyTheFlagsOfTheirCharactersTable) {
       ++checked;
     }
   }
-  if (checked == 0) GTEST_SKIP() << "no visit has been written yet";
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

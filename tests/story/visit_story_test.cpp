@@ -78,7 +78,7 @@ TEST(VisitStory, EveryVisitOfBothStoriesPlaysToItsEnd) {
       EXPECT_EQ(v.ErrorText(), "");
     }
   }
-  if (played == 0) GTEST_SKIP() << "no visit table has been written yet";
+  EXPECT_GT(played, 0);
 }
 
 // Each man's letter visit puts the letter on his table, and the touch that invites it answers a

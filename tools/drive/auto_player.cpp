@@ -192,6 +192,7 @@ bool AutoPlayer::MaybeRestart(std::string& error) {
   saves_ = saves;
   if (!saved && Next() % kRandomRestartOdds != 0) return true;
   ++restarts_;
+  save_restarts_ += saved;
   typed_ = false;
   if (hands_.restart()) return true;
   error = "the game did not start again after a kill";

@@ -53,6 +53,8 @@ class AutoPlayer {
   bool Play(int chara, std::string_view until, Style style, std::string& error);
   /// How many times the game was killed and started again.
   int Restarts() const { return restarts_; }
+  /// Of those, the kills that followed a new save.
+  int RestartsAfterSaves() const { return save_restarts_; }
 
  private:
   struct Step;
@@ -71,6 +73,7 @@ class AutoPlayer {
   int keys_ = 0;        // pressed on the key panel that is open now
   std::string saves_;
   int restarts_ = 0;
+  int save_restarts_ = 0;
 };
 
 }  // namespace virir

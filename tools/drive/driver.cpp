@@ -513,7 +513,14 @@ bool Driver::Run(std::string_view line, std::string& error) {
     };
     AutoPlayer player(std::move(hands), options_.seed);
     const bool played = player.Play(int(*chara), w[3], style, error);
-    if (style.restarts) std::printf("play: %d restarts\n", player.Restarts());
+    if (!style.restarts) return played;
+    std::printf("play: %d restarts, %d of them after a new save\n", player.Restarts(),
+                player.RestartsAfterSaves());
+    // A play that never saw a save has not shown that the saves carry the story on.
+    if (played && player.RestartsAfterSaves() == 0) {
+      error = "the play saw no new save to kill the game after";
+      return false;
+    }
     return played;
   }
   error = "unknown command \"" + cmd + "\"";
