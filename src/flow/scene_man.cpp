@@ -263,9 +263,10 @@ Routine SceneMan::SceneChange() {
 
 // --- parts ---------------------------------------------------------------------------------------
 
-// Models take longer than a frame to make: those that the scene's own file names (the title's
-// men) and a visit's character and room are made on the store's worker while the cover comes
-// over the last scene and that scene unloads, and so are the title's pictures, decoded.
+// Models take longer than a frame to make: those that the scene's file names, through the
+// templates it includes (the title's men), and a visit's character and room are made on the store's
+// worker while the cover comes over the last scene and that scene unloads, and so are the title's
+// pictures, decoded.
 void SceneMan::PrepareFor(Scene scene, Ahead what) {
   World& world = GetNode().GetWorld();
   Assets* store = Assets::Of(world);

@@ -339,8 +339,8 @@ std::set<std::string> MustVisits(const fs::path& cooked, int chara) {
 
 TEST(VisitRules, TheCookedVisitsKeepEveryRule) {
   const fs::path cooked(VIRIR_COOKED_FILES);
-  int checked = 0;
   for (int chara : {0, 1}) {
+    int checked = 0;
     const std::string table = VisitTableMan::GetPath(chara);
     if (!fs::exists(cooked / (table + ".csv"))) {
       ADD_FAILURE() << "no " << table;
@@ -386,16 +386,16 @@ TEST(VisitRules, TheCookedVisitsKeepEveryRule) {
       EXPECT_EQ(Joined(VisitRuleFaults(rows, path, last, man)), "");
       ++checked;
     }
+    EXPECT_GT(checked, 0) << "character " << chara + 1;
   }
-  EXPECT_GT(checked, 0);
 }
 
 // A flag that the table lacks would be stored past the table's last bit, where a flag added to the
 // table later would read it; and a branch on it never finds it set.
 TEST(VisitRules, TheCookedVisitsNameOnlyTheFlagsOfTheirCharactersTable) {
   const fs::path cooked(VIRIR_COOKED_FILES);
-  int checked = 0;
   for (int chara : {0, 1}) {
+    int checked = 0;
     const std::string table(chara == 0 ? PlayerMan::kFlagTable1 : PlayerMan::kFlagTable2);
     if (!fs::exists(cooked / (table + ".csv"))) {
       ADD_FAILURE() << "no " << table;
@@ -416,8 +416,8 @@ TEST(VisitRules, TheCookedVisitsNameOnlyTheFlagsOfTheirCharactersTable) {
       }
       ++checked;
     }
+    EXPECT_GT(checked, 0) << "character " << chara + 1;
   }
-  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

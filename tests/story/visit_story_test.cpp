@@ -58,7 +58,6 @@ void PlayAs(int chara) {
 }
 
 TEST(VisitStory, EveryVisitOfBothStoriesPlaysToItsEnd) {
-  int played = 0;
   for (int chara : {0, 1}) {
     std::vector<std::string> ids;
     {
@@ -67,18 +66,17 @@ TEST(VisitStory, EveryVisitOfBothStoriesPlaysToItsEnd) {
       VisitTableMan::Ins()->OnTriggerInitialize();
       for (const auto& row : VisitTableMan::Ins()->TableDataList()) ids.push_back(row.ID);
     }
+    EXPECT_FALSE(ids.empty()) << "character " << chara + 1 << " has no visit";
     for (const std::string& id : ids) {
       SCOPED_TRACE(id);
       VisitGame v;
       PlayAs(chara);
       v.OpenCooked(id);
-      ++played;
       ASSERT_NE(v.C(), nullptr);
       EXPECT_TRUE(PlayThrough(v)) << "stood still on row " << v.Row() << "\n" << v.ErrorText();
       EXPECT_EQ(v.ErrorText(), "");
     }
   }
-  EXPECT_GT(played, 0);
 }
 
 // Each man's letter visit puts the letter on his table, and the touch that invites it answers a

@@ -516,7 +516,7 @@ bool Driver::Run(std::string_view line, std::string& error) {
     if (!style.restarts) return played;
     std::printf("play: %d restarts, %d of them after a new save\n", player.Restarts(),
                 player.RestartsAfterSaves());
-    // A play that never saw a save has not shown that the saves carry the story on.
+    // A play that never killed the game after a save has not tried its saves at all.
     if (played && player.RestartsAfterSaves() == 0) {
       error = "the play saw no new save to kill the game after";
       return false;

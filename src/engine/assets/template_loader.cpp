@@ -392,8 +392,8 @@ void WalkTemplateFile(Assets& assets, std::string_view path, Take&& take) {
   walk(walk, parsed.value);
 }
 
-// As WalkTemplateFile, through the templates that the file includes (a root's `base:`, a node's
-// `template:`), each file once however often it is included.
+// As WalkTemplateFile, through the templates that the file includes by `base:` or `template:`,
+// each file once however often it is included.
 template <class Take>
 void WalkTemplateTree(Assets& assets, std::string_view path, Take&& take) {
   std::set<std::string, std::less<>> read;
